@@ -1,0 +1,34 @@
+# Two commands on a fresh machine: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+DEPS_STAMP := build/.deps-ok
+
+.PHONY: run test deps release debug bench check clean
+
+deps: $(DEPS_STAMP)
+
+$(DEPS_STAMP): scripts/install-deps.sh
+	scripts/install-deps.sh
+	@mkdir -p build && touch $@
+
+release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+debug: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+run: release
+	./build/release/veltrano
+
+test: debug
+	ctest --preset debug -j $(JOBS)
+
+bench: release
+	for b in build/release/bench_*; do $$b; done
+
+check: release
+	./build/release/veltrano-cli check
+
+clean:
+	rm -rf build

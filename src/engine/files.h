@@ -1,0 +1,64 @@
+#pragma once
+// File access of the game: the read-only resource directory, and the
+// per-user data directory whose files are only ever replaced atomically.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano::engine {
+
+// True for a relative path that stays inside its root: no leading "/", no
+// drive or scheme, no ".." segment, no backslash.
+bool is_safe_relative_path(const std::string& path);
+
+class ResourceFiles {
+ public:
+  ResourceFiles() = default;
+  explicit ResourceFiles(std::filesystem::path root) : root_(std::move(root)) {}
+
+  const std::filesystem::path& root() const { return root_; }
+  bool exists(const std::string& rel) const;
+  bool is_dir(const std::string& rel) const;
+  // Whole file as text; nullopt when it cannot be opened.
+  std::optional<std::string> read_text(const std::string& rel) const;
+  struct Entry {
+    std::string name;
+    bool is_dir;
+  };
+  // Entries of a directory (not descending), nullopt when it cannot be opened.
+  std::optional<std::vector<Entry>> list(const std::string& rel) const;
+  std::filesystem::path full_path(const std::string& rel) const { return root_ / rel; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+class UserFiles {
+ public:
+  UserFiles() = default;
+  explicit UserFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  const std::filesystem::path& dir() const { return dir_; }
+  bool exists(const std::string& name) const;
+  std::optional<std::string> read_text(const std::string& name) const;
+  // Writes a temporary file beside the target, flushes and syncs it, then
+  // renames it over the target, so a crash leaves either the old or the new
+  // file, never a torn one. False (and the old file untouched) on failure.
+  bool write_atomic(const std::string& name, const std::string& text);
+  bool remove(const std::string& name);
+  // Moves a file aside under a new name (keeping an unreadable save for
+  // inspection instead of overwriting it).
+  bool rename(const std::string& from, const std::string& to);
+
+  // Test hook: stop a write after the temporary file is synced and before
+  // the rename, as a crash there would.
+  void simulate_crash_before_rename(bool on) { crash_before_rename_ = on; }
+
+ private:
+  bool valid_name(const std::string& name) const;
+  std::filesystem::path dir_;
+  bool crash_before_rename_ = false;
+};
+
+}  // namespace veltrano::engine

@@ -1,0 +1,82 @@
+#pragma once
+// The narrow interfaces through which the rules reach the outside world.
+// The Qt app implements them; tests and tools use fakes.
+#include "engine/ui_model.h"
+#include "engine/value.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltrano::engine {
+
+// Puts popup models on screen. Where a popup belongs: on the current screen
+// (target ""), on a named screen, or on the window root ("root") for popups
+// that outlive screens (the floating tips).
+class PopupHost {
+ public:
+  virtual ~PopupHost() = default;
+  virtual void open_popup(std::shared_ptr<PopupModel> popup, const std::string& target = "") = 0;
+  // Open popups, bottom first, topmost last.
+  virtual std::vector<std::shared_ptr<PopupModel>> open_popups() const = 0;
+};
+
+// Changes the current screen by name; the host creates the screen's model
+// and view on change and frees them on leave.
+class ScreenHost {
+ public:
+  virtual ~ScreenHost() = default;
+  virtual void change_screen(const std::string& name) = 0;
+  virtual std::string current_screen() const = 0;
+  // The model of the current screen, or null while none exists.
+  virtual UiModel* current_model() const = 0;
+};
+
+// Two named channels ("BGM", "SFX") with volume in dB, a looping music
+// player and a click player.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void ensure_bus(const std::string& bus) = 0;
+  virtual void set_bus_volume_db(const std::string& bus, double db) = 0;
+  virtual double bus_volume_db(const std::string& bus) const = 0;
+  // Starts the looping track unless it already plays; false when the file
+  // cannot be played.
+  virtual bool play_music_loop(const std::string& resource_path) = 0;
+  virtual bool music_playing() const = 0;
+  // Restarts the click from its beginning.
+  virtual void play_click(const std::string& resource_path) = 0;
+};
+
+// The native rewarded-video plugin, reached by method name; its reports
+// (loaded, shown, rewarded, closed, failed ...) come back through `report`.
+class AdPlugin {
+ public:
+  virtual ~AdPlugin() = default;
+  virtual bool has_method(const std::string& method) const = 0;
+  virtual Value call(const std::string& method, const Value& args) = 0;
+  std::function<void(const std::string& report, const Value& args)> report;
+};
+
+// Operating system, editor flag and clocks.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual std::string os_name() const = 0;  // "Android", "iOS" or another name
+  virtual bool is_editor() const = 0;
+  virtual double unix_time() const = 0;    // seconds with fractions
+  virtual std::int64_t monotonic_ms() const = 0;
+};
+
+// The platform of a desktop or headless run: real clocks, never the editor.
+class DesktopPlatform : public Platform {
+ public:
+  std::string os_name() const override;
+  bool is_editor() const override { return false; }
+  double unix_time() const override;
+  std::int64_t monotonic_ms() const override;
+};
+
+}  // namespace veltrano::engine

@@ -1,0 +1,48 @@
+#pragma once
+// The game's only source of randomness. Seedable for reproducible runs; in
+// scripted mode it returns queued draws first, so tests can check exact
+// probabilities and branches.
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <vector>
+
+namespace veltrano::engine {
+
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed = 0x5eed) : gen_(seed) {}
+  void seed(std::uint64_t s) { gen_.seed(s); }
+
+  // Whole number drawn uniformly from [lo, hi], both included (lo > hi swaps).
+  long long randi_range(long long lo, long long hi);
+  // A non-negative 32-bit whole number (as `randi()` of the rules).
+  std::uint32_t randi();
+  // Real drawn uniformly from [0, 1).
+  double randf();
+  // Real drawn uniformly from [lo, hi).
+  double randf_range(double lo, double hi);
+
+  template <typename T>
+  void shuffle(std::vector<T>& v) {
+    for (std::size_t i = v.size(); i > 1; --i) {
+      const auto j = static_cast<std::size_t>(randi_range(0, static_cast<long long>(i) - 1));
+      std::swap(v[i - 1], v[j]);
+    }
+  }
+  // Index of a uniformly picked element of a container of size n (n > 0).
+  std::size_t pick_index(std::size_t n) { return static_cast<std::size_t>(randi_range(0, static_cast<long long>(n) - 1)); }
+
+  // Scripted draws, consumed before the generator: reals for randf,
+  // whole numbers for randi_range/randi (clamped into the asked range).
+  void script_reals(std::vector<double> draws);
+  void script_ints(std::vector<long long> draws);
+  bool scripted_empty() const { return reals_.empty() && ints_.empty(); }
+
+ private:
+  std::mt19937_64 gen_;
+  std::deque<double> reals_;
+  std::deque<long long> ints_;
+};
+
+}  // namespace veltrano::engine

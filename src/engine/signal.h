@@ -1,0 +1,53 @@
+#pragma once
+// A minimal signal: listeners connected in order, called in order. A listener
+// may disconnect itself (or others) while the signal is being emitted.
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veltrano {
+
+template <typename... Args>
+class Signal {
+ public:
+  using Slot = std::function<void(Args...)>;
+  using Connection = std::size_t;
+
+  Connection connect(Slot slot) {
+    slots_->push_back({next_id_, std::move(slot)});
+    return next_id_++;
+  }
+  void disconnect(Connection id) {
+    for (auto& entry : *slots_)
+      if (entry.id == id) entry.slot = nullptr;
+  }
+  void emit(Args... args) const {
+    // Iterate over a snapshot so connecting during emission is safe.
+    auto snapshot = *slots_;
+    for (auto& entry : snapshot) {
+      if (!entry.slot) continue;
+      if (!still_connected(entry.id)) continue;
+      entry.slot(args...);
+    }
+  }
+  std::size_t size() const {
+    std::size_t n = 0;
+    for (auto& e : *slots_) n += e.slot ? 1 : 0;
+    return n;
+  }
+
+ private:
+  struct Entry {
+    Connection id;
+    Slot slot;
+  };
+  bool still_connected(Connection id) const {
+    for (auto& e : *slots_)
+      if (e.id == id) return static_cast<bool>(e.slot);
+    return false;
+  }
+  std::shared_ptr<std::vector<Entry>> slots_ = std::make_shared<std::vector<Entry>>();
+  Connection next_id_ = 1;
+};
+
+}  // namespace veltrano

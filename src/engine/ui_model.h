@@ -1,0 +1,46 @@
+#pragma once
+// Base of every screen and popup model. A model holds what its view shows
+// and the operations its controls call; views (Qt, or the console) render it
+// and forward input. `press(control)` lets a headless driver press any
+// control by name, exactly as the view's button would.
+#include "engine/signal.h"
+#include "engine/value.h"
+
+#include <string>
+#include <vector>
+
+namespace veltrano::engine {
+
+class UiModel {
+ public:
+  virtual ~UiModel() = default;
+  // Screen or popup name as the rules call it ("main", "pop_tips").
+  virtual std::string name() const = 0;
+  // Names of the controls that can be pressed now.
+  virtual std::vector<std::string> controls() const { return {}; }
+  // Presses a control; false when there is no such control.
+  virtual bool press(const std::string& control) { return false; }
+  // A compact description for tools and tests (kind, text, values).
+  virtual Value describe() const { return Value::object(); }
+
+  Signal<> changed;
+};
+
+class PopupModel : public UiModel {
+ public:
+  // Main text shown by the popup.
+  virtual std::string text() const { return ""; }
+  bool is_closed() const { return closed_; }
+  // Closes once: the view removes itself on `closed`.
+  void close() {
+    if (closed_) return;
+    closed_ = true;
+    closed_signal.emit();
+  }
+  Signal<> closed_signal;
+
+ private:
+  bool closed_ = false;
+};
+
+}  // namespace veltrano::engine

@@ -1,0 +1,78 @@
+#include "engine/value.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace veltrano {
+
+namespace {
+const Value& null_value() {
+  static const Value null;
+  return null;
+}
+}  // namespace
+
+bool is_number(const Value& v) { return v.is_number(); }
+
+long long to_int(const Value& v, long long dflt) {
+  if (v.is_number_integer()) return v.get<long long>();
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return dflt;
+    return static_cast<long long>(std::trunc(d));
+  }
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  return dflt;
+}
+
+double to_real(const Value& v, double dflt) {
+  if (v.is_number()) return v.get<double>();
+  return dflt;
+}
+
+const Value& get(const Value& obj, std::string_view key) {
+  if (!obj.is_object()) return null_value();
+  auto it = obj.find(key);
+  return it == obj.end() ? null_value() : *it;
+}
+
+bool has(const Value& obj, std::string_view key) {
+  return obj.is_object() && obj.find(key) != obj.end();
+}
+
+long long get_int(const Value& obj, std::string_view key, long long dflt) {
+  return to_int(get(obj, key), dflt);
+}
+
+double get_real(const Value& obj, std::string_view key, double dflt) {
+  return to_real(get(obj, key), dflt);
+}
+
+std::string get_str(const Value& obj, std::string_view key, std::string_view dflt) {
+  const Value& v = get(obj, key);
+  return v.is_string() ? v.get<std::string>() : std::string(dflt);
+}
+
+bool get_bool(const Value& obj, std::string_view key, bool dflt) {
+  const Value& v = get(obj, key);
+  return v.is_boolean() ? v.get<bool>() : dflt;
+}
+
+std::string to_text(const Value& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (std::floor(d) == d && std::fabs(d) < 1e15) return fmt::format("{}", static_cast<long long>(d));
+    return fmt::format("{}", d);
+  }
+  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+  if (v.is_null()) return "";
+  return v.dump();
+}
+
+std::size_t entry_count(const Value& v) {
+  return (v.is_object() || v.is_array()) ? v.size() : 0;
+}
+
+}  // namespace veltrano

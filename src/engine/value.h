@@ -1,0 +1,37 @@
+#pragma once
+// Records of the run and of the content files are plain JSON values that keep
+// key order and keep whole numbers apart from reals. These helpers read them
+// leniently: a missing key or a value of the wrong kind gives the default.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+using Value = nlohmann::ordered_json;
+
+// Whole number of a value: integers as they are, reals truncated toward zero,
+// booleans as 0/1; anything else gives dflt.
+long long to_int(const Value& v, long long dflt = 0);
+// Real of a value: integers and reals; anything else gives dflt.
+double to_real(const Value& v, double dflt = 0.0);
+bool is_number(const Value& v);
+
+// Readers of one member of an object. A non-object `obj` counts as empty.
+long long get_int(const Value& obj, std::string_view key, long long dflt = 0);
+double get_real(const Value& obj, std::string_view key, double dflt = 0.0);
+std::string get_str(const Value& obj, std::string_view key, std::string_view dflt = "");
+bool get_bool(const Value& obj, std::string_view key, bool dflt = false);
+// The member itself, or a shared null when it is missing.
+const Value& get(const Value& obj, std::string_view key);
+bool has(const Value& obj, std::string_view key);
+
+// Text of a value as the game shows it: texts as they are, whole numbers
+// without a fraction, reals in their shortest form.
+std::string to_text(const Value& v);
+
+// Number of entries: members of an object, elements of an array, 0 otherwise.
+std::size_t entry_count(const Value& v);
+
+}  // namespace veltrano

@@ -1,0 +1,74 @@
+#pragma once
+// The calendar of a run (64 weeks: 4 years of 2 terms of 8 weeks), the weekly
+// allowance and diet, and the fixed cycle of updates that ends each week.
+// Global.current_week is authoritative; this keeps a copy, and every change
+// writes both.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace veltrano {
+
+class Game;
+
+struct DietEffect {
+  std::string_view key;
+  int change;
+};
+
+class TimeManager {
+ public:
+  static constexpr int WEEKS_PER_TERM = 8;
+  static constexpr int TERMS_PER_YEAR = 2;
+  static constexpr int TOTAL_YEARS = 4;
+  static constexpr int TOTAL_TERMS = TOTAL_YEARS * TERMS_PER_YEAR;
+  static constexpr int TOTAL_WEEKS = TOTAL_TERMS * WEEKS_PER_TERM;
+
+  explicit TimeManager(Game& game);
+  // Start-up: schedules initialize_time_system for the end of the frame.
+  void start();
+
+  void initialize_time_system();
+  void advance_to_next_week();
+  void perform_weekly_cycle();
+  void update_time_display();
+
+  std::string get_semester_name() const;
+  std::string get_time_display_text() const;
+  bool should_show_weekly_popup() const;
+  void check_and_show_weekly_popup();
+  void show_weekly_start_popup();
+  void mark_weekly_popup_shown();
+  std::string generate_weekly_start_message() const;
+
+  void calculate_and_give_allowance();
+  // int((family - diet cost) / 8), truncated toward zero; may be negative.
+  long long weekly_allowance() const;
+  void apply_diet_effects();
+  void apply_club_effects();
+
+  void set_diet_mode(const std::string& diet_type);
+  const std::string& get_current_diet() const { return current_diet; }
+  int get_diet_cost() const;
+  static int diet_cost(std::string_view diet);  // 800 for an unknown diet
+  std::string get_diet_switch_tip_text(const std::string& diet) const;
+  void refresh_main_scene_display();
+  bool is_graduation_time() const { return current_week >= TOTAL_WEEKS; }
+  bool should_lock_next_week_button() const { return is_graduation_time(); }
+
+  // Term end and end of run (the dropout check runs before every week end).
+  bool check_dropout_conditions();
+  void enter_final_summary();
+
+  int current_week = 1;
+  int current_year = 1;
+  int current_term = 1;
+  int week_in_term = 1;
+  std::string current_diet = "均衡饮食";
+
+ private:
+  Game& game_;
+};
+
+}  // namespace veltrano

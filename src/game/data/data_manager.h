@@ -1,0 +1,105 @@
+#pragma once
+// The content catalogue: every data file under DATA/json/ read once at
+// start-up and served through plain accessors. It holds no player state and
+// writes nothing. The accessors hand out the catalogue's own containers,
+// read-only.
+#include "engine/signal.h"
+#include "engine/value.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+class Game;
+
+class DataManager {
+ public:
+  static constexpr const char* DATA_PATH = "DATA/json/";
+
+  explicit DataManager(Game& game);
+
+  // Loading and maintenance.
+  void load_all_data();
+  bool load_json_file(const std::string& filename, const std::string& target_var);
+  void reload_data() { load_all_data(); }
+  bool validate_data();
+  Value get_data_stats() const;
+
+  // Accessors; a missing record gives an empty result.
+  const Value& get_talent(const std::string& talent_name);
+  const Value& get_all_talents() const { return talents_data; }
+  const Value& get_question(long long question_id);
+  const Value& get_random_question(const std::string& category = "");
+  static std::string format_question_option_display(const Value& value);
+  const Value& get_family(const std::string& family_name);
+  const Value& get_all_families() const { return families_data; }
+  const Value& get_location_events(const std::string& location_name) const;
+  const Value& get_location_info(const std::string& location_id) const;
+  const Value& get_event(const std::string& event_id) const;
+  const Value& get_all_events() const { return events_data; }
+  const Value& get_all_generic_events() const { return generic_events_data; }
+  const Value& get_attribute_config(const std::string& attr_id) const;
+  const Value& get_outfit_data(const std::string& outfit_type, const std::string& gender) const;
+  Value get_config(const std::string& key, const Value& default_value = Value()) const;
+  Value get_npc_config(const std::string& key, const Value& default_value = Value()) const;
+  Value get_dating_events(const std::string& event_type = "") const;
+  Value get_random_dating_event();
+  const Value& get_npc_trigger_config(const std::string& trigger_type) const;
+  const Value& get_all_courses() const { return courses_data; }
+  Value get_courses_by_semester(int semester) const;
+  const Value& get_course_by_name(const std::string& course_name) const;
+
+  // Names.
+  const Value& get_surnames() const;
+  const Value& get_given_names() const;
+  Value get_given_names_by_gender(const std::string& gender) const;
+  Value get_names_count() const;
+  std::string get_random_surname();
+  std::string get_random_given_name_character(const std::string& gender = "both");
+  std::string generate_random_name(const std::string& gender = "both");
+
+  // Portrait parts ("male"/"female", "cloth" ... "nose"); the lists are
+  // copies the caller may change.
+  std::vector<std::string> get_lihui_paths(const std::string& gender, const std::string& part);
+  std::size_t get_lihui_count(const std::string& gender, const std::string& part);
+  const Value& get_all_lihui() const { return lihui_data; }
+  // Index in a picture file name: "b_hair (12).png" 12, "g_eyes7.png" 7.
+  static long long extract_lihui_index(const std::string& file_name);
+
+  // The fields, in loading order; read-only for every other part of the game.
+  Value talents_data = Value::object();
+  Value questions_data = Value::array();
+  Value families_data = Value::object();
+  Value locations_data = Value::object();
+  Value events_data = Value::object();
+  Value generic_events_data = Value::object();
+  Value attributes_data = Value::object();
+  Value outfits_data = Value::object();
+  Value game_config = Value::object();
+  Value universities_data = Value::array();
+  Value lihui_data = Value::array();
+  Value names_data = Value::object();
+  Value npc_config = Value::object();
+  Value dating_events = Value::object();
+  Value npc_triggers = Value::object();
+  Value courses_data = Value::array();
+  Value endings_data = Value::object();
+
+  bool is_loaded = false;
+  Signal<> data_loaded;
+  Signal<const std::string&> data_load_error;
+
+ private:
+  Value* field(const std::string& name);
+  std::vector<std::string> scan_lihui_dir(const std::string& gender, const std::string& part);
+  void generate_default_talents();
+  void generate_default_families();
+
+  Game& game_;
+  std::map<std::string, std::vector<std::string>> lihui_result_cache_;
+  std::map<std::string, std::vector<std::string>> lihui_scan_cache_;
+};
+
+}  // namespace veltrano

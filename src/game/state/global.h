@@ -1,0 +1,126 @@
+#pragma once
+// The live state of the current run and its attribute rules, together with
+// the few values that outlast a run (elite points, endings, achievements).
+// Every screen and service reads and changes the run through it.
+#include "engine/value.h"
+#include "game/state/game_save.h"
+
+#include <string>
+
+namespace veltrano {
+
+class Game;
+
+class Global {
+ public:
+  static constexpr int GRADUATION_CREDITS = 100;
+
+  explicit Global(Game& game);
+  // Start-up work, run by the game once every service exists: schedules the
+  // audio start and the load of the stored run for the end of the frame.
+  void start();
+  Game& game() const { return game_; }
+
+  // --- resources -----------------------------------------------------------
+  // The resource's value, or dflt when other_attrs has no such key.
+  Value get_other_attr(const std::string& attr_name, const Value& dflt = 0) const;
+  long long other_int(const std::string& attr_name, long long dflt = 0) const;
+  // The standard way to change a resource: life-philosophy adjustments, then
+  // the clamps of the catalogue (energy never above 7).
+  void set_other_attr(const std::string& attr_name, long long value);
+
+  void initialize_attributes();
+  void initialize_other_attributes();
+  void ensure_all_attributes_exist();
+  void ensure_all_other_attributes_exist();
+  void initialize_from_config();
+
+  // "大一下 第1周" for week 9, "无效周数" below week 1.
+  std::string calculate_week() const;
+  void reset_turn_data();
+
+  // The shared outcome roll without an attribute check: "好", "中" or "坏".
+  std::string calculate_event_result_with_state();
+  // With an attribute check: 2 (great success), 1 (success) or 0 (failure).
+  // An empty check_attr rolls without a check and maps 好/中/坏 to 2/1/0.
+  int calculate_event_result_with_state(const std::string& check_attr, int difficulty);
+
+  bool is_player_sick() const;
+  void set_player_sick(bool value);
+  void apply_weekly_sickness_check();
+
+  void set_current_viewing_npc_id(const std::string& id) { current_viewing_npc_id = id; }
+  const std::string& get_current_viewing_npc_id() const { return current_viewing_npc_id; }
+
+  // The new-run values of the union and internship records.
+  static Value new_student_union_data();
+  static Value new_internship_data();
+  static Value new_turn_date();
+  static Value new_achievement_counters();
+  // Copies the attributes into any snapshot that is still empty.
+  void ensure_initial_snapshots();
+
+  // --- state ---------------------------------------------------------------
+  GameSave game_data;
+  bool suppress_auto_save = false;
+  bool privacy_policy_accepted = false;
+  std::string player_name = "默认名字";
+  std::string player_sex = "男";
+  std::string game_type = "未记录";
+  Value outfits = Value{{"cloth", 0}, {"eyebrush", 0}, {"hair", 0}, {"eyes", 0}, {"nose", 0}, {"mouth", 0}};
+  Value cloth_max = Value::array();
+  Value cloth_ind = Value{"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
+  Value attrs = Value::object();
+  Value other_attrs = Value::object();
+  Value universitiy = Value{{"university", "默认大学"}, {"category", ""}};
+  Value talents = Value::object();
+  Value pending_talent_choices = Value::array();
+  long long family = 1000;
+  long long family_health_max = 100;
+  long long family_feeling_max = 100;
+  long long jingyingdian = 0;
+  Value current_jyd = Value{{"talent", 0}, {"family", 0}, {"exim", 0}};
+  Value attribute_purchase_counts = Value{{"energy", 0}, {"money", 0}, {"reputation", 0}};
+  long long foodpay = 0;
+  int current_week = 1;
+  std::string diet_mode = "均衡饮食";
+  Value turn_date = new_turn_date();
+  Value term_date = Value{{"is_join_activity", false}};
+  Value course_selection = Value{{"current_semester", 1},
+                                 {"selected_courses", Value::array()},
+                                 {"total_credits", 0},
+                                 {"passed_courses", Value::array()}};
+  Value course_estimated_scores = Value::object();
+  Value transcript_history = Value::array();
+  Value ranking_students = Value::array();
+  long long total_credits = 0;
+  int consecutive_sickness_weeks = 0;
+  Value initial_attrs_snapshot = Value::object();
+  Value initial_other_attrs_snapshot = Value::object();
+  Value last_term_attrs_snapshot = Value::object();
+  Value last_term_other_attrs_snapshot = Value::object();
+  long long last_term_total_credits = 0;
+  Value final_ending = Value::object();
+  long long gaokao_score = 0;
+  std::string internship_job;
+  int failed_courses_count = 0;
+  Value unlocked_endings = Value::array();
+  Value ad_watched_endings = Value::array();
+  std::string joined_club;
+  Value student_union_data = new_student_union_data();
+  Value hosted_activities_history = Value::array();
+  Value internship_data = new_internship_data();
+  Value npcs = Value::object();
+  std::string current_viewing_npc_id;
+  Value npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
+  Value ui_tips_shown = Value{{"first_main_scene", false}};
+  Value achievement_counters = new_achievement_counters();
+  Value achievements = Value::object();
+  Value purchased_items = Value::array();
+  bool run_finished = false;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace veltrano
