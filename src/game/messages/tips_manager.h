@@ -1,0 +1,147 @@
+#pragma once
+// The service through which the game tells the player something: floating
+// tips (queued, one every 0.5 s), message boxes, confirmations and message
+// sequences. It creates popup models and hands them to the PopupHost; the
+// host's views draw them. Without a host, texts are only logged.
+#include "engine/signal.h"
+#include "engine/ui_model.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+class Game;
+
+// A floating tip: shows, lingers and fades by itself; ignores taps.
+class FloatTip : public engine::PopupModel {
+ public:
+  static constexpr double MOVE_DISTANCE = 0.0;
+  static constexpr double MOVE_DURATION = 0.5;
+  static constexpr double HOLD_DURATION = 1.0;
+  static constexpr double FADE_DURATION = 0.8;
+  explicit FloatTip(std::string message) : message_(std::move(message)) {}
+  std::string name() const override { return "float_tips"; }
+  std::string text() const override { return message_; }
+  Value describe() const override;
+
+ private:
+  std::string message_;
+};
+
+// A message box: any tap closes it.
+class SimpleMessage : public engine::PopupModel {
+ public:
+  // The text block is laid out for 212 px; a longer text grows the box by up
+  // to MAX_EXTRA_HEIGHT, half upwards and half downwards.
+  static constexpr int BASE_TEXT_HEIGHT = 212;
+  static constexpr int MAX_EXTRA_HEIGHT = 220;
+  static int extra_height_for(int text_height);
+
+  explicit SimpleMessage(std::string message) : message_(std::move(message)) {}
+  std::string name() const override { return "simple_message"; }
+  std::string text() const override { return message_; }
+  std::vector<std::string> controls() const override { return {"close"}; }
+  bool press(const std::string& control) override;
+  Value describe() const override;
+
+ private:
+  std::string message_;
+};
+
+// A yes/no confirmation (`pop_tips`). A button with a refusal reason shows
+// the reason as a floating tip and keeps the popup open.
+class PopTips : public engine::PopupModel {
+ public:
+  PopTips(Game& game, std::string message, std::string yes_text = "是", std::string no_text = "否",
+          bool hide_buttons = false);
+  std::string name() const override { return "pop_tips"; }
+  std::string text() const override { return message_; }
+  std::vector<std::string> controls() const override;
+  bool press(const std::string& control) override;  // "yes", "no", "close"
+  Value describe() const override;
+
+  void set_block_reason(std::string yes_reason = "", std::string no_reason = "");
+  void press_yes();
+  void press_no();
+  // A tap anywhere on a popup without buttons.
+  void press_anywhere();
+
+  const std::string& yes_text() const { return yes_text_; }
+  const std::string& no_text() const { return no_text_; }
+  bool no_buttons() const { return no_buttons_; }
+
+  Signal<> pressYES;
+  Signal<> pressNO;
+
+ private:
+  Game& game_;
+  std::string message_, yes_text_, no_text_;
+  std::string yes_block_reason_, no_block_reason_;
+  bool no_buttons_;
+};
+
+// A one-button rich-text box; the caller opens the next from `pressNext`.
+class EvaluationPopup : public engine::PopupModel {
+ public:
+  explicit EvaluationPopup(std::string text, std::string next_text = "下一条", std::string cancel_text = "取消")
+      : text_(std::move(text)), next_text_(std::move(next_text)), cancel_text_(std::move(cancel_text)) {}
+  std::string name() const override { return "evaluation_popup"; }
+  std::string text() const override { return text_; }
+  const std::string& next_text() const { return next_text_; }
+  std::vector<std::string> controls() const override { return {"next"}; }
+  bool press(const std::string& control) override;
+  Value describe() const override;
+  Signal<> pressNext;
+  Signal<> pressCancel;
+
+ private:
+  std::string text_, next_text_, cancel_text_;
+};
+
+class TipsManager {
+ public:
+  static constexpr double FLOAT_SPACING = 0.5;
+
+  explicit TipsManager(Game& game);
+
+  void show_float(const std::string& message);
+  std::shared_ptr<SimpleMessage> show_message(const std::string& message, const std::string& target = "");
+  std::shared_ptr<PopTips> show_confirm(const std::string& message, std::function<void()> on_confirm,
+                                        std::function<void()> on_cancel = nullptr, const std::string& target = "",
+                                        const std::string& confirm_text = "确认",
+                                        const std::string& cancel_text = "取消");
+  // Shows the messages one after another; on_done runs after the last is
+  // closed (at once for an empty list, and when the target screen goes away).
+  void show_sequence(const std::vector<std::string>& messages, const std::string& target = "",
+                     std::function<void()> on_done = nullptr);
+  std::shared_ptr<EvaluationPopup> show_evaluation(const std::string& text, const std::string& next_text = "下一条");
+  // Opens any popup model on the target through the host.
+  void open(std::shared_ptr<engine::PopupModel> popup, const std::string& target = "");
+
+  bool float_busy() const { return busy_; }
+  std::size_t float_queue_size() const { return float_queue_.size(); }
+
+  // Weekly tips list; rebuilt each week.
+  void refresh_weekly_tips();
+  void mark_tips_as_read();
+  const std::vector<std::string>& current_week_tips() const { return current_week_tips_; }
+  bool has_unread_tips() const { return has_unread_tips_; }
+  Signal<> tips_updated;
+
+ private:
+  void process_float_queue();
+  void show_sequence_from(std::shared_ptr<std::vector<std::string>> messages, std::size_t index,
+                          const std::string& target, std::function<void()> on_done);
+
+  Game& game_;
+  std::deque<std::string> float_queue_;
+  bool busy_ = false;
+  std::vector<std::string> current_week_tips_;
+  bool has_unread_tips_ = false;
+};
+
+}  // namespace veltrano
