@@ -47,9 +47,13 @@ class SimpleMessage : public engine::PopupModel {
   std::vector<std::string> controls() const override { return {"close"}; }
   bool press(const std::string& control) override;
   Value describe() const override;
+  // The player's tap closes the box; a box freed with its screen was not tapped.
+  void tap();
+  bool tapped() const { return tapped_; }
 
  private:
   std::string message_;
+  bool tapped_ = false;
 };
 
 // A yes/no confirmation (`pop_tips`). A button with a refusal reason shows

@@ -16,9 +16,6 @@ class Global {
   static constexpr int GRADUATION_CREDITS = 100;
 
   explicit Global(Game& game);
-  // Start-up work, run by the game once every service exists: schedules the
-  // audio start and the load of the stored run for the end of the frame.
-  void start();
   Game& game() const { return game_; }
 
   // --- resources -----------------------------------------------------------

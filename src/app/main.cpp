@@ -1,0 +1,119 @@
+// The game executable: finds its directories, builds the game with every
+// service, ticks its frames at 60 Hz and shows the stage in a portrait window.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <iostream>
+
+#include "engine/resource_dir.h"
+#include "game/game.h"
+#include "game/game_setup.h"
+#include "ui/widgets/stage_view.h"
+
+#ifndef VELTRANO_DEFAULT_ASSETS
+#define VELTRANO_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+struct StartOptions {
+  std::string assets;
+  std::string data_dir;
+  std::uint64_t seed = 0;
+  bool quit_after_start = false;
+};
+
+// Reads the command line; a bad argument prints one line and exits 2.
+StartOptions parse_command_line(const QApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Veltrano");
+  parser.addHelpOption();
+  const QCommandLineOption assets({"assets"}, "Resource directory.", "DIR");
+  const QCommandLineOption data_dir({"data-dir"}, "Per-user data directory.", "DIR");
+  const QCommandLineOption seed({"seed"}, "Seed of the random source.", "N");
+  const QCommandLineOption quit({"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
+  parser.addOptions({assets, data_dir, seed, quit});
+  if (!parser.parse(app.arguments())) {
+    std::fprintf(stderr, "veltrano: %s (see --help)\n", qPrintable(parser.errorText()));
+    std::exit(2);
+  }
+  if (parser.isSet("help")) parser.showHelp(0);
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "veltrano: unexpected argument '%s' (see --help)\n",
+                 qPrintable(parser.positionalArguments().first()));
+    std::exit(2);
+  }
+  StartOptions out;
+  out.assets = parser.value(assets).toStdString();
+  out.data_dir = parser.value(data_dir).toStdString();
+  out.quit_after_start = parser.isSet(quit);
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    out.seed = parser.value(seed).toULongLong(&ok);
+    if (!ok) {
+      std::fprintf(stderr, "veltrano: --seed needs a whole number, got '%s'\n", qPrintable(parser.value(seed)));
+      std::exit(2);
+    }
+  } else {
+    out.seed = QRandomGenerator::global()->generate64();
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer started;
+  started.start();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Veltrano");
+  QApplication::setOrganizationName("Veltrano");
+  const StartOptions start = parse_command_line(app);
+
+  veltrano::GameOptions options;
+  options.assets_dir = veltrano::engine::find_resource_dir(start.assets, argv[0], VELTRANO_DEFAULT_ASSETS);
+  options.data_dir = start.data_dir.empty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()
+                         : start.data_dir;
+  options.seed = start.seed;
+
+  veltrano::Game game(options);
+  game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
+  veltrano::install_standard_services(game);
+  veltrano::start_services(game);
+
+  veltrano::ui::StageView view;
+  view.resize(540, 960);
+  view.setWindowTitle("Veltrano");
+  auto* layout = new QVBoxLayout(view.stage());
+  auto* title = new QLabel("Veltrano");
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet("font-size: 72px; font-weight: bold; color: #4a5a8c; background: #f6efe2;");
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(title);
+
+  QTimer frames;
+  QElapsedTimer frame_clock;
+  frame_clock.start();
+  QObject::connect(&frames, &QTimer::timeout, [&] {
+    const double dt = frame_clock.restart() / 1000.0;
+    game.scheduler().tick(dt);
+  });
+  frames.start(1000 / 60);
+
+  if (start.quit_after_start) {
+    QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {
+      std::cout << "startup_ms " << started.elapsed() << std::endl;
+      app.quit();
+    });
+  }
+  view.show();
+  return app.exec();
+}

@@ -1,0 +1,21 @@
+#include "engine/resource_dir.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace veltrano::engine {
+
+std::filesystem::path find_resource_dir(const std::string& from_command_line, const fs::path& executable,
+                                        const fs::path& built_in) {
+  if (!from_command_line.empty()) return from_command_line;
+  if (const char* env = std::getenv("VELTRANO_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const fs::path exe_dir = fs::weakly_canonical(executable, ec).parent_path();
+  for (const fs::path& candidate : {exe_dir / "assets", exe_dir / ".." / "share" / "veltrano" / "assets"}) {
+    if (fs::is_directory(candidate / "DATA", ec)) return candidate;
+  }
+  return built_in;
+}
+
+}  // namespace veltrano::engine

@@ -1,0 +1,24 @@
+#include "game/game_setup.h"
+
+#include "game/calendar/time_manager.h"
+#include "game/data/data_manager.h"
+#include "game/data/game_data.h"
+#include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+void install_standard_services(Game& game) {
+  game.install_data_manager(std::make_unique<DataManager>(game))->load_all_data();
+  game.install_game_data(std::make_unique<GameData>(game));
+  game.install_global(std::make_unique<Global>(game));
+  game.install_time_manager(std::make_unique<TimeManager>(game));
+  game.install_tips_manager(std::make_unique<TipsManager>(game));
+}
+
+void start_services(Game& game) {
+  if (auto* time = game.time_manager()) time->start();
+}
+
+}  // namespace veltrano

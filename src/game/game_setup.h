@@ -1,0 +1,12 @@
+#pragma once
+// The standard set of services of a running game, created in a fixed order
+// (the catalogue first, loaded at once), and their start-up work, which each
+// service defers to the end of the first frame.
+namespace veltrano {
+
+class Game;
+
+void install_standard_services(Game& game);
+void start_services(Game& game);
+
+}  // namespace veltrano

@@ -1,0 +1,37 @@
+#pragma once
+// The stage: every screen is laid out at the design size 720×1280 inside one
+// widget, shown through a graphics view that scales it uniformly to the
+// window and keeps its proportions. Every size in the views is a design
+// pixel; taps map back to design coordinates by themselves.
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+namespace veltrano::ui {
+
+class StageView : public QGraphicsView {
+  Q_OBJECT
+ public:
+  static constexpr int DESIGN_WIDTH = 720;
+  static constexpr int DESIGN_HEIGHT = 1280;
+
+  explicit StageView(QWidget* parent = nullptr);
+  // The design-size widget every screen and popup is a child of.
+  QWidget* stage() const { return stage_; }
+
+ signals:
+  void firstFramePainted();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void fit();
+  QWidget* stage_;
+  QGraphicsProxyWidget* proxy_;
+  bool painted_ = false;
+};
+
+}  // namespace veltrano::ui

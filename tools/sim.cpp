@@ -1,0 +1,108 @@
+#include "sim.h"
+
+#include <chrono>
+#include <map>
+#include <ostream>
+
+#include "engine/headless_host.h"
+#include "game/calendar/time_manager.h"
+#include "game/game.h"
+#include "game/game_setup.h"
+#include "game/state/global.h"
+
+namespace fs = std::filesystem;
+
+namespace veltrano::cli {
+
+namespace {
+
+// A per-run scratch directory for the save files, removed afterwards.
+class ScratchDir {
+ public:
+  explicit ScratchDir(std::uint64_t seed) {
+    path_ = fs::temp_directory_path() / ("veltrano-sim-" + std::to_string(seed) + "-" +
+                                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Closes whatever the week opened (messages, confirmations answered yes).
+void dismiss_popups(engine::HeadlessHost& host) {
+  for (int guard = 0; guard < 64; ++guard) {
+    auto top = host.top_popup();
+    if (!top) return;
+    const auto controls = top->controls();
+    if (controls.empty() || !top->press(controls.front())) top->close();
+  }
+}
+
+void run_frames(Game& game, int frames) {
+  for (int i = 0; i < frames; ++i) game.scheduler().tick();
+}
+
+}  // namespace
+
+RunResult play_run(const SimOptions& options, std::uint64_t seed) {
+  std::optional<ScratchDir> scratch;
+  fs::path data_dir = options.data_dir;
+  if (data_dir.empty()) data_dir = scratch.emplace(seed).path();
+
+  Game game(GameOptions{options.assets_dir, data_dir, seed});
+  game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
+  engine::HeadlessHost host;
+  game.set_popup_host(&host);
+  game.set_screen_host(&host);
+  install_standard_services(game);
+  start_services(game);
+  run_frames(game, 1);
+
+  Global& global = *game.global();
+  TimeManager& time = *game.time_manager();
+  global.initialize_from_config();
+  host.change_screen("main");
+  time.initialize_time_system();
+
+  RunResult result;
+  while (result.weeks_played < options.weeks && global.final_ending.empty()) {
+    dismiss_popups(host);
+    const int week = global.current_week;
+    time.advance_to_next_week();
+    run_frames(game, 3);
+    ++result.weeks_played;
+    if (global.current_week == week) break;  // the term end took over; nothing more to play yet
+  }
+  dismiss_popups(host);
+  run_frames(game, 120);
+  result.ending = global.final_ending.empty() ? "-" : get_str(global.final_ending, "name", "-");
+  result.errors = game.log().error_count();
+  return result;
+}
+
+int run_sim(const SimOptions& options, std::ostream& out) {
+  std::map<std::string, int> endings;
+  int total_errors = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 1; k <= options.runs; ++k) {
+    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
+    const RunResult r = play_run(options, seed);
+    out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
+        << r.errors << "\n";
+    if (r.ending != "-") ++endings[r.ending];
+    total_errors += r.errors;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
+  out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "
+      << static_cast<long long>(ms / std::max(1, options.runs) + 0.5) << "\n";
+  return total_errors == 0 ? 0 : 1;
+}
+
+}  // namespace veltrano::cli

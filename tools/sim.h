@@ -1,0 +1,30 @@
+#pragma once
+// `veltrano-cli sim`: plays whole runs headless through the services and
+// screen models with a simple strategy, and reports one line per run.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace veltrano::cli {
+
+struct SimOptions {
+  std::uint64_t seed = 1;
+  int weeks = 64;
+  int runs = 1;
+  std::filesystem::path assets_dir;
+  std::filesystem::path data_dir;  // empty: a fresh temporary directory per run
+};
+
+struct RunResult {
+  int weeks_played = 0;
+  std::string ending;  // "-" while no ending was reached
+  int errors = 0;
+};
+
+RunResult play_run(const SimOptions& options, std::uint64_t seed);
+// Prints the report; returns the process exit code (0, or 1 when any error
+// line was logged).
+int run_sim(const SimOptions& options, std::ostream& out);
+
+}  // namespace veltrano::cli
