@@ -8,6 +8,7 @@
 #include "engine/ports.h"
 #include "engine/rng.h"
 #include "engine/scheduler.h"
+#include "game/screen_registry.h"
 
 #include <memory>
 
@@ -64,6 +65,7 @@ class Game {
   engine::ResourceFiles& resources() { return resources_; }
   engine::UserFiles& user_files() { return user_files_; }
   const GameOptions& options() const { return options_; }
+  ScreenRegistry& screens() { return screens_; }
 
   // Ports; null until the host sets them (tests may leave them null).
   engine::PopupHost* popup_host() const { return popup_host_; }
@@ -115,6 +117,7 @@ class Game {
   engine::Log log_;
   engine::ResourceFiles resources_;
   engine::UserFiles user_files_;
+  ScreenRegistry screens_;
   engine::DesktopPlatform desktop_platform_;
   engine::Platform* platform_ = &desktop_platform_;
   engine::PopupHost* popup_host_ = nullptr;
