@@ -3,7 +3,11 @@
 // allowance and diet, and the fixed cycle of updates that ends each week.
 // Global.current_week is authoritative; this keeps a copy, and every change
 // writes both.
+#include "engine/signal.h"
+
 #include <array>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,12 +29,31 @@ class TimeManager {
   static constexpr int TOTAL_TERMS = TOTAL_YEARS * TERMS_PER_YEAR;
   static constexpr int TOTAL_WEEKS = TOTAL_TERMS * WEEKS_PER_TERM;
 
+  // Money each diet costs per term.
+  static constexpr std::array<std::pair<std::string_view, int>, 3> DIET_COSTS{{
+      {"减肥饮食", 600},
+      {"均衡饮食", 800},
+      {"营养饮食", 1000},
+  }};
+  // What each diet does to the student every week, applied in this order.
+  static constexpr std::array<DietEffect, 2> SLIMMING_EFFECTS{{{"health", -2}, {"tizhi", -2}}};
+  static constexpr std::array<DietEffect, 1> BALANCED_EFFECTS{{{"tired", -5}}};
+  static constexpr std::array<DietEffect, 3> NUTRITIOUS_EFFECTS{{{"tired", -10}, {"health", 2}, {"tizhi", 2}}};
+  static constexpr std::array<std::pair<std::string_view, std::span<const DietEffect>>, 3> DIET_EFFECTS{{
+      {"减肥饮食", SLIMMING_EFFECTS},
+      {"均衡饮食", BALANCED_EFFECTS},
+      {"营养饮食", NUTRITIOUS_EFFECTS},
+  }};
+  // The effects of a diet; none for an unknown one.
+  static std::span<const DietEffect> diet_effects(std::string_view diet);
+
   explicit TimeManager(Game& game);
   // Start-up: schedules initialize_time_system for the end of the frame.
   void start();
 
   void initialize_time_system();
   void advance_to_next_week();
+  // Finishes one frame later, when the weekly save is requested.
   void perform_weekly_cycle();
   void update_time_display();
 
@@ -67,8 +90,28 @@ class TimeManager {
   int week_in_term = 1;
   std::string current_diet = "均衡饮食";
 
+  // The main screen, while open, redraws its values and its calendar label
+  // on this. Its handler must not call update_time_display again.
+  Signal<> display_refresh_requested;
+  // The end of the weekly cycle, one frame after the week's updates: the
+  // save service writes the week's save on this (argument: the new week).
+  Signal<int> week_saved_requested;
+
  private:
+  // Steps of the weekly cycle owned by other services; each does nothing
+  // while its service is missing.
+  void student_union_week();
+  void internship_week();
+  void students_week();
+  void hosting_week();
+  void show_week_opening_messages();
+  void show_fired_message();
+  void request_weekly_save();
+
   Game& game_;
+  // Deferred calls and frame waits hold a weak copy, so they do nothing once
+  // this service is gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace veltrano
