@@ -35,10 +35,10 @@ StartOptions parse_command_line(const QApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Veltrano");
   parser.addHelpOption();
-  const QCommandLineOption assets({"assets"}, "Resource directory.", "DIR");
-  const QCommandLineOption data_dir({"data-dir"}, "Per-user data directory.", "DIR");
-  const QCommandLineOption seed({"seed"}, "Seed of the random source.", "N");
-  const QCommandLineOption quit({"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
+  const QCommandLineOption assets(QStringList{"assets"}, "Resource directory.", "DIR");
+  const QCommandLineOption data_dir(QStringList{"data-dir"}, "Per-user data directory.", "DIR");
+  const QCommandLineOption seed(QStringList{"seed"}, "Seed of the random source.", "N");
+  const QCommandLineOption quit(QStringList{"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
   parser.addOptions({assets, data_dir, seed, quit});
   if (!parser.parse(app.arguments())) {
     std::fprintf(stderr, "veltrano: %s (see --help)\n", qPrintable(parser.errorText()));

@@ -88,8 +88,9 @@ void Global::set_other_attr(const std::string& attr_name, long long value) {
   }
 
   const DataManager* data = game_.data_manager();
-  const Value& config = data ? data->get_attribute_config(attr_name) : get(Value(), "");
-  if (config.is_object()) {
+  const bool has_record = data && has(data->attributes_data, attr_name);
+  if (has_record) {
+    const Value& config = data->attributes_data[attr_name];
     long long lo = get_int(config, "min_value", 0);
     long long hi = get_int(config, "max_value", 999);
     if (attr_name == "reputation") hi = std::max<long long>(hi, 999999);

@@ -38,7 +38,7 @@ void StageView::paintEvent(QPaintEvent* event) {
   QGraphicsView::paintEvent(event);
   if (!painted_) {
     painted_ = true;
-    QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+    QTimer::singleShot(0, this, [this] { Q_EMIT firstFramePainted(); });
   }
 }
 

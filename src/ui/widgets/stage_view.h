@@ -19,7 +19,7 @@ class StageView : public QGraphicsView {
   // The design-size widget every screen and popup is a child of.
   QWidget* stage() const { return stage_; }
 
- signals:
+ Q_SIGNALS:
   void firstFramePainted();
 
  protected:
