@@ -22,7 +22,9 @@ class GlobalTest : public ::testing::Test {
                                 {"reputation", 0}, {"tired", 0},  {"is_sick", 0}};
   }
   void choose_philosophy(const char* id) {
-    global->game_data.player_basic_attrs["life_philosophy"] = Value{{"1", id}};
+    Value choices = Value::object();
+    choices["1"] = id;
+    global->game_data.player_basic_attrs["life_philosophy"] = choices;
   }
   Game game;
   DataManager* data;
