@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Makes every picture of the game from the sources in scripts/art/.
 
-    scripts/art/generate.py            # everything
-    scripts/art/generate.py portraits  # one family: portraits, tiles, ui
+    scripts/art/generate.py                 # everything
+    scripts/art/generate.py portraits ui    # some families: portraits, tiles, ui
 """
 import sys
 from multiprocessing import Pool
@@ -10,9 +10,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from veltrano_art import portraits  # noqa: E402
+from veltrano_art import portraits, tiles, ui  # noqa: E402
 
-FAMILIES = {"portraits": portraits}
+FAMILIES = {"portraits": portraits, "tiles": tiles, "ui": ui}
 
 
 def main(argv):
@@ -22,9 +22,10 @@ def main(argv):
             sys.exit(f"unknown family {name!r}; known: {', '.join(FAMILIES)}")
     for name in names:
         mod = FAMILIES[name]
-        todo = mod.jobs()
         with Pool() as pool:
-            done = pool.map(mod.run_job, todo)
+            done = pool.map(mod.run_job, mod.jobs())
+        if hasattr(mod, "write_theme"):
+            mod.write_theme()
         print(f"{name}: {len(done)} pictures")
 
 

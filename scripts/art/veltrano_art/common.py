@@ -254,3 +254,93 @@ def drop_shadow(img: Image.Image, dx=0, dy=6, blur=0, opacity=0.18) -> Image.Ima
     base.alpha_composite(sh, (dx, dy))
     base.alpha_composite(img)
     return base
+
+
+class Pic:
+    """Collects the body and defs of one SVG picture in the shared line style."""
+
+    def __init__(self, w: int, h: int, sw: float = STROKE, prefix: str = "p"):
+        self.w, self.h, self.sw = w, h, sw
+        self.ids = Ids(prefix)
+        self.defs: list[str] = []
+        self.parts: list[str] = []
+
+    def add(self, s: str) -> "Pic":
+        self.parts.append(s)
+        return self
+
+    def clip(self, pieces, content: str, evenodd=False) -> str:
+        cid = self.ids()
+        rule = ' clip-rule="evenodd"' if evenodd else ""
+        self.defs.append(f'<clipPath id="{cid}">' + "".join(f'<path d="{d}"{rule}/>' for d in pieces)
+                         + "</clipPath>")
+        return f'<g clip-path="url(#{cid})">{content}</g>'
+
+    def obj(self, pieces, fill: str, dark: str | None = None, dx=-7, dy=-7, sw=None,
+            stroke=INK, light=True) -> "Pic":
+        """Shapes drawn as one object: a shadow along the lower-right rims and only
+        the outline of their union."""
+        if isinstance(pieces, str):
+            pieces = [pieces]
+        sw = self.sw if sw is None else sw
+        dark = dark or shade(fill, .82)
+        if stroke:
+            self.add("".join(path(d, stroke, stroke, sw * 2) for d in pieces))
+        base = "".join(path(d, dark, None) for d in pieces)
+        moved = "".join(path(d, fill, None, extra=f'transform="translate({dx} {dy})"') for d in pieces)
+        self.add(self.clip(pieces, base + moved))
+        return self
+
+    def flat(self, pieces, fill: str, sw=None, stroke=INK) -> "Pic":
+        if isinstance(pieces, str):
+            pieces = [pieces]
+        sw = self.sw if sw is None else sw
+        if stroke:
+            self.add("".join(path(d, stroke, stroke, sw * 2) for d in pieces))
+        self.add("".join(path(d, fill, None) for d in pieces))
+        return self
+
+    def ln(self, d: str, colour: str = INK, sw: float | None = None, extra="") -> "Pic":
+        self.add(path(d, "none", colour, STROKE_THIN if sw is None else sw, extra))
+        return self
+
+    def svg(self) -> str:
+        return svg_doc(self.w, self.h, "".join(self.parts), "".join(self.defs))
+
+
+def circ(cx, cy, r) -> str:
+    """Circle as path data."""
+    return f"M {cx-r} {cy} A {r} {r} 0 1 0 {cx+r} {cy} A {r} {r} 0 1 0 {cx-r} {cy} Z"
+
+
+def ell(cx, cy, rx, ry) -> str:
+    return f"M {cx-rx} {cy} A {rx} {ry} 0 1 0 {cx+rx} {cy} A {rx} {ry} 0 1 0 {cx-rx} {cy} Z"
+
+
+def rr(x, y, w, h, r=0) -> str:
+    """Rounded rectangle as path data."""
+    r = min(r, w / 2, h / 2)
+    if r <= 0:
+        return f"M {x} {y} L {x+w} {y} L {x+w} {y+h} L {x} {y+h} Z"
+    return (f"M {x+r} {y} L {x+w-r} {y} Q {x+w} {y} {x+w} {y+r} L {x+w} {y+h-r} "
+            f"Q {x+w} {y+h} {x+w-r} {y+h} L {x+r} {y+h} Q {x} {y+h} {x} {y+h-r} "
+            f"L {x} {y+r} Q {x} {y} {x+r} {y} Z")
+
+
+def poly(*pts) -> str:
+    return "M " + " L ".join(f"{x} {y}" for x, y in pts) + " Z"
+
+
+def star(cx, cy, r1, r2, n=5, rot=-90) -> str:
+    import math
+    pts = []
+    for k in range(2 * n):
+        r = r1 if k % 2 == 0 else r2
+        a = math.radians(rot) + k * math.pi / n
+        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
+    return poly(*pts)
+
+
+def heart(cx, cy, s) -> str:
+    return (f"M {cx} {cy+s*0.9} C {cx-s*1.4} {cy} {cx-s*1.0} {cy-s} {cx} {cy-s*0.35} "
+            f"C {cx+s*1.0} {cy-s} {cx+s*1.4} {cy} {cx} {cy+s*0.9} Z")
