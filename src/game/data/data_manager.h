@@ -45,7 +45,9 @@ class DataManager {
   Value get_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_npc_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_dating_events(const std::string& event_type = "") const;
-  Value get_random_dating_event();
+  // One dating event of the class drawn from the player's mood; an empty
+  // dictionary when that class has none.
+  const Value& get_random_dating_event();
   const Value& get_npc_trigger_config(const std::string& trigger_type) const;
   const Value& get_all_courses() const { return courses_data; }
   Value get_courses_by_semester(int semester) const;
@@ -93,7 +95,9 @@ class DataManager {
 
  private:
   Value* field(const std::string& name);
-  std::vector<std::string> scan_lihui_dir(const std::string& gender, const std::string& part);
+  const std::vector<std::string>& lihui_paths(const std::string& gender, const std::string& part);
+  const std::vector<std::string>& scanned_lihui_paths(const std::string& gender, const std::string& part);
+  std::vector<std::string> scan_lihui_dir(const std::string& gender, const std::string& part) const;
   void generate_default_talents();
   void generate_default_families();
 
