@@ -4,11 +4,9 @@
 #include <map>
 #include <ostream>
 
-#include "engine/headless_host.h"
 #include "game/calendar/time_manager.h"
-#include "game/game.h"
-#include "game/game_setup.h"
 #include "game/state/global.h"
+#include "headless_session.h"
 
 namespace fs = std::filesystem;
 
@@ -44,10 +42,6 @@ void dismiss_popups(engine::HeadlessHost& host) {
   }
 }
 
-void run_frames(Game& game, int frames) {
-  for (int i = 0; i < frames; ++i) game.scheduler().tick();
-}
-
 }  // namespace
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
@@ -55,14 +49,11 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   fs::path data_dir = options.data_dir;
   if (data_dir.empty()) data_dir = scratch.emplace(seed).path();
 
-  Game game(GameOptions{options.assets_dir, data_dir, seed});
+  HeadlessSession session(options.assets_dir, data_dir, seed);
+  Game& game = session.game();
+  engine::HeadlessHost& host = session.host();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
-  engine::HeadlessHost host;
-  game.set_popup_host(&host);
-  game.set_screen_host(&host);
-  install_standard_services(game);
-  start_services(game);
-  run_frames(game, 1);
+  session.run_frames(1);
 
   Global& global = *game.global();
   TimeManager& time = *game.time_manager();
@@ -75,12 +66,12 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
     dismiss_popups(host);
     const int week = global.current_week;
     time.advance_to_next_week();
-    run_frames(game, 3);
+    session.run_frames(3);
     ++result.weeks_played;
     if (global.current_week == week) break;  // the term end took over; nothing more to play yet
   }
   dismiss_popups(host);
-  run_frames(game, 120);
+  session.run_frames(120);
   result.ending = global.final_ending.empty() ? "-" : get_str(global.final_ending, "name", "-");
   result.errors = game.log().error_count();
   return result;

@@ -1,0 +1,29 @@
+#pragma once
+// A game without a window: the Game with every standard service, a headless
+// screen and popup host whose screens come from the game's screen registry,
+// and frames advanced by hand. The sim and the console play through it.
+#include <filesystem>
+#include <memory>
+
+#include "engine/headless_host.h"
+#include "game/game.h"
+
+namespace veltrano::cli {
+
+class HeadlessSession {
+ public:
+  HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
+                  std::uint64_t seed);
+
+  Game& game() { return *game_; }
+  engine::HeadlessHost& host() { return host_; }
+  void run_frames(int frames);
+  // Advances the clock by `seconds` in frames of 1/60 s.
+  void wait(double seconds);
+
+ private:
+  engine::HeadlessHost host_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace veltrano::cli
