@@ -4,11 +4,25 @@
 // and frames advanced by hand. The sim and the console play through it.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/headless_host.h"
 #include "game/game.h"
 
 namespace veltrano::cli {
+
+// A scratch data directory, removed when it goes.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& purpose);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 class HeadlessSession {
  public:

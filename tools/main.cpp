@@ -1,10 +1,12 @@
 // veltrano-cli: content checks and headless play from a shell.
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "check.h"
 #include "cli_args.h"
+#include "console.h"
 #include "engine/resource_dir.h"
 #include "sim.h"
 
@@ -16,10 +18,12 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: veltrano-cli check [--assets DIR]\n"
-    "       veltrano-cli sim [--seed S] [--weeks W] [--runs N] [--assets DIR] [--data-dir DIR]\n";
+    "       veltrano-cli sim [--seed S] [--weeks W] [--runs N] [--assets DIR] [--data-dir DIR]\n"
+    "       veltrano-cli play [--seed S] [--assets DIR] [--data-dir DIR] [SCRIPT]\n";
 
+// One line: what is wrong, and where the usage is.
 int usage_error(const std::string& message) {
-  std::cerr << "veltrano-cli: " << message << "\n" << USAGE;
+  std::cerr << "veltrano-cli: " << message << " (veltrano-cli help shows the usage)\n";
   return 2;
 }
 
@@ -49,6 +53,18 @@ int main(int argc, char** argv) {
     if (!args.error.empty()) return usage_error(args.error);
     options.assets_dir = assets(args);
     return cli::run_sim(options, std::cout);
+  }
+  if (command == "play") {
+    cli::Args args = cli::parse_args(words, {"seed", "assets", "data-dir"}, 1);
+    cli::ConsoleOptions options;
+    options.seed = static_cast<std::uint64_t>(args.get_int("seed", 1, 0));
+    options.data_dir = args.get("data-dir");
+    if (!args.error.empty()) return usage_error(args.error);
+    options.assets_dir = assets(args);
+    if (args.positional.empty()) return cli::run_console(options, std::cin, std::cout);
+    std::ifstream script(args.positional.front());
+    if (!script) return usage_error("cannot read the script '" + args.positional.front() + "'");
+    return cli::run_console(options, script, std::cout);
   }
   if (command == "--help" || command == "help") {
     std::cout << USAGE;

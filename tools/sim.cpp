@@ -14,24 +14,6 @@ namespace veltrano::cli {
 
 namespace {
 
-// A per-run scratch directory for the save files, removed afterwards.
-class ScratchDir {
- public:
-  explicit ScratchDir(std::uint64_t seed) {
-    path_ = fs::temp_directory_path() / ("veltrano-sim-" + std::to_string(seed) + "-" +
-                                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Closes whatever the week opened (messages, confirmations answered yes).
 void dismiss_popups(engine::HeadlessHost& host) {
   for (int guard = 0; guard < 64; ++guard) {
@@ -47,7 +29,7 @@ void dismiss_popups(engine::HeadlessHost& host) {
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   std::optional<ScratchDir> scratch;
   fs::path data_dir = options.data_dir;
-  if (data_dir.empty()) data_dir = scratch.emplace(seed).path();
+  if (data_dir.empty()) data_dir = scratch.emplace("sim").path();
 
   HeadlessSession session(options.assets_dir, data_dir, seed);
   Game& game = session.game();

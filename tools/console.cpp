@@ -1,0 +1,265 @@
+#include "console.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "engine/value.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+#include "game/state/global_fields.h"
+#include "headless_session.h"
+
+namespace veltrano::cli {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest keeps its inner blanks (JSON, texts).
+std::pair<std::string, std::string> first_word(const std::string& s) {
+  const auto sp = s.find_first_of(" \t");
+  if (sp == std::string::npos) return {s, ""};
+  return {s.substr(0, sp), trim(s.substr(sp + 1))};
+}
+
+std::optional<Value> parse_json(const std::string& text) {
+  try {
+    return Value::parse(text);
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+// `a OP b`: numbers compare by value, everything else only by == and !=.
+std::optional<bool> compare(const Value& a, const std::string& op, const Value& b) {
+  if (op == "==") return a.is_number() && b.is_number() ? a.get<double>() == b.get<double>() : a == b;
+  if (op == "!=") return a.is_number() && b.is_number() ? a.get<double>() != b.get<double>() : a != b;
+  if (!a.is_number() || !b.is_number()) return std::nullopt;
+  const double x = a.get<double>(), y = b.get<double>();
+  if (op == "<") return x < y;
+  if (op == "<=") return x <= y;
+  if (op == ">") return x > y;
+  if (op == ">=") return x >= y;
+  return std::nullopt;
+}
+
+class Console {
+ public:
+  Console(const ConsoleOptions& options, std::ostream& out)
+      : scratch_(options.data_dir.empty() ? std::make_optional<ScratchDir>("play") : std::nullopt),
+        session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
+        out_(out) {
+    session_.run_frames(1);  // the first frame starts every service
+  }
+
+  // Runs one script line; false when the script should stop.
+  bool run(int line_no, const std::string& raw) {
+    line_ = line_no;
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    auto [command, rest] = first_word(line);
+    // Commands that only look keep the window of texts the last action showed.
+    const bool inspects = command == "popups" || command == "expect" || command == "expect-text" ||
+                          command == "get" || command == "screen" || command == "state";
+    if (!inspects) texts_from_ = session_.host().history().size();
+    if (command == "quit") {
+      out_ << "ok quit\n";
+      return false;
+    }
+    dispatch(command, rest);
+    return true;
+  }
+
+  int exit_code() const { return failed_ ? 1 : 0; }
+
+ private:
+  Global& global() { return *session_.game().global(); }
+
+  void ok(const std::string& what) { out_ << "ok " << what << "\n"; }
+  void error(const std::string& what) {
+    out_ << "error line " << line_ << ": " << what << "\n";
+    failed_ = true;
+  }
+
+  void dispatch(const std::string& command, const std::string& rest) {
+    if (command == "screen") return ok("screen " + session_.host().current_screen());
+    if (command == "new") return press_screen_control("begin", "new_game", "new");
+    if (command == "continue") return press_screen_control("begin", "continue", "continue");
+    if (command == "tap") return tap(rest);
+    if (command == "press") return press(rest);
+    if (command == "answer") return answer(rest);
+    if (command == "popups") return popups();
+    if (command == "get") return get(rest);
+    if (command == "set") return set(rest);
+    if (command == "tick") return tick(rest);
+    if (command == "wait") return wait(rest);
+    if (command == "state") return state();
+    if (command == "expect") return expect(rest);
+    if (command == "expect-text") return expect_text(rest);
+    if (command == "save") return save();
+    error("unknown command '" + command + "'");
+  }
+
+  // A tap on a control of the screen or popup, then the frame it starts.
+  void after_input() { session_.run_frames(1); }
+
+  engine::UiModel* screen_model() { return session_.host().current_model(); }
+
+  void press_screen_control(const std::string& screen, const std::string& control, const std::string& what) {
+    if (session_.host().current_screen() != screen) {
+      return error("'" + what + "' needs the screen " + screen + ", the current screen is '" +
+                   session_.host().current_screen() + "'");
+    }
+    if (session_.host().top_popup()) return error("a popup is open; answer it first");
+    engine::UiModel* model = screen_model();
+    if (!model || !model->press(control)) return error("the screen " + screen + " has no control " + control);
+    after_input();
+    ok(what + " -> " + session_.host().current_screen());
+  }
+
+  void tap(const std::string& name) {
+    if (name.empty()) return error("tap needs a tile name");
+    if (session_.host().top_popup()) return error("a popup is open; answer it first");
+    engine::UiModel* model = screen_model();
+    if (!model || !model->press("tap:" + name)) return error("no tile named '" + name + "' on this screen");
+    after_input();
+    ok("tap " + name);
+  }
+
+  void press(const std::string& control) {
+    if (control.empty()) return error("press needs a control name");
+    if (auto popup = session_.host().top_popup()) {
+      if (!popup->press(control)) return error("the popup " + popup->name() + " has no control '" + control + "'");
+    } else {
+      engine::UiModel* model = screen_model();
+      if (!model || !model->press(control))
+        return error("the screen '" + session_.host().current_screen() + "' has no control '" + control + "'");
+    }
+    after_input();
+    ok("press " + control);
+  }
+
+  void answer(const std::string& how) {
+    auto popup = session_.host().top_popup();
+    if (!popup) return error("no popup to answer");
+    std::string control = how;
+    if (how == "confirm" || how == "1") control = "yes";
+    else if (how == "cancel" || how == "2") control = "no";
+    else if (how != "close") return error("answer takes confirm, cancel, close, 1 or 2");
+    if (!popup->press(control)) {
+      // Boxes without buttons close on any tap.
+      if (how == "close" || !popup->press("close")) return error("the popup " + popup->name() + " cannot be answered with '" + how + "'");
+    }
+    after_input();
+    ok("answer " + how);
+  }
+
+  void popups() {
+    Value open = Value::array();
+    for (auto& p : session_.host().open_popups())
+      if (p->name() != "float_tips") open.push_back(Value{{"kind", p->name()}, {"text", p->text()}});
+    Value floats = Value::array();
+    const auto& history = session_.host().history();
+    for (std::size_t i = texts_from_; i < history.size(); ++i)
+      if (history[i]->name() == "float_tips") floats.push_back(history[i]->text());
+    ok("popups " + open.dump() + " floats " + floats.dump());
+  }
+
+  void get(const std::string& path) {
+    auto value = get_global_path(global(), path);
+    if (!value) return error("no value at '" + path + "'");
+    ok(path + " " + value->dump());
+  }
+
+  void set(const std::string& rest) {
+    auto [path, json] = first_word(rest);
+    auto value = parse_json(json);
+    if (path.empty() || !value) return error("set needs a path and a JSON value");
+    if (!set_global_path(global(), path, *value)) return error("cannot set '" + path + "' to " + json);
+    ok("set " + path + " " + value->dump());
+  }
+
+  void tick(const std::string& rest) {
+    int frames = 1;
+    if (!rest.empty()) {
+      auto n = parse_json(rest);
+      if (!n || !n->is_number_integer() || n->get<long long>() < 0 || n->get<long long>() > 1'000'000)
+        return error("tick takes a whole number of frames");
+      frames = n->get<int>();
+    }
+    session_.run_frames(frames);
+    ok("tick " + std::to_string(frames));
+  }
+
+  void wait(const std::string& rest) {
+    auto s = parse_json(rest);
+    if (!s || !s->is_number() || s->get<double>() < 0 || s->get<double>() > 86400)
+      return error("wait takes a number of seconds");
+    session_.wait(s->get<double>());
+    ok("wait " + rest);
+  }
+
+  void state() { ok("state " + global_fields_snapshot(global()).dump()); }
+
+  void expect(const std::string& rest) {
+    std::istringstream words(rest);
+    std::string path, op;
+    words >> path >> op;
+    std::string json;
+    std::getline(words, json);
+    auto want = parse_json(trim(json));
+    if (path.empty() || op.empty() || !want) return error("expect needs PATH OP JSON");
+    auto have = get_global_path(global(), path);
+    if (!have) return fail(path + " has no value");
+    auto holds = compare(*have, op, *want);
+    if (!holds) return error("'" + op + "' cannot compare " + have->dump() + " with " + want->dump());
+    if (!*holds) return fail(path + " is " + have->dump() + ", expected " + op + " " + want->dump());
+    ok("expect " + path + " " + op + " " + want->dump());
+  }
+
+  void expect_text(const std::string& text) {
+    if (text.empty()) return error("expect-text needs a text");
+    const auto& history = session_.host().history();
+    for (std::size_t i = texts_from_; i < history.size(); ++i)
+      if (history[i]->text().find(text) != std::string::npos) return ok("expect-text " + text);
+    fail("no popup or floating tip showed '" + text + "'");
+  }
+
+  void save() {
+    session_.run_frames(1);
+    ok("save");
+  }
+
+  void fail(const std::string& what) {
+    out_ << "FAIL line " << line_ << ": " << what << "\n";
+    failed_ = true;
+  }
+
+  std::optional<ScratchDir> scratch_;
+  HeadlessSession session_;
+  std::ostream& out_;
+  int line_ = 0;
+  bool failed_ = false;
+  std::size_t texts_from_ = 0;  // popups opened before the last acting command
+};
+
+}  // namespace
+
+int run_console(const ConsoleOptions& options, std::istream& script, std::ostream& out) {
+  Console console(options, out);
+  std::string line;
+  int line_no = 0;
+  while (std::getline(script, line)) {
+    if (!console.run(++line_no, line)) break;
+  }
+  return console.exit_code();
+}
+
+}  // namespace veltrano::cli
