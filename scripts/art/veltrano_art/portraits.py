@@ -903,6 +903,42 @@ def g_longwavy(S):
     return h
 
 
+def g_sidebob(S, clip="#f7a9c1"):
+    sweep = lock(214, 128, 334, 150, 170, 244, -40, 10)
+    front = [cap(hair_y=176), sweep] + fringe([(300, 204, 6), (324, 212, 8), (342, 232, 8)])
+    left = lock(144, 176, 190, 196, 184, 352, -20, 6)
+    right = lock(W - 184, 200, W - 146, 176, W - 176, 330, -4, 16)
+    front += [left, right]
+    back = [sym_path((256, 104), [("C", (186, 104), (142, 150), (142, 230)),
+                                  ("C", (142, 296), (148, 330), (160, 356)),
+                                  ("Q", (210, 370), (256, 366))])]
+    acc = (path(rr_d(314, 158, 40, 12, 6), clip, INK, PT, extra='transform="rotate(-24 334 164)"')
+           + path(rr_d(314, 178, 32, 10, 5), "#ffd166", INK, PT, extra='transform="rotate(-24 330 183)"'))
+    lines = ["M 300 130 Q 240 150 196 222", "M 318 140 Q 270 170 230 210", "M 166 240 Q 168 300 180 340"]
+    return Hair(front, back, lines, acc=acc)
+
+
+def g_curtain(S):
+    left = lock(246, 126, 262, 148, 176, 254, -28, 4)
+    right = lock(250, 148, 266, 126, 336, 254, -4, 28)
+    front = [cap(hair_y=150), left, right,
+             lock(206, 136, 236, 146, 200, 222, -8, -2), lock(276, 146, 306, 136, 312, 222, 2, 8)]
+    side = lock(146, 180, 190, 190, 178, 480, -14, -6)
+    front += [side, _m(side)]
+    back = [sym_path((256, 104), [("C", (186, 104), (140, 150), (140, 230)),
+                                  ("C", (136, 330), (130, 480), (126, 620)),
+                                  ("Q", (150, 632), (178, 622)), ("Q", (206, 634), (232, 622)),
+                                  ("L", (256, 628))])]
+    lines = ["M 256 108 Q 240 150 214 206", "M 256 108 Q 272 150 298 206", "M 168 270 Q 170 370 178 450"]
+    return Hair(front, back, lines + [_m(lines[2])])
+
+
+def rr_d(x, y, w, h, r):
+    return (f"M {x+r} {y} L {x+w-r} {y} Q {x+w} {y} {x+w} {y+r} L {x+w} {y+h-r} "
+            f"Q {x+w} {y+h} {x+w-r} {y+h} L {x+r} {y+h} Q {x} {y+h} {x} {y+h-r} L {x} {y+r} "
+            f"Q {x} {y} {x+r} {y} Z")
+
+
 # ---- male styles -----------------------------------------------------------
 def b_cap(top=96, side_y=262, hair_y=172, side_x=150):
     return sym_path((256, top), [("C", (194, top), (side_x - 2, top + 40), (side_x, top + 110)),
@@ -1019,8 +1055,8 @@ HAIR_COLOURS = {
 FEMALE_HAIR = [
     (g_long, "brown"), (g_bob, "black"), (g_ponytail, "chestnut"), (g_twintails, "honey"),
     (g_wavy, "light"), (g_hime, "navy"), (g_pixie, "ash"), (g_bun, "dark"), (g_braid, "auburn"),
-    (g_ribbon, "pink"), (g_longwavy, "honey"), (g_long, "black"), (g_bob, "brown"),
-    (g_ponytail, "dark"), (g_wavy, "navy"), (g_twintails, "pink"), (g_pixie, "dark"),
+    (g_ribbon, "pink"), (g_longwavy, "honey"), (g_long, "black"), (g_sidebob, "brown"),
+    (g_ponytail, "dark"), (g_curtain, "navy"), (g_twintails, "pink"), (g_pixie, "dark"),
     (g_braid, "honey"), (g_bun, "chestnut"),
 ]
 MALE_HAIR = [

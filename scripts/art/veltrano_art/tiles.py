@@ -444,11 +444,13 @@ def xianguang():
     p = base(0)
     for k, (x, y) in enumerate(((50, 200), (84, 176), (70, 140), (110, 118), (96, 82), (136, 62))):
         p.add(path(ell(x, y, 7, 11), INK_SOFT, None, extra=f'opacity="0.35" transform="rotate(-20 {x} {y})"'))
+    p.add('<g transform="translate(-44 -30) scale(1.22)">')
     shoe = "M 120 172 L 120 122 Q 120 110 134 110 L 160 110 Q 166 136 190 146 Q 226 156 226 180 L 226 190 L 120 190 Z"
     p.obj(shoe, CORAL)
     p.obj(rr(116, 186, 114, 14, 6), WHITE)
     p.ln("M 140 124 L 160 130 M 140 140 L 166 144", WHITE, 4)
     p.obj(circ(196, 170, 6), WHITE, sw=3)
+    p.add("</g>")
     leaf = "M 200 50 Q 236 40 236 80 Q 200 90 200 50 Z"
     p.obj(leaf, LEAF, sw=4)
     p.ln("M 204 78 L 228 52", LEAF_DARK, 3)
@@ -578,10 +580,16 @@ def youwan():
     for x in (64, 192):
         p.ln(f"M {x} 84 L {x} 196", SUN_DARK, 6)
     p.ln("M 128 84 L 128 196", SUN_DARK, 6)
-    horse = "M 104 152 Q 100 124 120 118 L 134 106 L 140 120 Q 160 122 160 150 Q 160 166 144 166 L 116 166 Q 104 166 104 152 Z"
+    p.ln("M 104 158 Q 86 162 88 184", INK, 9)
+    p.ln("M 104 158 Q 86 162 88 184", SUN, 4)
+    p.ln("M 110 166 L 104 188 M 124 168 L 124 190 M 140 168 L 144 190 M 152 164 L 160 186", INK, 6)
+    horse = ("M 100 160 Q 100 140 124 140 L 142 140 L 152 112 Q 156 102 168 104 L 182 116 "
+             "Q 188 124 180 128 L 166 124 L 162 150 Q 162 172 130 172 L 114 172 Q 100 172 100 160 Z")
     p.obj(horse, WHITE)
-    p.ln("M 116 166 L 112 188 M 146 166 L 152 188", INK, 5)
-    p.obj(circ(134, 122, 3), INK, sw=1)
+    p.obj("M 150 116 Q 140 122 142 140 L 150 138 Q 148 124 156 114 Z", CORAL, sw=3.5)
+    p.obj(poly((158, 106), (160, 94), (166, 104)), WHITE, sw=3.5)
+    p.add(path(circ(170, 114, 2.6), INK, None))
+    p.obj(rr(112, 146, 26, 12, 4), CORAL, sw=3.5)
     p.obj(rr(28, 192, 200, 18, 6), PINK)
     return p
 
