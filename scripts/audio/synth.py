@@ -227,7 +227,9 @@ def encode(x: np.ndarray, out: Path, quality: int, mono=False):
     with tempfile.TemporaryDirectory() as d:
         wav = Path(d) / "x.wav"
         write_wav(wav, x[:1] if mono else x)
-        subprocess.run(["oggenc", "--quiet", "-q", str(quality), "-o", str(out), str(wav)], check=True)
+        # a fixed stream serial keeps the output identical from run to run
+        subprocess.run(["oggenc", "--quiet", "--serial", "20240901", "-q", str(quality),
+                        "-o", str(out), str(wav)], check=True)
 
 
 def main():
