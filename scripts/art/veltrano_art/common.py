@@ -198,7 +198,7 @@ def sym_path_axis(axis, start, segs, close=True) -> str:
 def mirror_d(d: str, axis: float = 256) -> str:
     """Mirror an absolute path made of M/L/C/Q/Z commands about x = axis."""
     out, toks = [], d.replace(",", " ").split()
-    i, cmd, idx = 0, None, 0
+    cmd, idx = None, 0
     for t in toks:
         if t.isalpha():
             cmd, idx = t, 0

@@ -8,7 +8,7 @@ from __future__ import annotations
 from PIL import Image
 
 from .common import ASSETS
-from . import portraits, tiles, ui
+from . import portraits, tiles
 
 PORTRAIT_SIZE = (portraits.W, portraits.H)
 

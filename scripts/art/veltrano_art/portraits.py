@@ -14,10 +14,10 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image, ImageChops
 
 from .common import (INK, INK_SOFT, Ids, circle, ellipse, lin_grad, mirror_d, path,
-                     rect, render, save_png, shade, svg_doc, sym_path, mix)
+                     rect, render, save_png, shade, svg_doc, sym_path)
 
 W, H = 512, 768
 PW = 4.0      # outline width
@@ -553,7 +553,7 @@ def cloth_svg(S: Sex, c: Cloth) -> str:
             det.append(path(f"M {x} {nb+44} Q {x + sgn*2} {nb+110} {x - sgn*3} {nb+150}",
                             "none", acc, 4.5))
             det.append(circle(x - sgn * 3, nb + 154, 5, acc, INK, 1.6))
-        pocket = f"M 200 660 L 312 660 L 332 768 L 180 768 Z"
+        pocket = "M 200 660 L 312 660 L 332 768 L 180 768 Z"
         det.append(path(pocket, "none", shade(c.colour, .7), PT))
     if "turtle" in c.detail:
         xl, xr = S.neck[0], S.neck[1]
@@ -598,7 +598,7 @@ def cloth_svg(S: Sex, c: Cloth) -> str:
         det.append(path(hp, acc, INK, PT))
     if "vstripe" in c.detail:
         for sgn in (1, -1):
-            d = f"M 108 520 L 122 520 L 118 768 L 102 768 Z"
+            d = "M 108 520 L 122 520 L 118 768 L 102 768 Z"
             d = d if sgn == 1 else mirror_d(d)
             det.append(clip_group(ids, defs, [garment_outline(S, c.neck)], path(d, acc, None)))
         det.append(path(garment_outline(S, c.neck), "none", INK, PW))
@@ -971,11 +971,9 @@ def b_buzz(S):
     # a short, slightly ragged hairline
     edge = fringe([(196, 190, 0), (220, 184, 0), (244, 184, 0), (268, 184, 0), (292, 184, 0),
                    (316, 190, 0)], root_y=162, spread=1.05)
-    dots = "".join(path(f"M {x} {y} l 3 -5", "none", shade("#000000", 1.0), 0)
-                   for x, y in ())
     lines = ["M 206 130 L 212 142", "M 236 120 L 240 134", "M 270 120 L 268 134", "M 300 128 L 296 142",
              "M 186 160 L 194 170", "M 326 160 L 318 170"]
-    return Hair([c] + edge, [], lines, acc=dots, ring_y=132, shadow=False)
+    return Hair([c] + edge, [], lines, ring_y=132, shadow=False)
 
 
 def b_curtains(S):

@@ -7,10 +7,10 @@ from __future__ import annotations
 
 import math
 
-from .common import (BLUE, BLUE_DARK, CORAL, CORAL_DARK, CREAM, INK, INK_SOFT, LAVENDER, LEAF,
-                     LEAF_DARK, MINT, PAPER, PEACH, PINK, PURPLE, ROSE, SAND, SKY, STONE,
-                     STONE_DARK, SUN, SUN_DARK, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, Pic,
-                     circ, ell, path, poly, render, rr, save_png, shade, star, heart, mix)
+from .common import (BLUE, CORAL, CORAL_DARK, CREAM, INK, INK_SOFT, LAVENDER, LEAF,
+                     LEAF_DARK, MINT, PEACH, PINK, PURPLE, ROSE, SAND, SKY, STONE,
+                     STONE_DARK, SUN, SUN_DARK, TEAL, WHITE, WOOD, WOOD_DARK, Pic,
+                     circ, ell, path, poly, render, rr, save_png, shade, star, heart)
 
 S = 256
 GLASS = "#bfe3f7"
@@ -65,8 +65,8 @@ def tushuguan():
     door(p, 128, 196, 34, 58, WOOD)
     p.obj(poly((30, 98), (128, 40), (226, 98)), "#f3ecf6")
     # open book on the pediment
-    p.obj(f"M 128 88 Q 112 78 96 82 L 96 62 Q 112 58 128 68 Z", WHITE, sw=4)
-    p.obj(f"M 128 88 Q 144 78 160 82 L 160 62 Q 144 58 128 68 Z", WHITE, sw=4)
+    p.obj("M 128 88 Q 112 78 96 82 L 96 62 Q 112 58 128 68 Z", WHITE, sw=4)
+    p.obj("M 128 88 Q 144 78 160 82 L 160 62 Q 144 58 128 68 Z", WHITE, sw=4)
     p.ln("M 128 68 L 128 88", INK, 3)
     return p
 
@@ -229,7 +229,7 @@ def juchang():
     p.add(path("M 128 52 L 80 150 L 176 150 Z", "#fff6c9", None, extra='opacity="0.5"'))
     for sgn in (-1, 1):
         c = f"M 128 40 L {128 + sgn*98} 40 L {128 + sgn*98} 210 Q {128 + sgn*80} 150 {128 + sgn*30} 44 Z"
-        p.obj(c if sgn < 0 else c, CORAL_DARK)
+        p.obj(c, CORAL_DARK)
         p.ln(f"M {128 + sgn*80} 44 Q {128 + sgn*78} 130 {128 + sgn*92} 200", shade(CORAL_DARK, .75), 4)
     val = "M 30 40 L 226 40 L 226 62 " + " ".join(f"Q {214 - k*28} 78 {198 - k*28} 62" for k in range(7)) + " Z"
     p.obj(val, CORAL)
@@ -543,7 +543,6 @@ def xuexihuihua():
     pal = ("M 128 42 C 196 42 232 86 224 132 C 218 168 186 160 170 162 C 152 164 160 196 136 204 "
            "C 80 214 32 178 32 128 C 32 80 74 42 128 42 Z")
     p.obj(pal, "#f3d3a8")
-    p.obj(ell(160, 180, 0.1, 0.1), WHITE, stroke=None)
     for x, y, c in ((82, 92, CORAL), (124, 74, SUN), (170, 88, TEAL), (70, 140, BLUE), (190, 126, PINK)):
         p.obj(circ(x, y, 15), c, sw=4)
     p.obj(ell(118, 160, 16, 12), "#fff6ea", sw=4)
@@ -631,7 +630,6 @@ def xueshenghui():
     p.obj(sh, BLUE)
     p.obj("M 128 48 L 188 68 Q 188 140 128 186 Q 68 140 68 68 Z", SKY, sw=4)
     p.obj(star(128, 112, 34, 15), SUN)
-    band = "M 30 150 L 226 150 L 214 180 L 226 206 L 30 206 L 42 180 Z"
     p.obj("M 56 162 L 200 162 L 200 196 L 56 196 Z", CORAL)
     p.obj("M 24 170 L 64 170 L 56 186 L 64 204 L 24 204 L 34 186 Z", CORAL_DARK, sw=4)
     p.obj("M 232 170 L 192 170 L 200 186 L 192 204 L 232 204 L 222 186 Z", CORAL_DARK, sw=4)

@@ -4,8 +4,8 @@ from __future__ import annotations
 import json
 import math
 
-from .common import (ASSETS, BLUE, BLUE_DARK, CORAL, CORAL_DARK, CREAM, INK, INK_SOFT, LAVENDER,
-                     LEAF, LEAF_DARK, MINT, PAPER, PEACH, PINK, PURPLE, ROSE, SAND, SKY, STONE,
+from .common import (ASSETS, BLUE, CORAL, CORAL_DARK, INK, INK_SOFT, LAVENDER,
+                     LEAF, MINT, PEACH, PINK, PURPLE, ROSE, SKY, STONE,
                      STONE_DARK, SUN, SUN_DARK, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, Pic,
                      circ, ell, heart, path, poly, render, rr, save_png, shade, star)
 
