@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <iostream>
@@ -15,7 +12,10 @@
 #include "engine/resource_dir.h"
 #include "game/game.h"
 #include "game/game_setup.h"
-#include "ui/widgets/stage_view.h"
+#include "game/state/global.h"
+#include "ui/audio/qt_audio_out.h"
+#include "ui/game_window.h"
+#include "ui/theme/theme.h"
 
 #ifndef VELTRANO_DEFAULT_ASSETS
 #define VELTRANO_DEFAULT_ASSETS "assets"
@@ -67,6 +67,16 @@ StartOptions parse_command_line(const QApplication& app) {
   return out;
 }
 
+// The main menu when it exists; otherwise a fresh run on the campus.
+void open_first_screen(veltrano::Game& game) {
+  if (game.screens().has("begin")) {
+    game.screen_host()->change_screen("begin");
+    return;
+  }
+  if (auto* global = game.global()) global->initialize_from_config();
+  game.screen_host()->change_screen("main");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,27 +96,18 @@ int main(int argc, char** argv) {
 
   veltrano::Game game(options);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
+  veltrano::ui::theme::apply(app);
+  veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
+  game.set_audio(&audio);
   veltrano::install_standard_services(game);
-  veltrano::start_services(game);
 
-  veltrano::ui::StageView view;
+  // Declared after the game so that its screens and popups go first.
+  veltrano::ui::GameWindow view(game);
   view.resize(540, 960);
   view.setWindowTitle("Veltrano");
-  auto* layout = new QVBoxLayout(view.stage());
-  auto* title = new QLabel("Veltrano");
-  title->setAlignment(Qt::AlignCenter);
-  title->setStyleSheet("font-size: 72px; font-weight: bold; color: #4a5a8c; background: #f6efe2;");
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(title);
-
-  QTimer frames;
-  QElapsedTimer frame_clock;
-  frame_clock.start();
-  QObject::connect(&frames, &QTimer::timeout, [&] {
-    const double dt = frame_clock.restart() / 1000.0;
-    game.scheduler().tick(dt);
-  });
-  frames.start(1000 / 60);
+  veltrano::start_services(game);
+  open_first_screen(game);
+  view.start_frames();
 
   if (start.quit_after_start) {
     QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {

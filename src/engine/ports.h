@@ -34,20 +34,27 @@ class ScreenHost {
   virtual UiModel* current_model() const = 0;
 };
 
-// Two named channels ("BGM", "SFX") with volume in dB, a looping music
-// player and a click player.
+// The mixer: named channels ("BGM", "SFX") with volume in dB, a looping
+// music player and a click player. Where no audio device exists an
+// implementation stays silent but still keeps the volumes it was given.
 class AudioOut {
  public:
   virtual ~AudioOut() = default;
+  // Adds the channel at the end of the mixer unless it is there.
   virtual void ensure_bus(const std::string& bus) = 0;
+  virtual bool has_bus(const std::string& bus) const = 0;
   virtual void set_bus_volume_db(const std::string& bus, double db) = 0;
   virtual double bus_volume_db(const std::string& bus) const = 0;
-  // Starts the looping track unless it already plays; false when the file
-  // cannot be played.
-  virtual bool play_music_loop(const std::string& resource_path) = 0;
+  // The music player: a track set once, looping on its channel.
+  virtual bool has_music() const = 0;
+  virtual void load_music(const std::string& resource_path, const std::string& bus) = 0;
+  virtual void play_music() = 0;
   virtual bool music_playing() const = 0;
-  // Restarts the click from its beginning.
-  virtual void play_click(const std::string& resource_path) = 0;
+  // The click player: play_click restarts the sound from its beginning, so
+  // quick presses never overlap.
+  virtual bool has_click() const = 0;
+  virtual void load_click(const std::string& resource_path, const std::string& bus) = 0;
+  virtual void play_click() = 0;
 };
 
 // The native rewarded-video plugin, reached by method name; its reports

@@ -105,6 +105,22 @@ void TipsManager::open(std::shared_ptr<engine::PopupModel> popup, const std::str
   }
 }
 
+void TipsManager::register_popup(const std::string& name, PopupFactory factory) {
+  popup_factories_[name] = std::move(factory);
+}
+
+std::shared_ptr<engine::PopupModel> TipsManager::open_named(const std::string& name, const Value& args,
+                                                            const std::string& target) {
+  auto it = popup_factories_.find(name);
+  if (it == popup_factories_.end()) {
+    game_.log().infof("弹窗不存在: %s", name);
+    return nullptr;
+  }
+  auto popup = it->second(game_, args);
+  if (popup) open(popup, target);
+  return popup;
+}
+
 void TipsManager::show_float(const std::string& message) {
   float_queue_.push_back(message);
   if (!busy_) process_float_queue();

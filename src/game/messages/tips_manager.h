@@ -8,9 +8,12 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/value.h"
 
 namespace veltrano {
 
@@ -109,6 +112,8 @@ class EvaluationPopup : public engine::PopupModel {
 class TipsManager {
  public:
   static constexpr double FLOAT_SPACING = 0.5;
+  // Makes a named popup (settings, attribute_popup, ...) from its arguments.
+  using PopupFactory = std::function<std::shared_ptr<engine::PopupModel>(Game&, const Value& args)>;
 
   explicit TipsManager(Game& game);
 
@@ -126,6 +131,13 @@ class TipsManager {
   // Opens any popup model on the target through the host.
   void open(std::shared_ptr<engine::PopupModel> popup, const std::string& target = "");
 
+  // Popups opened by name: each subsystem registers how its popups are made;
+  // a control whose popup nobody registered opens nothing.
+  void register_popup(const std::string& name, PopupFactory factory);
+  bool has_popup(const std::string& name) const { return popup_factories_.count(name) != 0; }
+  std::shared_ptr<engine::PopupModel> open_named(const std::string& name, const Value& args = Value::object(),
+                                                 const std::string& target = "");
+
   bool float_busy() const { return busy_; }
   std::size_t float_queue_size() const { return float_queue_.size(); }
 
@@ -142,6 +154,7 @@ class TipsManager {
                           const std::string& target, std::function<void()> on_done);
 
   Game& game_;
+  std::map<std::string, PopupFactory> popup_factories_;
   std::deque<std::string> float_queue_;
   bool busy_ = false;
   std::vector<std::string> current_week_tips_;

@@ -1,0 +1,281 @@
+#include "game/campus/main_screen.h"
+
+#include <fmt/printf.h>
+
+#include "game/calendar/time_manager.h"
+#include "game/data/data_manager.h"
+#include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* FIRST_OPENING_FLAG = "first_main_scene";
+constexpr const char* CALENDAR_STARTED_FLAG = "time_system_initialized";
+// The week the fallback allowance was last paid in (a per-week flag, not saved).
+constexpr const char* FALLBACK_PAID_WEEK = "fallback_allowance_week";
+constexpr int DEFAULT_MAX_WEEK = 64;
+constexpr int FALLBACK_DIVISOR = 4;
+
+long long catalogue_max(const Game& game, const char* key, long long dflt) {
+  const DataManager* data = game.data_manager();
+  if (!data) return dflt;
+  return get_int(get(data->attributes_data, key), "max_value", dflt);
+}
+
+}  // namespace
+
+template <typename Fn>
+auto MainScreen::guarded(Fn fn) {
+  return [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
+    if (alive.lock()) fn();
+  };
+}
+
+MainScreen::MainScreen(Game& game) : game_(game) {
+  update_attrs();
+  if (TimeManager* time = game_.time_manager())
+    calendar_connection_ = time->display_refresh_requested.connect(guarded([this] {
+      update_time_label();
+      update_attrs();
+    }));
+  if (TipsManager* tips = game_.tips_manager())
+    tips_connection_ = tips->tips_updated.connect(guarded([this] { changed.emit(); }));
+  game_.scheduler().defer(guarded([this] { initialize(); }));
+}
+
+MainScreen::~MainScreen() {
+  if (TimeManager* time = game_.time_manager()) time->display_refresh_requested.disconnect(calendar_connection_);
+  if (TipsManager* tips = game_.tips_manager()) tips->tips_updated.disconnect(tips_connection_);
+}
+
+void MainScreen::set_location_menus(std::unique_ptr<LocationMenus> menus) {
+  menus_ = std::move(menus);
+  changed.emit();
+}
+
+// --- opening ------------------------------------------------------------------
+
+void MainScreen::initialize() {
+  Global* global = game_.global();
+  // No run in memory yet: wait, one frame at a time.
+  if (!global || global->current_week <= 0) {
+    game_.scheduler().defer(guarded([this] { initialize(); }));
+    return;
+  }
+  if (menus_) menus_->load_locations_and_events();
+  show_portrait();
+  if (!get_bool(global->ui_tips_shown, FIRST_OPENING_FLAG)) {
+    show_player_tips();
+    global->ui_tips_shown[FIRST_OPENING_FLAG] = true;
+  }
+  if (menus_) menus_->show_initial_locations();
+  // The student union's dismissal notice is shown from here once that service exists.
+  start_calendar();
+  if (TimeManager* time = game_.time_manager()) time->check_and_show_weekly_popup();
+  update_attrs();
+  player_name_ = global->player_name;
+  update_panel_display();
+  // The roster of the other students is generated from here once that service exists.
+  if (global->current_week == 1) global->ensure_initial_snapshots();
+#ifdef VELTRANO_DEV_TOOLS
+  game_.scheduler().defer(guarded([this] {
+    TimeManager* time = game_.time_manager();
+    Global* g = game_.global();
+    if (!time || !g || time->current_week == g->current_week) return;
+    game_.log().infof("日历周数与存档不一致: %d / %d", time->current_week, g->current_week);
+    align_calendar_with_global();
+  }));
+#endif
+  if (TipsManager* tips = game_.tips_manager()) tips->refresh_weekly_tips();
+  ready_ = true;
+  changed.emit();
+}
+
+void MainScreen::show_portrait() {
+  const Global* global = game_.global();
+  sex_ = global->player_sex;
+  body_ = sex_ == "女" ? "g_body" : "b_body";
+  outfits_ = global->outfits;
+}
+
+void MainScreen::start_calendar() {
+  Global* global = game_.global();
+  TimeManager* time = game_.time_manager();
+  if (!get_bool(global->ui_tips_shown, CALENDAR_STARTED_FLAG)) {
+    if (!time) {
+      game_.scheduler().defer(guarded([this] { retry_time_system_init(1); }));
+      return;
+    }
+    time->initialize_time_system();
+    global->ui_tips_shown[CALENDAR_STARTED_FLAG] = true;
+    return;
+  }
+  if (!time) return;
+  time->update_time_display();
+  if (time->current_week != global->current_week) align_calendar_with_global();
+}
+
+void MainScreen::retry_time_system_init(int attempt) {
+  if (TimeManager* time = game_.time_manager()) {
+    time->initialize_time_system();
+    if (Global* global = game_.global()) global->ui_tips_shown[CALENDAR_STARTED_FLAG] = true;
+    return;
+  }
+  if (attempt >= CALENDAR_RETRIES) {
+    game_.log().error("时间系统初始化失败");
+    return;
+  }
+  game_.scheduler().after(CALENDAR_RETRY_SECONDS, guarded([this, attempt] { retry_time_system_init(attempt + 1); }));
+}
+
+void MainScreen::align_calendar_with_global() {
+  TimeManager* time = game_.time_manager();
+  const Global* global = game_.global();
+  if (!time || !global) return;
+  time->current_week = global->current_week;
+  time->current_diet = global->diet_mode;
+  time->update_time_display();
+}
+
+// --- redraws ------------------------------------------------------------------
+
+void MainScreen::update_time_label() {
+  if (const TimeManager* time = game_.time_manager()) calendar_text_ = time->get_semester_name();
+}
+
+void MainScreen::update_attrs() {
+  if (const Global* global = game_.global()) {
+    fatigue_ = {global->other_int("tired", 0), catalogue_max(game_, "tired", 100)};
+    mood_ = {global->other_int("feeling", 100), global->family_feeling_max};
+    health_ = {global->other_int("health", 100), global->family_health_max};
+  }
+  update_panel_display();
+}
+
+void MainScreen::update_panel_display() {
+  const Global* global = game_.global();
+  if (!global) return;
+  const TimeManager* time = game_.time_manager();
+  const int week_in_term = time ? time->week_in_term : (global->current_week - 1) % TimeManager::WEEKS_PER_TERM + 1;
+  week_text_ = fmt::sprintf("第%d周", week_in_term);
+  energy_ = global->other_int("energy", 0);
+  money_ = global->other_int("money", 0);
+  reputation_ = global->other_int("reputation", 0);
+  changed.emit();
+}
+
+void MainScreen::show_player_tips() {
+  help_visible_ = true;
+  changed.emit();
+}
+
+void MainScreen::hide_player_tips() {
+  if (!help_visible_) return;
+  help_visible_ = false;
+  changed.emit();
+}
+
+bool MainScreen::has_unread_tips() const {
+  const TipsManager* tips = game_.tips_manager();
+  return tips && tips->has_unread_tips();
+}
+
+// --- controls -----------------------------------------------------------------
+
+std::vector<std::string> MainScreen::controls() const {
+  std::vector<std::string> out{"next_week",   "energy_plus", "money_plus", "reputation_plus",
+                               "tip",         "setting",     "portrait",   "tips_button"};
+  if (help_visible_) out.push_back("player_tips");
+  return out;
+}
+
+bool MainScreen::press(const std::string& control) {
+  if (control == "next_week") on_next_week_pressed();
+  else if (control == "energy_plus") on_plus_pressed("energy");
+  else if (control == "money_plus") on_plus_pressed("money");
+  else if (control == "reputation_plus") on_plus_pressed("reputation");
+  else if (control == "tip") show_player_tips();
+  else if (control == "setting") on_setting_pressed();
+  else if (control == "portrait") on_portrait_pressed();
+  else if (control == "tips_button") on_tips_button_pressed();
+  else if (control == "player_tips" && help_visible_) hide_player_tips();
+  else return false;
+  return true;
+}
+
+Value MainScreen::describe() const {
+  return Value{{"kind", name()},
+               {"ready", ready_},
+               {"body", body_},
+               {"name", player_name_},
+               {"time", calendar_text_},
+               {"week", week_text_},
+               {"energy", energy_},
+               {"money", money_},
+               {"reputation", reputation_},
+               {"tired", Value{fatigue_.value, fatigue_.max}},
+               {"feeling", Value{mood_.value, mood_.max}},
+               {"health", Value{health_.value, health_.max}},
+               {"help", help_visible_}};
+}
+
+void MainScreen::on_next_week_pressed() {
+  const Global* global = game_.global();
+  if (!global) return;
+  TipsManager* tips = game_.tips_manager();
+  if (global->other_int("energy", 0) > 0 && tips) {
+    tips->show_confirm(UNUSED_ENERGY_QUESTION, guarded([this] { advance_week(); }), nullptr, "",
+                       NEXT_WEEK_CONFIRM, NEXT_WEEK_CANCEL);
+    return;
+  }
+  advance_week();
+}
+
+void MainScreen::advance_week() {
+  if (TimeManager* time = game_.time_manager()) {
+    time->advance_to_next_week();
+    return;
+  }
+  pay_fallback_allowance();
+}
+
+// Without the calendar the week cannot end: the button pays an allowance
+// instead, once per week, so pressing it again cannot print money.
+void MainScreen::pay_fallback_allowance() {
+  Global* global = game_.global();
+  const DataManager* data = game_.data_manager();
+  const long long max_week = data ? to_int(data->get_config("max_week", DEFAULT_MAX_WEEK), DEFAULT_MAX_WEEK)
+                                  : DEFAULT_MAX_WEEK;
+  if (global->current_week > max_week) return;
+  if (get_int(global->turn_date, FALLBACK_PAID_WEEK, 0) == global->current_week) return;
+  const long long allowance = static_cast<long long>((global->family - global->foodpay) / double(FALLBACK_DIVISOR));
+  global->set_other_attr("money", global->other_int("money", 0) + allowance);
+  global->turn_date[FALLBACK_PAID_WEEK] = global->current_week;
+  update_attrs();
+}
+
+void MainScreen::on_plus_pressed(const std::string& type) {
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("attribute_popup", Value{{"type", type}});
+}
+
+void MainScreen::on_setting_pressed() {
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("settings");
+}
+
+// The character panel: the main screen already shows the student, so the
+// panel leaves out its own portrait.
+void MainScreen::on_portrait_pressed() {
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("role_attr", Value{{"hide_portrait", true}});
+}
+
+void MainScreen::on_tips_button_pressed() {
+  TipsManager* tips = game_.tips_manager();
+  if (!tips) return;
+  tips->open_named("tips_panel");
+  tips->mark_tips_as_read();
+}
+
+}  // namespace veltrano

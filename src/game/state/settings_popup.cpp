@@ -1,0 +1,96 @@
+#include "game/state/settings_popup.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/audio_settings.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+constexpr const char* MAIN_MENU = "begin";
+}
+
+SettingsPopup::SettingsPopup(Game& game) : game_(game) {
+  load_levels();
+  apply_levels();
+}
+
+void SettingsPopup::load_levels() {
+  const audio::Volumes volumes = audio::read_volumes(game_);
+  bgm_level_ = audio::level_of(volumes.music);
+  sfx_level_ = audio::level_of(volumes.sound);
+}
+
+void SettingsPopup::apply_levels() {
+  if (engine::AudioOut* out = game_.audio())
+    audio::apply_volumes(*out, {bgm_level_ / static_cast<double>(audio::MAX_LEVEL),
+                                sfx_level_ / static_cast<double>(audio::MAX_LEVEL)});
+}
+
+std::vector<std::string> SettingsPopup::controls() const {
+  return {"bgm_dec", "bgm_inc", "sfx_dec", "sfx_inc", "close", "backdrop", "quit"};
+}
+
+bool SettingsPopup::press(const std::string& control) {
+  if (is_closed()) return false;
+  if (control == "bgm_dec") change_bgm(-1);
+  else if (control == "bgm_inc") change_bgm(+1);
+  else if (control == "sfx_dec") change_sfx(-1);
+  else if (control == "sfx_inc") change_sfx(+1);
+  else if (control == "close" || control == "backdrop") save_and_close();
+  else if (control == "quit") on_quit_pressed();
+  else return false;
+  return true;
+}
+
+Value SettingsPopup::describe() const {
+  return Value{{"kind", name()}, {"bgm_level", bgm_level_}, {"sfx_level", sfx_level_}};
+}
+
+void SettingsPopup::change_bgm(int step) {
+  const int level = std::clamp(bgm_level_ + step, 0, audio::MAX_LEVEL);
+  if (level == bgm_level_) return;
+  bgm_level_ = level;
+  changed.emit();
+  apply_levels();
+  audio::write_levels(game_, bgm_level_, sfx_level_);
+}
+
+void SettingsPopup::change_sfx(int step) {
+  const int level = std::clamp(sfx_level_ + step, 0, audio::MAX_LEVEL);
+  if (level == sfx_level_) return;
+  sfx_level_ = level;
+  changed.emit();
+  apply_levels();
+  audio::write_levels(game_, bgm_level_, sfx_level_);
+}
+
+void SettingsPopup::save_and_close() {
+  audio::write_levels(game_, bgm_level_, sfx_level_);
+  close();
+}
+
+void SettingsPopup::on_quit_pressed() {
+  TipsManager* tips = game_.tips_manager();
+  if (!tips) return quit_run();
+  std::weak_ptr<int> alive = alive_;
+  tips->show_confirm(
+      QUIT_QUESTION,
+      [this, alive] {
+        if (alive.lock()) quit_run();
+      },
+      nullptr, "", "确定", "取消");
+}
+
+void SettingsPopup::quit_run() {
+  if (Global* global = game_.global()) {
+    global->run_finished = true;
+  }
+  close();
+  if (engine::ScreenHost* screens = game_.screen_host()) screens->change_screen(MAIN_MENU);
+}
+
+}  // namespace veltrano

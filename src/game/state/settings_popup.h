@@ -1,0 +1,51 @@
+#pragma once
+// The settings popup: music and sound volume in ten steps each, kept in
+// settings.cfg, and the way to abandon the current run.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui_model.h"
+
+namespace veltrano {
+
+class Game;
+
+class SettingsPopup : public engine::PopupModel {
+ public:
+  static constexpr const char* QUIT_QUESTION = "确定要放弃当前游戏并返回主菜单吗？未保存的进度将丢失。";
+
+  // Opening finds the channels, loads the levels and applies them.
+  explicit SettingsPopup(Game& game);
+
+  std::string name() const override { return "settings"; }
+  // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, quit
+  std::vector<std::string> controls() const override;
+  bool press(const std::string& control) override;
+  Value describe() const override;
+
+  int bgm_level() const { return bgm_level_; }
+  int sfx_level() const { return sfx_level_; }
+
+  // One step within 0..10; at a bound nothing happens.
+  void change_bgm(int step);
+  void change_sfx(int step);
+  // The close button and the backdrop: write the file, then close.
+  void save_and_close();
+  // Asks first; confirming ends the run and returns to the main menu.
+  void on_quit_pressed();
+
+ private:
+  void load_levels();
+  void apply_levels();
+  void quit_run();
+
+  Game& game_;
+  int bgm_level_ = 2;
+  int sfx_level_ = 10;
+  // Callbacks of the quit question hold a weak copy: once this popup is gone
+  // they do nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace veltrano

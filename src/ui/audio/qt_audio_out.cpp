@@ -1,0 +1,85 @@
+#include "ui/audio/qt_audio_out.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace veltrano::ui {
+
+QtAudioOut::QtAudioOut(std::filesystem::path resource_root, engine::Log& log, QObject* parent)
+    : QObject(parent), root_(std::move(resource_root)), has_device_(!QMediaDevices::audioOutputs().isEmpty()) {
+  if (!has_device_) log.info("没有音频设备，游戏静音运行");
+}
+
+QtAudioOut::Bus* QtAudioOut::bus(const std::string& name) {
+  for (auto& b : buses_)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+const QtAudioOut::Bus* QtAudioOut::bus(const std::string& name) const {
+  for (auto& b : buses_)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+void QtAudioOut::ensure_bus(const std::string& name) {
+  if (bus(name)) return;
+  Bus b{name, 0.0, has_device_ ? new QAudioOutput(this) : nullptr};
+  buses_.push_back(b);
+}
+
+bool QtAudioOut::has_bus(const std::string& name) const { return bus(name) != nullptr; }
+
+void QtAudioOut::set_bus_volume_db(const std::string& name, double db) {
+  ensure_bus(name);
+  Bus* b = bus(name);
+  b->db = db;
+  if (b->output) b->output->setVolume(static_cast<float>(std::pow(10.0, db / 20.0)));
+}
+
+double QtAudioOut::bus_volume_db(const std::string& name) const {
+  const Bus* b = bus(name);
+  return b ? b->db : 0.0;
+}
+
+QMediaPlayer* QtAudioOut::make_player(const std::string& resource_path, const std::string& bus_name) {
+  if (!has_device_) return nullptr;
+  ensure_bus(bus_name);
+  auto* player = new QMediaPlayer(this);
+  player->setAudioOutput(bus(bus_name)->output);
+  player->setSource(QUrl::fromLocalFile(QString::fromStdString((root_ / resource_path).string())));
+  return player;
+}
+
+void QtAudioOut::load_music(const std::string& resource_path, const std::string& bus_name) {
+  music_path_ = resource_path;
+  music_ = make_player(resource_path, bus_name);
+  if (music_) music_->setLoops(QMediaPlayer::Infinite);
+}
+
+void QtAudioOut::play_music() {
+  if (music_ && music_->playbackState() != QMediaPlayer::PlayingState) music_->play();
+}
+
+bool QtAudioOut::music_playing() const { return music_ && music_->playbackState() == QMediaPlayer::PlayingState; }
+
+void QtAudioOut::load_click(const std::string& resource_path, const std::string& bus_name) {
+  click_path_ = resource_path;
+  click_ = make_player(resource_path, bus_name);
+}
+
+void QtAudioOut::play_click() {
+  if (!click_) return;
+  click_->stop();
+  click_->setPosition(0);
+  click_->play();
+}
+
+}  // namespace veltrano::ui

@@ -1,0 +1,68 @@
+#include "ui/campus/help_panel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/theme/theme.h"
+#include "ui/widgets/popup_panel.h"
+
+namespace veltrano::ui {
+
+namespace {
+
+struct Entry {
+  theme::Glyph glyph;
+  QColor color;
+  const char* title;
+  const char* description;
+};
+
+// The resources as the attribute top-up describes them.
+const Entry ENTRIES[] = {
+    {theme::Glyph::Bolt, theme::CORAL, "行动点", "行动点决定了你每周可以进行的活动次数。如果行动点不足，你将无法进行大部分活动。"},
+    {theme::Glyph::Coin, theme::GOLD, "金钱", "可用于购买物品、参加活动、送礼等。"},
+    {theme::Glyph::Star, theme::SEA, "声望", "你在校园中的知名度，高声望有助于竞选学生会职位和触发特殊事件。"},
+};
+
+}  // namespace
+
+HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("player_tips");
+  setGeometry(parent->rect());
+  constexpr int width = 620, row = 170;
+  auto* panel = new PopupPanel(this, theme::Glyph::Question);
+  panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFrame* card = panel->card();
+  int y = 64;
+  for (const Entry& e : ENTRIES) {
+    auto* icon = new QLabel(card);
+    icon->setPixmap(theme::icon(e.glyph, e.color, 64).pixmap(56, 56));
+    icon->setGeometry(40, y + 4, 56, 56);
+    auto* title = new QLabel(QString::fromUtf8(e.title), card);
+    title->setFont(theme::font(30, true));
+    title->setGeometry(112, y, 460, 44);
+    auto* text = new QLabel(QString::fromUtf8(e.description), card);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setFont(theme::font(24));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
+    text->setGeometry(112, y + 46, 468, row - 60);
+    y += row;
+  }
+  const int height = y + 24;
+  panel->place_card(QRect((this->width() - width) / 2, (this->height() - height) / 2, width, height));
+}
+
+void HelpPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), theme::DIM);
+}
+
+void HelpPanel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) Q_EMIT pressed();
+}
+
+}  // namespace veltrano::ui

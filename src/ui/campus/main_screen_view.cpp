@@ -1,0 +1,233 @@
+#include "ui/campus/main_screen_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/campus/main_screen.h"
+#include "game/game.h"
+#include "game/state/attribute_keys.h"
+#include "ui/campus/help_panel.h"
+#include "ui/widgets/portrait_view.h"
+
+namespace veltrano::ui {
+
+void register_campus_views(ViewRegistry& views) { views.add_view<MainScreen, MainScreenView>("main"); }
+
+namespace {
+
+constexpr int MARGIN = 24;
+constexpr int WIDTH = 720;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString caption(const char* key) { return qs(std::string(attr_name_of_key(key))); }
+
+QFrame* soft_card(QWidget* parent, const QRect& rect) {
+  auto* card = new QFrame(parent);
+  card->setProperty("panel", "soft");
+  card->setGeometry(rect);
+  return card;
+}
+
+QPushButton* icon_button(QWidget* parent, const char* name, theme::Glyph glyph, const QRect& rect) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  theme::set_role(b, "icon");
+  b->setIcon(theme::icon(glyph, theme::INK, 64));
+  b->setIconSize(QSize(32, 32));
+  b->setGeometry(rect);
+  return b;
+}
+
+QLabel* chip(QWidget* parent, const char* name, const QColor& color, const QRect& rect) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(theme::font(24, true));
+  label->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 20px;").arg(color.name()));
+  label->setGeometry(rect);
+  return label;
+}
+
+}  // namespace
+
+MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), model_(model) {
+  setObjectName("main");
+  setGeometry(0, 0, WIDTH, 1280);
+  build_header();
+  build_stats();
+
+  // The student, on a soft spotlight.
+  portrait_ = new PortraitView(ctx_.assets, ctx_.game.game_data(), this);
+  portrait_->setGeometry(MARGIN, 292, 300, 430);
+  connect(portrait_, &PortraitView::pressed, this, [this] { model_.press("portrait"); });
+  build_bars();
+
+  // The location menus go here.
+  locations_ = soft_card(this, QRect(MARGIN, 738, WIDTH - 2 * MARGIN, 392));
+  locations_->setObjectName("locations");
+  auto* area_layout = new QVBoxLayout(locations_);
+  area_layout->setContentsMargins(12, 12, 12, 12);
+
+  auto* next_week = new QPushButton(QString::fromUtf8(MainScreen::NEXT_WEEK_CONFIRM), this);
+  next_week->setObjectName("next_week");
+  theme::set_role(next_week, "primary");
+  next_week->setFont(theme::font(34, true));
+  next_week->setGeometry(150, 1150, 420, 100);
+  connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
+
+#ifdef VELTRANO_DEV_TOOLS
+  // The developer button stays hidden, disabled and out of the mouse's way.
+  auto* debug = new QPushButton(this);
+  debug->setObjectName("debug_btn");
+  debug->setGeometry(WIDTH - 80, 1180, 56, 56);
+  debug->setEnabled(false);
+  debug->setAttribute(Qt::WA_TransparentForMouseEvents);
+  debug->hide();
+#endif
+
+  help_ = new HelpPanel(this);
+  help_->hide();
+  connect(help_, &HelpPanel::pressed, this, [this] { model_.press("player_tips"); });
+
+  link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
+  refresh();
+}
+
+MainScreenView::~MainScreenView() = default;
+
+void MainScreenView::build_header() {
+  QFrame* card = soft_card(this, QRect(MARGIN, MARGIN, WIDTH - 2 * MARGIN, 136));
+  name_ = new QLabel(card);
+  name_->setObjectName("name");
+  name_->setTextFormat(Qt::PlainText);
+  name_->setFont(theme::font(36, true));
+  name_->setGeometry(28, 14, 400, 56);
+  time_ = chip(card, "time", theme::CORAL, QRect(28, 78, 120, 40));
+  week_ = chip(card, "week", theme::SEA, QRect(160, 78, 110, 40));
+
+  const int y = 38;
+  tips_button_ = icon_button(card, "tips_button", theme::Glyph::Bell, QRect(card->width() - 232, y, 60, 60));
+  auto* help = icon_button(card, "tip", theme::Glyph::Question, QRect(card->width() - 160, y, 60, 60));
+  auto* setting = icon_button(card, "setting", theme::Glyph::Gear, QRect(card->width() - 88, y, 60, 60));
+  connect(tips_button_, &QPushButton::clicked, this, [this] { model_.press("tips_button"); });
+  connect(help, &QPushButton::clicked, this, [this] { model_.press("tip"); });
+  connect(setting, &QPushButton::clicked, this, [this] { model_.press("setting"); });
+}
+
+MainScreenView::Stat MainScreenView::add_stat(int index, const char* key, theme::Glyph glyph, const QColor& tone) {
+  constexpr int width = 212, gap = 10;
+  QFrame* card = soft_card(this, QRect(MARGIN + index * (width + gap), 178, width, 98));
+  auto* icon = new QLabel(card);
+  icon->setPixmap(theme::icon(glyph, tone, 64).pixmap(40, 40));
+  icon->setGeometry(14, 14, 40, 40);
+  auto* name = new QLabel(caption(key), card);
+  name->setFont(theme::font(20));
+  name->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
+  name->setGeometry(14, 58, 100, 30);
+  Stat stat;
+  stat.value = new QLabel(card);
+  stat.value->setObjectName(QString::fromUtf8(key));
+  stat.value->setFont(theme::font(30, true));
+  stat.value->setGeometry(60, 10, 96, 48);
+  stat.plus = new QPushButton(card);
+  stat.plus->setObjectName(QString::fromUtf8(key) + "_plus");
+  theme::set_role(stat.plus, "round");
+  stat.plus->setIcon(theme::icon(theme::Glyph::Plus, Qt::white, 48));
+  stat.plus->setIconSize(QSize(24, 24));
+  stat.plus->setGeometry(width - 60, 25, 48, 48);
+  const std::string control = std::string(key) + "_plus";
+  connect(stat.plus, &QPushButton::clicked, this, [this, control] { model_.press(control); });
+  return stat;
+}
+
+void MainScreenView::build_stats() {
+  energy_ = add_stat(0, "energy", theme::Glyph::Bolt, theme::CORAL);
+  money_ = add_stat(1, "money", theme::Glyph::Coin, theme::GOLD);
+  reputation_ = add_stat(2, "reputation", theme::Glyph::Star, theme::SEA);
+}
+
+MainScreenView::BarRow MainScreenView::add_bar(QWidget* card, int y, const char* key, const char* bar_kind) {
+  auto* name = new QLabel(caption(key), card);
+  name->setFont(theme::font(26, true));
+  name->setGeometry(26, y, 140, 40);
+  BarRow row;
+  row.value = new QLabel(card);
+  row.value->setObjectName(QString::fromUtf8(key) + "_value");
+  row.value->setFont(theme::font(22));
+  row.value->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
+  row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  row.value->setGeometry(card->width() - 176, y, 150, 40);
+  row.bar = new QProgressBar(card);
+  row.bar->setObjectName(QString::fromUtf8(key));
+  row.bar->setProperty("bar", bar_kind);
+  row.bar->setTextVisible(false);
+  row.bar->setGeometry(26, y + 46, card->width() - 52, 24);
+  return row;
+}
+
+void MainScreenView::build_bars() {
+  QFrame* card = soft_card(this, QRect(340, 330, WIDTH - 340 - MARGIN, 360));
+  fatigue_ = add_bar(card, 30, "tired", "fatigue");
+  mood_ = add_bar(card, 140, "feeling", "mood");
+  health_ = add_bar(card, 250, "health", "health");
+}
+
+void MainScreenView::embed_location_menus() {
+  if (menus_view_ || !model_.location_menus()) return;
+  menus_view_ = ctx_.views.make(ctx_, *model_.location_menus(), locations_);
+  if (menus_view_) locations_->layout()->addWidget(menus_view_);
+}
+
+void MainScreenView::refresh() {
+  embed_location_menus();
+  portrait_->setVisible(model_.ready());
+  if (model_.ready()) portrait_->set_portrait(model_.sex(), model_.outfits());
+  name_->setText(qs(model_.player_name()));
+  time_->setText(qs(model_.calendar_text()));
+  time_->setVisible(!model_.calendar_text().empty());
+  week_->setText(qs(model_.week_text()));
+  energy_.value->setText(QString::number(model_.energy()));
+  money_.value->setText(QString::number(model_.money()));
+  reputation_.value->setText(QString::number(model_.reputation()));
+  auto show_bar = [](BarRow& row, const MainScreen::Bar& bar) {
+    const long long max = std::max<long long>(1, bar.max);
+    row.bar->setRange(0, int(max));
+    row.bar->setValue(int(std::clamp<long long>(bar.value, 0, max)));
+    row.value->setText(QStringLiteral("%1/%2").arg(bar.value).arg(bar.max));
+  };
+  show_bar(fatigue_, model_.fatigue());
+  show_bar(mood_, model_.mood());
+  show_bar(health_, model_.health());
+  tips_button_->setIcon(theme::icon(model_.has_unread_tips() ? theme::Glyph::BellDot : theme::Glyph::Bell, theme::INK));
+  help_->setVisible(model_.help_visible());
+  if (model_.help_visible()) help_->raise();
+}
+
+void MainScreenView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, height());
+  sky.setColorAt(0, theme::SKY_TOP);
+  sky.setColorAt(1, theme::SKY_BOTTOM);
+  p.fillRect(rect(), sky);
+  // Soft confetti of circles, the same every time.
+  p.setPen(Qt::NoPen);
+  const struct { int x, y, r; QColor c; } dots[] = {
+      {640, 300, 90, QColor(255, 200, 87, 40)},  {60, 700, 70, QColor(108, 180, 228, 40)},
+      {690, 720, 50, QColor(255, 138, 101, 35)}, {100, 1200, 110, QColor(255, 200, 87, 35)},
+      {620, 1230, 80, QColor(108, 180, 228, 45)},
+  };
+  for (const auto& d : dots) {
+    p.setBrush(d.c);
+    p.drawEllipse(QPoint(d.x, d.y), d.r, d.r);
+  }
+  // The spotlight the student stands on.
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawEllipse(QRect(MARGIN + 20, 670, 260, 56));
+}
+
+}  // namespace veltrano::ui

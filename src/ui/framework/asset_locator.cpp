@@ -1,0 +1,26 @@
+#include "ui/framework/asset_locator.h"
+
+#include "engine/files.h"
+
+namespace veltrano::ui {
+
+bool AssetLocator::exists(const std::string& rel) const {
+  if (!engine::is_safe_relative_path(rel)) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(root_ / rel, ec);
+}
+
+QPixmap AssetLocator::pixmap(const std::string& rel) {
+  const QString key = QString::fromStdString(rel);
+  if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+  QPixmap pm;
+  if (exists(rel)) pm.load(QString::fromStdString((root_ / rel).string()));
+  cache_.insert(key, pm);
+  return pm;
+}
+
+std::string AssetLocator::existing_or(const std::string& rel, const std::string& fallback) const {
+  return exists(rel) ? rel : fallback;
+}
+
+}  // namespace veltrano::ui

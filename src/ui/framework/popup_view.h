@@ -1,0 +1,56 @@
+#pragma once
+// Base of every popup view: a full-stage layer that dims the screen beneath
+// and takes every press (popups are modal), with a panel in it. Esc and
+// Enter reach the topmost popup through dismiss() and confirm().
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractAnimation;
+
+namespace veltrano::ui {
+
+class PopupView : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(qreal dim READ dim WRITE setDim)
+
+ public:
+  // The shared entrance: the dimming fades in over 0.12 s while the panel
+  // fades in over 0.14 s and grows from 86 % to full size over 0.22 s with
+  // a slight overshoot.
+  static constexpr int DIM_MS = 120;
+  static constexpr int PANEL_FADE_MS = 140;
+  static constexpr int PANEL_GROW_MS = 220;
+  static constexpr qreal PANEL_START_SCALE = 0.86;
+
+  explicit PopupView(QWidget* parent);
+
+  // Esc: does what the popup's close button would; false when it has none.
+  virtual bool dismiss() { return false; }
+  // Enter: presses the confirm button; false when there is none.
+  virtual bool confirm() { return false; }
+
+  qreal dim() const { return dim_; }
+  void setDim(qreal d);
+
+ protected:
+  // Plays the shared entrance on the panel; `then` runs when it is over.
+  QAbstractAnimation* play_entrance(QWidget* panel, std::function<void()> then = {});
+  // A press that reached the layer (outside any button); `on_panel` tells
+  // whether it fell on the panel.
+  virtual void on_pressed(bool on_panel) {}
+  // The panel the press test uses.
+  void set_panel(QWidget* panel) { panel_ = panel; }
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  qreal dim_ = 1.0;
+  QWidget* panel_ = nullptr;
+};
+
+// Fades a widget in with an opacity effect that is removed afterwards.
+QAbstractAnimation* fade_in(QWidget* widget, int ms);
+
+}  // namespace veltrano::ui

@@ -1,0 +1,69 @@
+#pragma once
+// The screen and popup host of the game window. Screens and popups are
+// models made by the rules; this host makes their views (by the model's
+// name, from the view registry) as children of the stage, keeps them stacked
+// (the screen, its popups in the order opened, then the window-root popups),
+// and frees them: a popup's view when its model closes, a screen's model
+// and view when the game changes away from it, closing the popups on it.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ports.h"
+#include "ui/framework/view_registry.h"
+
+namespace veltrano::ui {
+
+class PopupView;
+
+class QtHost : public QObject, public engine::PopupHost, public engine::ScreenHost {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* ROOT = "root";
+
+  QtHost(ViewContext context, QWidget* stage);
+  ~QtHost() override;
+
+  void change_screen(const std::string& name) override;
+  std::string current_screen() const override { return screen_name_; }
+  engine::UiModel* current_model() const override { return screen_model_.get(); }
+  void open_popup(std::shared_ptr<engine::PopupModel> popup, const std::string& target = "") override;
+  std::vector<std::shared_ptr<engine::PopupModel>> open_popups() const override;
+
+  QWidget* current_view() const { return screen_view_; }
+  QWidget* view_of(const engine::PopupModel& popup) const;
+  // The topmost popup that takes input (floating tips do not), or null.
+  PopupView* top_popup_view() const;
+  // Esc and Enter for the topmost popup; true when one took the key.
+  bool handle_key(int key);
+  // Routes the window's Esc and Enter presses to handle_key.
+  void watch_keys(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct OpenPopup {
+    std::shared_ptr<engine::PopupModel> model;
+    QPointer<QWidget> view;
+    std::string target;
+    std::size_t closed_connection;
+  };
+  void forget(const engine::PopupModel* popup);
+  void restack();
+  void close_screen_popups();
+
+  ViewContext context_;
+  QWidget* stage_;
+  std::string screen_name_;
+  std::unique_ptr<engine::UiModel> screen_model_;
+  QPointer<QWidget> screen_view_;
+  std::vector<OpenPopup> popups_;
+};
+
+}  // namespace veltrano::ui

@@ -1,0 +1,219 @@
+#include "ui/theme/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyle>
+#include <QWidget>
+#include <QtMath>
+
+namespace veltrano::ui::theme {
+
+namespace {
+
+constexpr const char* FAMILY = "Noto Sans CJK SC";
+
+QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
+
+void draw_gear(QPainter& p, qreal s) {
+  const QPointF c(s / 2, s / 2);
+  QPainterPath teeth;
+  for (int i = 0; i < 8; ++i) {
+    p.save();
+    p.translate(c);
+    p.rotate(i * 45);
+    p.drawRoundedRect(QRectF(-s * 0.08, -s * 0.44, s * 0.16, s * 0.2), s * 0.03, s * 0.03);
+    p.restore();
+  }
+  QPainterPath ring;
+  ring.addEllipse(c, s * 0.30, s * 0.30);
+  QPainterPath hole;
+  hole.addEllipse(c, s * 0.12, s * 0.12);
+  p.drawPath(ring.subtracted(hole));
+}
+
+void draw_bell(QPainter& p, qreal s, bool dot) {
+  QPainterPath bell;
+  bell.moveTo(s * 0.18, s * 0.72);
+  bell.cubicTo(s * 0.26, s * 0.62, s * 0.24, s * 0.50, s * 0.26, s * 0.40);
+  bell.cubicTo(s * 0.30, s * 0.20, s * 0.70, s * 0.20, s * 0.74, s * 0.40);
+  bell.cubicTo(s * 0.76, s * 0.50, s * 0.74, s * 0.62, s * 0.82, s * 0.72);
+  bell.closeSubpath();
+  p.drawPath(bell);
+  p.drawEllipse(QPointF(s * 0.5, s * 0.80), s * 0.08, s * 0.08);
+  p.drawEllipse(QPointF(s * 0.5, s * 0.20), s * 0.05, s * 0.05);
+  if (dot) {
+    p.setBrush(QColor(0xff, 0x4d, 0x4d));
+    p.setPen(QPen(Qt::white, s * 0.04));
+    p.drawEllipse(QPointF(s * 0.76, s * 0.24), s * 0.14, s * 0.14);
+  }
+}
+
+void draw_text_glyph(QPainter& p, qreal s, const QString& text) {
+  QFont f = font(int(s * 0.8), true);
+  p.setFont(f);
+  p.drawText(QRectF(0, -s * 0.04, s, s), Qt::AlignCenter, text);
+}
+
+void draw_bar_cross(QPainter& p, qreal s, bool vertical, qreal angle) {
+  p.save();
+  p.translate(s / 2, s / 2);
+  p.rotate(angle);
+  const qreal w = s * 0.16, l = s * 0.64;
+  p.drawRoundedRect(QRectF(-l / 2, -w / 2, l, w), w / 2, w / 2);
+  if (vertical) p.drawRoundedRect(QRectF(-w / 2, -l / 2, w, l), w / 2, w / 2);
+  p.restore();
+}
+
+void draw_music(QPainter& p, qreal s) {
+  p.drawEllipse(QPointF(s * 0.30, s * 0.72), s * 0.13, s * 0.10);
+  p.drawEllipse(QPointF(s * 0.70, s * 0.64), s * 0.13, s * 0.10);
+  p.drawRect(QRectF(s * 0.39, s * 0.22, s * 0.06, s * 0.50));
+  p.drawRect(QRectF(s * 0.79, s * 0.14, s * 0.06, s * 0.50));
+  QPainterPath beam;
+  beam.moveTo(s * 0.39, s * 0.22);
+  beam.lineTo(s * 0.85, s * 0.14);
+  beam.lineTo(s * 0.85, s * 0.26);
+  beam.lineTo(s * 0.39, s * 0.34);
+  beam.closeSubpath();
+  p.drawPath(beam);
+}
+
+void draw_speaker(QPainter& p, qreal s, const QColor& color) {
+  QPainterPath body;
+  body.moveTo(s * 0.14, s * 0.38);
+  body.lineTo(s * 0.30, s * 0.38);
+  body.lineTo(s * 0.52, s * 0.18);
+  body.lineTo(s * 0.52, s * 0.82);
+  body.lineTo(s * 0.30, s * 0.62);
+  body.lineTo(s * 0.14, s * 0.62);
+  body.closeSubpath();
+  p.drawPath(body);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(color, s * 0.07, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(s * 0.40, s * 0.30, s * 0.30, s * 0.40), -50 * 16, 100 * 16);
+  p.drawArc(QRectF(s * 0.36, s * 0.16, s * 0.50, s * 0.68), -50 * 16, 100 * 16);
+}
+
+void draw_bolt(QPainter& p, qreal s) {
+  QPainterPath bolt;
+  bolt.moveTo(s * 0.58, s * 0.06);
+  bolt.lineTo(s * 0.22, s * 0.56);
+  bolt.lineTo(s * 0.46, s * 0.56);
+  bolt.lineTo(s * 0.38, s * 0.94);
+  bolt.lineTo(s * 0.78, s * 0.40);
+  bolt.lineTo(s * 0.54, s * 0.40);
+  bolt.closeSubpath();
+  p.drawPath(bolt);
+}
+
+void draw_star(QPainter& p, qreal s) {
+  QPainterPath star;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = (i % 2 == 0) ? s * 0.44 : s * 0.19;
+    const qreal a = qDegreesToRadians(-90.0 + i * 36.0);
+    const QPointF pt(s / 2 + r * qCos(a), s * 0.53 + r * qSin(a));
+    if (i == 0) star.moveTo(pt);
+    else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  p.drawPath(star);
+}
+
+void draw_coin(QPainter& p, qreal s, const QColor& color) {
+  p.drawEllipse(QPointF(s / 2, s / 2), s * 0.42, s * 0.42);
+  p.setPen(QPen(Qt::white, s * 0.06));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(s / 2, s / 2), s * 0.30, s * 0.30);
+  p.setPen(Qt::white);
+  draw_text_glyph(p, s, QStringLiteral("¥"));
+  Q_UNUSED(color);
+}
+
+}  // namespace
+
+QFont font(int pixel_size, bool bold) {
+  QFont f(FAMILY);
+  f.setPixelSize(pixel_size);
+  f.setWeight(bold ? QFont::Bold : QFont::Normal);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+QString style_sheet() {
+  const QString s = QStringLiteral(R"(
+* { color: %1; font-family: "Noto Sans CJK SC"; font-size: 26px; }
+QLabel { background: transparent; }
+QFrame[panel="card"] { background: %2; border: 3px solid %3; border-radius: 28px; }
+QFrame[panel="soft"] { background: rgba(255,255,255,170); border: 2px solid rgba(240,220,196,200); border-radius: 24px; }
+QFrame[panel="chip"] { background: %4; border-radius: 22px; }
+QPushButton { min-height: 44px; border: none; border-radius: 22px; padding: 6px 22px; font-weight: bold; }
+QPushButton[role="primary"] { background: %5; color: white; border-bottom: 5px solid %6; font-size: 30px; }
+QPushButton[role="primary"]:pressed { background: %6; border-bottom: 1px solid %6; }
+QPushButton[role="secondary"] { background: %7; color: white; border-bottom: 5px solid %8; font-size: 28px; }
+QPushButton[role="secondary"]:pressed { background: %8; border-bottom: 1px solid %8; }
+QPushButton[role="ghost"] { background: white; color: %1; border: 3px solid %3; font-size: 28px; }
+QPushButton[role="ghost"]:pressed { background: %3; }
+QPushButton[role="round"] { background: %5; color: white; border-radius: 24px; padding: 0px; min-width: 48px; min-height: 48px; max-width: 48px; max-height: 48px; font-size: 34px; }
+QPushButton[role="round"]:pressed { background: %6; }
+QPushButton[role="icon"] { background: rgba(255,255,255,215); border: 3px solid %3; border-radius: 30px; padding: 0px; min-width: 60px; min-height: 60px; max-width: 60px; max-height: 60px; }
+QPushButton[role="icon"]:pressed { background: %3; }
+QPushButton:disabled { background: #d9d3cc; color: #f6f2ee; border-bottom-color: #c6beb6; }
+QProgressBar { background: rgba(61,53,80,30); border: none; border-radius: 12px; min-height: 24px; max-height: 24px; text-align: center; font-size: 18px; color: transparent; }
+QProgressBar::chunk { border-radius: 12px; }
+QProgressBar[bar="fatigue"]::chunk { background: %9; }
+QProgressBar[bar="mood"]::chunk { background: %10; }
+QProgressBar[bar="health"]::chunk { background: %11; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+)");
+  return s.arg(hex(INK), hex(PAPER), hex(PAPER_EDGE), hex(GOLD), hex(CORAL), hex(CORAL_DARK), hex(SEA), hex(SEA_DARK),
+               hex(FATIGUE))
+      .arg(hex(MOOD), hex(HEALTH));
+}
+
+void apply(QApplication& app) {
+  app.setFont(font(26));
+  app.setStyleSheet(style_sheet());
+}
+
+void set_role(QWidget* widget, const char* role) {
+  widget->setProperty("role", role);
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
+QIcon icon(Glyph glyph, const QColor& color, int size) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  const qreal s = size;
+  switch (glyph) {
+    case Glyph::Gear: draw_gear(p, s); break;
+    case Glyph::Question:
+      p.setPen(color);
+      draw_text_glyph(p, s, QStringLiteral("?"));
+      break;
+    case Glyph::Bell: draw_bell(p, s, false); break;
+    case Glyph::BellDot: draw_bell(p, s, true); break;
+    case Glyph::Plus: draw_bar_cross(p, s, true, 0); break;
+    case Glyph::Minus: draw_bar_cross(p, s, false, 0); break;
+    case Glyph::Close:
+      draw_bar_cross(p, s, false, 45);
+      draw_bar_cross(p, s, false, -45);
+      break;
+    case Glyph::Music: draw_music(p, s); break;
+    case Glyph::Speaker: draw_speaker(p, s, color); break;
+    case Glyph::Coin: draw_coin(p, s, color); break;
+    case Glyph::Bolt: draw_bolt(p, s); break;
+    case Glyph::Star: draw_star(p, s); break;
+  }
+  return QIcon(pm);
+}
+
+}  // namespace veltrano::ui::theme
