@@ -182,12 +182,16 @@ TEST(Pictures, MissingNamedPicturesAndPortraitPartsAreWarnings) {
     });
   };
   EXPECT_TRUE(has("assets", "UI/ending_icon_1.png", "missing"));
-  EXPECT_TRUE(has("assets", "UI/LOCATION/likai.png", "missing"));
-  EXPECT_TRUE(has("assets", "audio/ui_click.ogg", "missing"));
+  // Whole folders still to be made are reported once, not file by file.
+  EXPECT_TRUE(has("assets", "UI/LOCATION/", "folder is missing, so none of the 40"));
+  EXPECT_FALSE(has("assets", "UI/LOCATION/likai.png", "missing"));
+  EXPECT_TRUE(has("assets", "audio/", "folder is missing"));
   EXPECT_FALSE(has("assets", "UI/chengjiu.png", "missing"));
   // lihui.json lists b_hair (1) to (9): (1) exists, (2) does not, (42) is not listed.
   EXPECT_FALSE(has("lihui.json", "#32", "missing"));
   EXPECT_TRUE(has("lihui.json", "#33", "\"LIHUI/b_hair/b_hair (2).png\" is missing"));
   EXPECT_TRUE(has("lihui.json", "male hair", "\"LIHUI/b_hair/b_hair (42).png\" is not listed"));
   EXPECT_FALSE(has("lihui.json", "male hair", "notes.txt"));
+  EXPECT_TRUE(has("lihui.json", "female hair", "folder LIHUI/g_hair/ is missing, so none of its 19"));
+  EXPECT_FALSE(has("lihui.json", "#73", "missing"));
 }

@@ -292,7 +292,10 @@ void check_lihui(Context& ctx) {
       f.error(label, "index", "a second " + gender + " " + part + " entry with index " + std::to_string(index));
     if (!paths.insert(where).second) f.error(label, "path", in_quotes(where) + " is listed twice");
     listed[gender + "|" + part].insert(where);
-    if (!ctx.asset_exists(where)) f.warning(label, "path", "picture " + in_quotes(where) + " is missing under the assets directory");
+    // A folder that is missing altogether is reported once, below.
+    std::error_code ec;
+    if (!ctx.asset_exists(where) && std::filesystem::is_directory(ctx.assets() / "LIHUI" / prefix, ec))
+      f.warning(label, "path", "picture " + in_quotes(where) + " is missing under the assets directory");
   }
   for (const char* gender : {"male", "female"}) {
     for (auto part : parts) {
@@ -304,7 +307,12 @@ void check_lihui(Context& ctx) {
       const std::string folder = std::string(gender == std::string("male") ? "b_" : "g_") + std::string(part);
       std::error_code ec;
       const auto dir = ctx.assets() / "LIHUI" / folder;
-      if (!std::filesystem::is_directory(dir, ec)) continue;
+      if (!std::filesystem::is_directory(dir, ec)) {
+        if (!listed[key].empty())
+          f.warning(std::string(gender) + " " + std::string(part), "path",
+                    "folder LIHUI/" + folder + "/ is missing, so none of its " + std::to_string(listed[key].size()) + " listed pictures exist");
+        continue;
+      }
       for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();

@@ -1,5 +1,7 @@
 // Pictures and sounds that the game names by a fixed path. A missing one is a
 // warning: each has a fallback or simply stays blank or silent.
+#include <map>
+
 #include "game/data/content_check/check_context.h"
 #include "game/data/content_check/tables.h"
 
@@ -30,8 +32,18 @@ void check_pictures(Context& ctx) {
       named.push_back({"UI/new_ui/" + std::string(id) + "_icon.png", "the life-philosophy item shows no icon"});
   named.push_back({"audio/music_1775842056939.ogg", "the game has no background music"});
   named.push_back({"audio/ui_click.ogg", "buttons make no click sound"});
-  for (const auto& n : named)
-    if (!ctx.asset_exists(n.path)) ctx.warning("assets", n.path, "", "missing: " + n.when_missing);
+  // A folder that is missing altogether is reported once instead of file by file.
+  std::map<std::string, int> missing_folders;
+  for (const auto& n : named) {
+    const std::string folder = n.path.substr(0, n.path.rfind('/'));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(ctx.assets() / folder, ec))
+      ++missing_folders[folder];
+    else if (!ctx.asset_exists(n.path))
+      ctx.warning("assets", n.path, "", "missing: " + n.when_missing);
+  }
+  for (const auto& [folder, count] : missing_folders)
+    ctx.warning("assets", folder + "/", "", "folder is missing, so none of the " + std::to_string(count) + " pictures or sounds the game names in it exist");
 }
 
 }  // namespace veltrano::content::detail
