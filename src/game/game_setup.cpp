@@ -1,11 +1,14 @@
 #include "game/game_setup.h"
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/main_screen.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/state/audio_settings.h"
 #include "game/state/global.h"
+#include "game/state/settings_popup.h"
 
 namespace veltrano {
 
@@ -14,10 +17,13 @@ void install_standard_services(Game& game) {
   game.install_game_data(std::make_unique<GameData>(game));
   game.install_global(std::make_unique<Global>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
-  game.install_tips_manager(std::make_unique<TipsManager>(game));
+  game.install_tips_manager(std::make_unique<TipsManager>(game))
+      ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
+  game.screens().add("main", [](Game& g) { return std::make_unique<MainScreen>(g); });
 }
 
 void start_services(Game& game) {
+  game.scheduler().defer([&game] { audio::start_audio(game); });
   if (auto* time = game.time_manager()) time->start();
 }
 
