@@ -1,0 +1,42 @@
+// Start-up cost of the content catalogue: every data file of the shipped
+// game read and parsed, as the game does once before its first screen.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game/data/data_manager.h"
+#include "game/game.h"
+
+namespace {
+
+void BM_LoadShippedCatalogue(benchmark::State& state) {
+  veltrano::Game game(veltrano::GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
+  for (auto _ : state) {
+    auto data = std::make_unique<veltrano::DataManager>(game);
+    data->load_all_data();
+    benchmark::DoNotOptimize(data->is_loaded);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LoadShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// The portrait lists the appearance editor asks for when it opens: twelve
+// lists merged from lihui.json and the picture folders, on a fresh load.
+void BM_FirstPortraitLists(benchmark::State& state) {
+  veltrano::Game game(veltrano::GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
+  auto* data = game.install_data_manager(std::make_unique<veltrano::DataManager>(game));
+  const char* const parts[] = {"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    data->load_all_data();
+    state.ResumeTiming();
+    std::size_t total = 0;
+    for (const char* gender : {"male", "female"})
+      for (const char* part : parts) total += data->get_lihui_count(gender, part);
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_FirstPortraitLists)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
