@@ -1,7 +1,6 @@
 // Checks of the catalogue's basic files: attributes, configuration, names,
 // portrait parts, talents, families, questions and universities.
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
