@@ -1,9 +1,12 @@
 #include "game/game_setup.h"
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#include "game/events/event_manager.h"
+#include "game/events/random_event_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
@@ -15,11 +18,17 @@ namespace veltrano {
 void install_standard_services(Game& game) {
   game.install_data_manager(std::make_unique<DataManager>(game))->load_all_data();
   game.install_game_data(std::make_unique<GameData>(game));
+  game.install_event_manager(std::make_unique<EventManager>(game));
   game.install_global(std::make_unique<Global>(game));
+  game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
-  game.screens().add("main", [](Game& g) { return std::make_unique<MainScreen>(g); });
+  game.screens().add("main", [](Game& g) {
+    auto screen = std::make_unique<MainScreen>(g);
+    attach_location_grid(g, *screen);
+    return screen;
+  });
 }
 
 void start_services(Game& game) {

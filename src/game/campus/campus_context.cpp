@@ -1,0 +1,51 @@
+#include "game/campus/campus_context.h"
+
+#include <algorithm>
+
+#include "game/events/event_tip.h"
+#include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+Global& CampusContext::global() const { return *game.global(); }
+
+long long CampusContext::resource(const std::string& key) const { return global().other_int(key); }
+
+void CampusContext::change_resource(const std::string& key, long long delta) const {
+  global().set_other_attr(key, resource(key) + delta);
+}
+
+long long CampusContext::attr(const std::string& key) const { return get_int(global().attrs, key); }
+
+bool CampusContext::owns_item(const std::string& item_id) const {
+  const Value& items = global().purchased_items;
+  return items.is_array() && std::find(items.begin(), items.end(), Value(item_id)) != items.end();
+}
+
+void CampusContext::float_tip(const std::string& text) const {
+  if (auto* tips = game.tips_manager()) tips->show_float(text);
+  else game.log().info(text);
+}
+
+void CampusContext::message(const std::string& text, const std::string& target) const {
+  if (auto* tips = game.tips_manager()) tips->show_message(text, target);
+  else game.log().info(text);
+}
+
+void CampusContext::result_popup(const std::string& text, const std::string& grade, const Value& changes) const {
+  show_custom_event_tip(game, text, grade, changes);
+}
+
+void CampusContext::open_named(const std::string& popup, const Value& args, const std::string& target) const {
+  if (auto* tips = game.tips_manager()) tips->open_named(popup, args, target);
+  else game.log().infof("弹窗不存在: %s", popup);
+}
+
+bool CampusContext::has_popup(const std::string& popup) const {
+  const auto* tips = game.tips_manager();
+  return tips && tips->has_popup(popup);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,61 @@
+#pragma once
+// What every campus action works with: the game, the services it borrows
+// from other parts of the game, and the main screen's redraw.
+#include "engine/signal.h"
+#include "engine/value.h"
+#include "game/campus/campus_services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace veltrano {
+
+class Game;
+class Global;
+
+class CampusContext {
+ public:
+  explicit CampusContext(Game& game) : game(game) {}
+
+  Game& game;
+  // Null while the game runs without that service.
+  CampusRoster* roster = nullptr;
+  InternshipWork* internship = nullptr;
+  EndingForecast* endings = nullptr;
+
+  // The main screen redraws its bars and values on this.
+  Signal<> redraw_requested;
+  void redraw() const { redraw_requested.emit(); }
+
+  // Campus actions run only while the run's state exists.
+  Global& global() const;
+  long long resource(const std::string& key) const;
+  // Through Global::set_other_attr, with its limits.
+  void change_resource(const std::string& key, long long delta) const;
+  long long attr(const std::string& key) const;
+  // Whether a shop item was bought in this run.
+  bool owns_item(const std::string& item_id) const;
+
+  void float_tip(const std::string& text) const;
+  void message(const std::string& text, const std::string& target = "") const;
+  void result_popup(const std::string& text, const std::string& grade, const Value& changes) const;
+  // A popup of another part of the game, by name; logged when none exists.
+  void open_named(const std::string& popup, const Value& args = Value::object(),
+                  const std::string& target = "") const;
+  bool has_popup(const std::string& popup) const;
+
+  // A callback that does nothing once the campus is gone (a popup answered
+  // after the main screen closed).
+  template <typename Fn>
+  std::function<void()> guarded(Fn fn) const {
+    return [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
+      if (alive.lock()) fn();
+    };
+  }
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace veltrano

@@ -1,0 +1,61 @@
+#include "game/campus/everyday_actions.h"
+
+#include <algorithm>
+
+#include "game/campus/campus_context.h"
+#include "game/game.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+constexpr const char* NO_ENERGY = "行动点不足，请进入下周";
+}
+
+void EverydayActions::handle_eat_action() {
+  Global& global = ctx_.global();
+  if (get_bool(global.turn_date, "is_eat")) return ctx_.float_tip("吃太多会长胖的，下周再来加餐吧。");
+  if (ctx_.resource("money") < 200) return ctx_.float_tip("金钱不足(需要200)，无法在食堂用餐");
+  ctx_.change_resource("money", -200);
+  global.turn_date["is_eat"] = true;
+  const long long mood = ctx_.game.rng().randi_range(5, 8);
+  // A good meal is worth an action point even above the weekly cap.
+  global.other_attrs["energy"] = ctx_.resource("energy") + 1;
+  ctx_.change_resource("feeling", mood);
+  ctx_.result_popup("加餐使人快乐，部分状态恢复了！", "好", Value{{"energy", 1}, {"money", -200}, {"feeling", mood}});
+}
+
+void EverydayActions::handle_rest_action() {
+  if (ctx_.resource("energy") < 1) return ctx_.float_tip(NO_ENERGY);
+  ctx_.change_resource("energy", -1);
+  engine::Rng& rng = ctx_.game.rng();
+  const long long rest = rng.randi_range(10, 15);
+  const long long mood = rng.randi_range(7, 11);
+  ctx_.global().set_other_attr("tired", std::max(0LL, ctx_.resource("tired") - rest));
+  ctx_.change_resource("feeling", mood);
+  ctx_.result_popup("你休息了一会，状态恢复了不少。", "好", Value{{"tired", -rest}, {"feeling", mood}});
+}
+
+void EverydayActions::handle_medical_action() {
+  Global& global = ctx_.global();
+  const long long health = ctx_.resource("health");
+  // A student marked sick is always treated, whatever the health bar says:
+  // only treatment clears the mark.
+  if (!global.is_player_sick()) {
+    if (health > 80) return ctx_.float_tip("你很健康，无需治疗");
+    if (health >= 50) return ctx_.float_tip("你现在没有生病，无需治疗");
+    global.set_player_sick(true);
+  }
+  if (ctx_.resource("energy") < 1) return ctx_.float_tip(NO_ENERGY);
+  ctx_.change_resource("energy", -1);
+  engine::Rng& rng = ctx_.game.rng();
+  const long long healing = rng.randi_range(8, 15);
+  const long long mood_loss = rng.randi_range(15, 20);
+  global.set_other_attr("health", health + healing);
+  ctx_.change_resource("feeling", -mood_loss);
+  global.set_player_sick(health + healing < 50);
+  ctx_.result_popup("你接受了治疗，病情有所好转，但药物让你提不起精神。", "中",
+                    Value{{"health", healing}, {"feeling", -mood_loss}});
+}
+
+}  // namespace veltrano

@@ -1,0 +1,19 @@
+#include "game/campus/hosting_entry.h"
+
+#include "game/campus/campus_context.h"
+#include "game/events/event_manager.h"
+#include "game/game.h"
+
+namespace veltrano {
+
+void HostingEntry::handle_hosting_event_action() {
+  const EventManager* events = ctx_.game.event_manager();
+  if (!events) return;
+  if (events->hosting_stage() != HostingStage::NONE) return ctx_.float_tip("当前暂无可举办活动");
+  for (const char* popup : {"hosting_event_empty", "hosting_event_setup"}) {
+    if (ctx_.has_popup(popup)) return ctx_.open_named(popup, Value::object(), "main");
+  }
+  ctx_.float_tip("暂无正在筹备的活动，请在菜单中查看活动详情。");
+}
+
+}  // namespace veltrano

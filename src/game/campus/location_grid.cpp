@@ -1,0 +1,114 @@
+#include "game/campus/location_grid.h"
+
+#include <algorithm>
+
+#include "game/campus/location_menu.h"
+#include "game/game.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+LocationGrid::LocationGrid(Game& game) : ctx_(game), dispatcher_(ctx_) {}
+
+std::vector<std::string> LocationGrid::controls() const {
+  std::vector<std::string> names;
+  for (const Tile& tile : tiles_) names.push_back(tile.name);
+  return names;
+}
+
+bool LocationGrid::press(const std::string& control) {
+  const bool shown = std::any_of(tiles_.begin(), tiles_.end(), [&](const Tile& t) { return t.name == control; });
+  if (!shown) return false;
+  on_event_action(control);
+  return true;
+}
+
+Value LocationGrid::describe() const {
+  Value tiles = Value::array();
+  for (const Tile& tile : tiles_)
+    tiles.push_back(Value{{"name", tile.name},
+                          {"style", tile.style},
+                          {"picture", tile.picture},
+                          {"money", tile.costs.money},
+                          {"energy", tile.costs.energy}});
+  return Value{{"kind", name()}, {"level", level_}, {"location", current_location_}, {"tiles", tiles}};
+}
+
+void LocationGrid::load_locations_and_events() { location_event_ = load_location_events(ctx_.game); }
+
+void LocationGrid::show_initial_locations() {
+  location_stack_ = {ROOT};
+  current_location_ = ROOT;
+  std::vector<std::string> entries{SCHOOL};
+  for (const Value& place : get(location_event_, "校外")) entries.push_back(to_text(place));
+  init(std::string(STYLE_ROOT), entries);
+}
+
+void LocationGrid::show_location_event(const std::string& location_type, bool push_to_stack) {
+  if (!has(location_event_, location_type)) {
+    ctx_.game.log().error("地点不存在: " + location_type);
+    return;
+  }
+  std::vector<std::string> entries{std::string(LEAVE)};
+  for (const Value& entry : location_event_[location_type]) entries.push_back(to_text(entry));
+  if (push_to_stack) location_stack_.push_back(location_type);
+  current_location_ = location_type;
+  init(std::string(location_type == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), entries);
+}
+
+void LocationGrid::on_leave_pressed() {
+  if (location_stack_.size() <= 1) return show_initial_locations();
+  location_stack_.pop_back();
+  if (location_stack_.back() == ROOT) return show_initial_locations();
+  show_location_event(location_stack_.back(), false);
+}
+
+void LocationGrid::on_event_action(const std::string& event_name) {
+  if (event_name == LEAVE) on_leave_pressed();
+  else if (has(location_event_, event_name)) show_location_event(event_name);
+  else handle_action_event(event_name);
+  handle_npc_triggers(event_name);
+}
+
+void LocationGrid::handle_action_event(const std::string& action_name) {
+  dispatcher_.handle_action_event(action_name, get_current_place());
+}
+
+std::string LocationGrid::get_current_place() const {
+  if (current_location_.empty() || current_location_ == ROOT || current_location_ == SCHOOL) return "操场";
+  return current_location_;
+}
+
+void LocationGrid::handle_npc_triggers(const std::string& event_name) {
+  CampusRoster* roster = ctx_.roster;
+  Global* global = ctx_.game.global();
+  if (!roster || !global) return;
+  const char* trigger = event_name == "宿舍" ? "first_dorm" : event_name == "学院" ? "first_academy" : nullptr;
+  if (trigger && !get_bool(global->npc_triggers_fired, trigger)) {
+    // Marked before it runs, so a failed encounter is not tried again.
+    global->npc_triggers_fired[trigger] = true;
+    const Value result = roster->trigger_npc_encounter(trigger);
+    const std::string message = get_str(result, "message");
+    if (get_bool(result, "success") && !message.empty()) ctx_.message(message);
+    return;
+  }
+  if (event_name == "闲逛") dispatcher_.stroll().handle_plaza_stroll();
+}
+
+void LocationGrid::init(const std::string& level, const std::vector<std::string>& events) {
+  level_ = level;
+  tiles_.clear();
+  const EventManager* manager = ctx_.game.event_manager();
+  for (const std::string& event_name : events)
+    tiles_.push_back(make_tile(manager, event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
+  ++generation_;
+  changed.emit();
+}
+
+void attach_location_grid(Game& game, MainScreen& screen) {
+  auto grid = std::make_unique<LocationGrid>(game);
+  grid->context().redraw_requested.connect([&screen] { screen.update_attrs(); });
+  screen.set_location_menus(std::move(grid));
+}
+
+}  // namespace veltrano

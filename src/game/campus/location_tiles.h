@@ -1,0 +1,40 @@
+#pragma once
+// How a tile of the location grid looks: its picture by entry name, its
+// background by style, and the cost icons that tell what an action spends.
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+class EventManager;
+
+// Tile styles: the top level, the school's buildings, a place's actions,
+// and the way back.
+inline constexpr std::string_view STYLE_ROOT = "root";
+inline constexpr std::string_view STYLE_LOCATION = "location";
+inline constexpr std::string_view STYLE_ACTION = "action";
+inline constexpr std::string_view STYLE_LEAVE = "leave";
+inline constexpr std::string_view LEAVE = "离开";
+
+struct CostIcons {
+  bool money = false;
+  bool energy = false;
+  bool row() const { return money || energy; }
+};
+
+struct Tile {
+  std::string name;
+  std::string style;
+  std::string picture;     // resource path
+  std::string background;  // resource path
+  CostIcons costs;
+};
+
+// "UI/LOCATION/<word>.png"; "离开" likai, an unknown name guangchang.
+std::string tile_picture(std::string_view name);
+std::string tile_background(std::string_view style);
+// Only actions show costs; `events` may be null.
+CostIcons tile_cost_icons(const EventManager* events, std::string_view name, std::string_view style);
+Tile make_tile(const EventManager* events, std::string name, std::string style);
+
+}  // namespace veltrano

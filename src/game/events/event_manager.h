@@ -1,0 +1,63 @@
+#pragma once
+// Generic location events: an action costs an action point (and sometimes
+// money), rolls one of three grades from mood and health, changes attributes
+// by amounts drawn around the table's values for that grade, and shows the
+// result popup. The table is the catalogue's own, read and never changed.
+// The service also keeps the campus event the player is hosting.
+#include "engine/value.h"
+
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+class Game;
+
+enum class HostingStage { NONE = 0, PLANNING, APPROVAL, PREPARATION, PROMOTION, WAITING, FINISHED };
+
+class EventManager {
+ public:
+  explicit EventManager(Game& game);
+
+  // The grade, or nothing when the event was refused (sick, no action point,
+  // not enough money). `extra_changes` were already applied by the caller
+  // (the 200 a location charged) and are only added to what the popup shows.
+  std::optional<std::string> process_generic_event(const std::string& event_name,
+                                                   const Value& extra_changes = Value::object());
+  std::optional<std::string> trigger_generic_event(const std::string& event_name) {
+    return process_generic_event(event_name);
+  }
+  std::string calculate_event_result();
+  // Applies one grade's changes; returns what was changed, key -> amount.
+  Value apply_event_effects(const std::string& event_name, const std::string& result,
+                            const Value& extra_changes = Value::object());
+  void show_event_result(const std::string& event_name, const std::string& result,
+                         const Value& actual_attributes = Value::object());
+  std::string build_attribute_text(const Value& attributes) const;
+  bool has_event(const std::string& event_name) const;
+  const Value& events_data() const { return *events_data_; }
+
+  // The hosted campus event; its stage is NONE while nothing is hosted.
+  Value hosting_event = new_hosting_event();
+  static Value new_hosting_event();
+  void reset_hosting_event() { hosting_event = new_hosting_event(); }
+  HostingStage hosting_stage() const;
+
+ private:
+  struct Applied {
+    Value changes = Value::object();
+    std::string text;  // replaces the grade's text in the popup when set
+  };
+  Applied apply_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
+  Applied ride_amusement_park();
+  void show_result(const std::string& event_name, const std::string& result, const Value& actual_attributes,
+                   const std::string& text_override);
+  void change_resource(const std::string& key, long long delta);
+  long long resource(const std::string& key) const;
+  void refuse_with_float(const std::string& text);
+
+  Game& game_;
+  const Value* events_data_;
+};
+
+}  // namespace veltrano

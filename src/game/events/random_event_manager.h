@@ -1,0 +1,45 @@
+#pragma once
+// Random two-option events that can take the place of an action. Each event
+// happens at most once per run; the list of those that happened lives in the
+// save record, so saving and loading keep it and a new run starts afresh.
+#include "engine/value.h"
+
+#include <string>
+
+namespace veltrano {
+
+class Game;
+
+class RandomEventManager {
+ public:
+  explicit RandomEventManager(Game& game);
+
+  // May raise an event for the action; true when one was raised, and the
+  // caller then skips the action.
+  bool try_trigger_event(const std::string& action_name);
+  // Marks the event and shows its two-option popup.
+  void trigger_event(const std::string& event_id);
+  // Resolves the chosen option (0 = A, 1 = B) and shows the outcome.
+  void process_option(const std::string& event_id, int option_index);
+
+  bool check_attributes(const Value& checks) const;
+  // Applies an outcome's effects; returns the change line ("心情 -5 感受 +15").
+  std::string apply_effects(const Value& effects);
+  static std::string get_attribute_name(const std::string& key);
+  static long long get_option_required_money(const Value& option);
+  static long long get_required_money_from_effects(const Value& effects);
+
+  const Value& events_config() const { return events_config_; }
+  // The ids that happened in this run, bound to the save record.
+  Value& sync_triggered_events();
+
+ private:
+  bool is_candidate(const std::string& event_id, const Value& event, const std::string& action_name);
+  bool affordable(const Value& option) const;
+  long long player_value(const std::string& key) const;
+
+  Game& game_;
+  const Value& events_config_;
+};
+
+}  // namespace veltrano
