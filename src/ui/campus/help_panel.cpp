@@ -46,6 +46,7 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
     auto* text = new QLabel(QString::fromUtf8(e.description), card);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     text->setFont(theme::font(24));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
     text->setGeometry(112, y + 46, 468, row - 60);

@@ -225,9 +225,12 @@ void MainScreenView::paintEvent(QPaintEvent*) {
     p.setBrush(d.c);
     p.drawEllipse(QPoint(d.x, d.y), d.r, d.r);
   }
-  // The spotlight the student stands on.
-  p.setBrush(QColor(255, 255, 255, 150));
-  p.drawEllipse(QRect(MARGIN + 20, 670, 260, 56));
+  // A halo behind the student.
+  QRadialGradient halo(QPointF(MARGIN + 150, 470), 190);
+  halo.setColorAt(0, QColor(255, 255, 255, 220));
+  halo.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setBrush(halo);
+  p.drawEllipse(QPointF(MARGIN + 150, 470), 190, 190);
 }
 
 }  // namespace veltrano::ui
