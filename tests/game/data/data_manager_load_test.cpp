@@ -162,13 +162,13 @@ TEST_F(LoadTest, ValidationNamesEveryIncompleteRecordAndChangesNothing) {
   EXPECT_EQ(data->talents_data, talents);
 }
 
-TEST(ShippedCatalogue, LoadsWithoutParseErrors) {
+TEST(ShippedCatalogue, LoadsEveryFileWithoutAnError) {
   Game game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
   engine::LogCapture cap(game.log());
   auto* data = game.install_data_manager(std::make_unique<DataManager>(game));
   data->load_all_data();
-  for (const auto& e : cap.errors()) EXPECT_EQ(e.find("JSON解析失败"), std::string::npos) << e;
-  EXPECT_TRUE(data->is_loaded);
+  EXPECT_EQ(cap.errors(), std::vector<std::string>{});
+  EXPECT_TRUE(cap.contains("数据加载完成: 17/17"));
   EXPECT_TRUE(data->validate_data());
 }
 
