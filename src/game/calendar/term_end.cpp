@@ -1,19 +1,186 @@
-// The end of a term and of a run. For now a week end never ends the run and
-// the last week of a term always leads to the term summary; sickness,
-// despair, debt and expulsion join here with the endings.
+// The end of a term and of a run: the dropout checks at every week end, the
+// way into the term summary (or expulsion), the first week of the next term,
+// and graduation with its ending.
+#include <fmt/printf.h>
+
+#include "game/academics/transcript.h"
 #include "game/calendar/time_manager.h"
+#include "game/career/internship_manager.h"
+#include "game/endings/ending_manager.h"
+#include "game/endings/ending_record.h"
+#include "game/endings/player_standing.h"
+#include "game/endings/screen_change.h"
 #include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
 
 namespace veltrano {
 
-bool TimeManager::check_dropout_conditions() { return false; }
+namespace {
+
+struct DropoutCause {
+  const char* name;  // the ending's name when the table has no bad ending
+  const char* text;  // what the ending screen tells
+};
+constexpr DropoutCause SICKNESS{"因病退学", "你重病一场，无力支撑学业继续，你只能退学了。"};
+constexpr DropoutCause DESPAIR{"抑郁休学",
+                               "由于长期处于极度低落的情绪中，你的心理状况已无法支撑学业，只能选择休学调养。"};
+constexpr DropoutCause DEBT{"因贫辍学", "由于严重的经济危机，你已经无力支付学费和生活费，不得不辍学打工还债。"};
+constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极逃避学业，学校把你开除了。"};
+
+constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
+constexpr long long DEBT_LIMIT = -5000;
+constexpr int TERM_START_ENERGY = 7;
+
+constexpr const char* CONVERSION_QUESTION =
+    "你在该岗位的实习表现优秀，满足转正条件。\n是否选择实习转正，直接获得该岗位对应结局？";
+
+}  // namespace
+
+// --- week ends and term ends ----------------------------------------------------
+
+bool TimeManager::check_dropout_conditions() {
+  Global* global = game_.global();
+  if (!global) return false;
+  const DropoutCause* cause = nullptr;
+  if (global->is_player_sick()) {
+    if (++global->consecutive_sickness_weeks >= SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
+  } else {
+    global->consecutive_sickness_weeks = 0;
+  }
+  if (!cause && global->other_int("feeling", 100) <= 0) cause = &DESPAIR;
+  if (!cause && global->other_int("money", 0) < DEBT_LIMIT) cause = &DEBT;
+  if (!cause) return false;
+  trigger_dropout_ending(cause->name, 0, cause->text);
+  return true;
+}
 
 void TimeManager::enter_final_summary() {
-  if (engine::ScreenHost* host = game_.screen_host()) {
-    host->change_screen("final_summary");
+  // The people service refreshes every student's grade point here once the
+  // game has one.
+  const Global* global = game_.global();
+  if (global && transcript::selected_courses(*global).empty()) {
+    trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);
     return;
   }
-  game_.log().infof("第%d周结束，没有界面可进入学期总结", current_week);
+  change_screen_at_frame_end(game_, "final_summary");
+}
+
+void TimeManager::start_new_semester() {
+  Global* global = game_.global();
+  ++current_week;
+  if (global) global->current_week = current_week;
+  update_time_display();
+  calculate_and_give_allowance();
+  if (!global) return;
+
+  global->apply_weekly_sickness_check();
+  if (global->ui_tips_shown.is_object()) global->ui_tips_shown.erase(fmt::sprintf("week_%d_popup_shown", current_week - 1));
+  global->set_other_attr("energy", TERM_START_ENERGY);
+  if (global->other_int("feeling", 100) > 90 || global->other_int("tired", 0) < 10)
+    global->set_other_attr("health", global->other_int("health", 0) + 2);
+  global->reset_turn_data();
+  // The new term starts with fresh weekly limits: union works and
+  // internship applications count from zero again (the term change skips
+  // the weekly updates that would otherwise reset them).
+  if (global->student_union_data.is_object()) global->student_union_data["weekly_work_count"] = 0;
+  if (global->internship_data.is_object()) global->internship_data["weekly_apply_count"] = 0;
+  global->weekly_save(current_week);
+}
+
+Value TimeManager::get_current_term_info() const {
+  return Value{{"year", current_year},
+               {"term", current_term},
+               {"week_in_term", week_in_term},
+               {"total_weeks", TOTAL_WEEKS},
+               {"is_last_week", week_in_term >= WEEKS_PER_TERM},
+               {"is_graduation", is_graduation_time()}};
+}
+
+// --- the end of a run -------------------------------------------------------------
+
+void TimeManager::trigger_dropout_ending(const std::string& trigger_reason, int, const std::string& description) {
+  Global* global = game_.global();
+  if (!global || !global->final_ending.empty()) return;  // a run ends once
+  EndingManager* endings = game_.ending_manager();
+  const Value bad = endings ? endings->get_random_bad_ending() : Value::object();
+  const std::string name = get_str(bad, "name", "");
+  const Value ending{{"name", name.empty() ? trigger_reason : name},
+                     {"rank", get_int(bad, "rank", 0)},
+                     {"reward", 0},
+                     {"trigger_text", description},
+                     {"description", get_str(bad, "description", "")},
+                     {"is_dropout", true}};
+  if (endings) endings->unlock_ending(get_str(ending, "name", ""));
+  global->final_ending = ending;
+  global->run_finished = true;
+  global->save_game_immediate();
+  show_ending_screen();
+}
+
+void TimeManager::trigger_game_ending() {
+  const InternshipManager* internships = game_.internship_manager();
+  TipsManager* tips = game_.tips_manager();
+  if (internships && tips && internships->can_convert_to_fulltime()) {
+    std::weak_ptr<int> alive = alive_;
+    tips->show_confirm(
+        CONVERSION_QUESTION,
+        [this, alive] {
+          if (alive.lock()) finish_run(conversion_ending());
+        },
+        [this, alive] {
+          if (alive.lock()) finish_run(judged_ending());
+        });
+    return;
+  }
+  finish_run(judged_ending());
+}
+
+Value TimeManager::judged_ending() {
+  EndingManager* endings = game_.ending_manager();
+  if (!endings) {
+    game_.log().error("EndingManager未初始化，使用兜底结局");
+    return endings::fallback_ending();
+  }
+  Value ending = endings->judge_ending();
+  if (ending.empty()) {
+    game_.log().error("结局判定失败，使用默认结局兜底");
+    ending = endings->get_default_ending();
+  }
+  return ending;
+}
+
+Value TimeManager::conversion_ending() {
+  EndingManager* endings = game_.ending_manager();
+  const std::string job_ending = endings::internship_ending_name(game_);
+  if (endings && !job_ending.empty()) {
+    for (const Value& ending : endings->endings_data)
+      if (get_str(ending, "name", "") == job_ending) return ending;
+  }
+  // A job whose ending is not in the table takes the judged ending instead.
+  const Value judged = endings ? endings->judge_ending() : Value::object();
+  return judged.empty() ? endings::fallback_ending() : judged;
+}
+
+void TimeManager::finish_run(const Value& chosen) {
+  Global* global = game_.global();
+  if (!global || !global->final_ending.empty()) return;  // a run ends once
+  const Value ending = endings::validated(chosen);
+  if (EndingManager* endings = game_.ending_manager()) endings->unlock_ending(get_str(ending, "name", ""));
+  transcript::record_current_semester_transcript(game_);
+  global->final_ending = ending;
+  global->run_finished = true;
+  global->save_game_immediate();
+  show_ending_screen();
+}
+
+void TimeManager::show_ending_screen() {
+  if (game_.screens().has("ending_scene")) {
+    change_screen_at_frame_end(game_, "ending_scene");
+    return;
+  }
+  game_.log().error("结局场景不存在，返回主菜单兜底");
+  change_screen_at_frame_end(game_, "begin");
 }
 
 }  // namespace veltrano

@@ -4,6 +4,7 @@
 // Global.current_week is authoritative; this keeps a copy, and every change
 // writes both.
 #include "engine/signal.h"
+#include "engine/value.h"
 
 #include <array>
 #include <memory>
@@ -80,9 +81,20 @@ class TimeManager {
   bool is_graduation_time() const { return current_week >= TOTAL_WEEKS; }
   bool should_lock_next_week_button() const { return is_graduation_time(); }
 
-  // Term end and end of run (the dropout check runs before every week end).
+  // Term end and end of run (term_end.cpp). The dropout check runs before
+  // every week end; a run ends exactly once, on the ending screen.
   bool check_dropout_conditions();
   void enter_final_summary();
+  // Moves to week 1 of the next term; the term summary calls it after it
+  // has recorded the term.
+  void start_new_semester();
+  // The end of the last term; may first ask whether to convert the
+  // internship into the job's ending.
+  void trigger_game_ending();
+  // The rank argument is not used: the ending's own rank is kept.
+  void trigger_dropout_ending(const std::string& trigger_reason, int rank, const std::string& description);
+  // year, term, week_in_term, total_weeks, is_last_week, is_graduation.
+  Value get_current_term_info() const;
 
   int current_week = 1;
   int current_year = 1;
@@ -107,6 +119,11 @@ class TimeManager {
   void show_week_opening_messages();
   void show_fired_message();
   void request_weekly_save();
+  // End of run (term_end.cpp).
+  Value judged_ending();
+  Value conversion_ending();
+  void finish_run(const Value& ending);
+  void show_ending_screen();
 
   Game& game_;
   // Deferred calls and frame waits hold a weak copy, so they do nothing once

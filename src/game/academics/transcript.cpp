@@ -1,0 +1,80 @@
+#include "game/academics/transcript.h"
+
+#include "game/calendar/time_manager.h"
+#include "game/data/data_manager.h"
+#include "game/game.h"
+#include "game/state/global.h"
+
+namespace veltrano::transcript {
+
+double gpa_of(double average) {
+  if (average >= 90) return 4.0;
+  if (average >= 80) return 3.0;
+  if (average >= 70) return 2.0;
+  if (average >= 60) return 1.0;
+  return 0.0;
+}
+
+long long course_credit(const Game& game, const std::string& course_name) {
+  const DataManager* data = game.data_manager();
+  if (!data) return DEFAULT_CREDIT;
+  const Value& course = data->get_course_by_name(course_name);
+  if (has(course, "credits")) return get_int(course, "credits", DEFAULT_CREDIT);
+  if (has(course, "credit")) return get_int(course, "credit", DEFAULT_CREDIT);
+  return DEFAULT_CREDIT;
+}
+
+long long estimated_score(const Global& global, const std::string& course_name) {
+  return get_int(global.course_estimated_scores, course_name, 0);
+}
+
+std::vector<std::string> selected_courses(const Global& global) {
+  std::vector<std::string> names;
+  const Value& selected = get(global.course_selection, "selected_courses");
+  if (!selected.is_array()) return names;
+  for (const Value& name : selected)
+    if (name.is_string()) names.push_back(name.get<std::string>());
+  return names;
+}
+
+void record_current_semester_transcript(Game& game) {
+  Global* global = game.global();
+  if (!global) return;
+  const std::vector<std::string> courses = selected_courses(*global);
+  if (courses.empty()) return;
+
+  Value entries = Value::array();
+  long long sum = 0;
+  for (const std::string& name : courses) {
+    const long long score = estimated_score(*global, name);
+    sum += score;
+    if (score < PASS_SCORE) ++global->failed_courses_count;
+    entries.push_back(Value{{"name", name}, {"score", score}, {"credit", course_credit(game, name)}});
+  }
+  const TimeManager* time = game.time_manager();
+  const double average = static_cast<double>(sum) / static_cast<double>(courses.size());
+  if (!global->transcript_history.is_array()) global->transcript_history = Value::array();
+  global->transcript_history.push_back(Value{{"semester", time ? time->get_semester_name() : "未知学期"},
+                                             {"courses", std::move(entries)},
+                                             {"gpa", gpa_of(average)}});
+}
+
+Totals totals(const Value& history) {
+  Totals out;
+  if (!history.is_array()) return out;
+  long long sum = 0;
+  for (const Value& term : history) {
+    const Value& courses = get(term, "courses");
+    if (!courses.is_array()) continue;
+    for (const Value& course : courses) {
+      const long long score = get_int(course, "score", 0);
+      sum += score;
+      ++out.courses;
+      if (score >= PASS_SCORE) ++out.passed;
+    }
+  }
+  if (out.courses > 0) out.gpa = gpa_of(static_cast<double>(sum) / out.courses);
+  return out;
+}
+
+}  // namespace veltrano::transcript
