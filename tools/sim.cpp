@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/main_screen.h"
+#include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "headless_session.h"
 
@@ -22,6 +24,16 @@ void dismiss_popups(engine::HeadlessHost& host) {
     const auto controls = top->controls();
     if (controls.empty() || !top->press(controls.front())) top->close();
   }
+}
+
+// Ends the week as a player does: the main screen's next-week button, and
+// yes to the question about unused action points.
+void end_week(engine::HeadlessHost& host) {
+  engine::UiModel* screen = host.current_model();
+  if (!screen || screen->name() != "main") return;
+  screen->press("next_week");
+  auto question = std::dynamic_pointer_cast<PopTips>(host.top_popup());
+  if (question && question->text() == MainScreen::UNUSED_ENERGY_QUESTION) question->press_yes();
 }
 
 }  // namespace
@@ -42,12 +54,13 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   global.initialize_from_config();
   host.change_screen("main");
   time.initialize_time_system();
+  session.run_frames(2);  // the main screen opens at the end of the frame
 
   RunResult result;
   while (result.weeks_played < options.weeks && global.final_ending.empty()) {
     dismiss_popups(host);
     const int week = global.current_week;
-    time.advance_to_next_week();
+    end_week(host);
     session.run_frames(3);
     ++result.weeks_played;
     if (global.current_week == week) break;  // the term end took over; nothing more to play yet

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -28,6 +29,7 @@ struct StartOptions {
   std::string data_dir;
   std::uint64_t seed = 0;
   bool quit_after_start = false;
+  std::string screenshot;
 };
 
 // Reads the command line; a bad argument prints one line and exits 2.
@@ -39,7 +41,8 @@ StartOptions parse_command_line(const QApplication& app) {
   const QCommandLineOption data_dir(QStringList{"data-dir"}, "Per-user data directory.", "DIR");
   const QCommandLineOption seed(QStringList{"seed"}, "Seed of the random source.", "N");
   const QCommandLineOption quit(QStringList{"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
-  parser.addOptions({assets, data_dir, seed, quit});
+  const QCommandLineOption screenshot(QStringList{"screenshot"}, "Save the stage as a picture after two seconds, then exit.", "FILE");
+  parser.addOptions({assets, data_dir, seed, quit, screenshot});
   if (!parser.parse(app.arguments())) {
     std::fprintf(stderr, "veltrano: %s (see --help)\n", qPrintable(parser.errorText()));
     std::exit(2);
@@ -54,6 +57,7 @@ StartOptions parse_command_line(const QApplication& app) {
   out.assets = parser.value(assets).toStdString();
   out.data_dir = parser.value(data_dir).toStdString();
   out.quit_after_start = parser.isSet(quit);
+  out.screenshot = parser.value(screenshot).toStdString();
   if (parser.isSet(seed)) {
     bool ok = false;
     out.seed = parser.value(seed).toULongLong(&ok);
@@ -67,9 +71,9 @@ StartOptions parse_command_line(const QApplication& app) {
   return out;
 }
 
-// The main menu when it exists; otherwise a fresh run on the campus.
-void open_first_screen(veltrano::Game& game) {
-  if (game.screens().has("begin")) {
+// The main menu when it can be shown; otherwise a fresh run on the campus.
+void open_first_screen(veltrano::Game& game, const veltrano::ui::ViewRegistry& views) {
+  if (game.screens().has("begin") && views.has("begin")) {
     game.screen_host()->change_screen("begin");
     return;
   }
@@ -106,9 +110,15 @@ int main(int argc, char** argv) {
   view.resize(540, 960);
   view.setWindowTitle("Veltrano");
   veltrano::start_services(game);
-  open_first_screen(game);
+  open_first_screen(game, view.views());
   view.start_frames();
 
+  if (!start.screenshot.empty()) {
+    QTimer::singleShot(2000, &view, [&] {
+      view.stage()->grab().save(QString::fromStdString(start.screenshot));
+      app.quit();
+    });
+  }
   if (start.quit_after_start) {
     QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {
       std::cout << "startup_ms " << started.elapsed() << std::endl;
