@@ -1,8 +1,12 @@
 #include "game/game_setup.h"
 
+#include "game/academics/course_select.h"
+#include "game/academics/have_class_screen.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
+#include "game/career/computer_desk.h"
+#include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #include "game/events/event_manager.h"
@@ -21,9 +25,18 @@ void install_standard_services(Game& game) {
   game.install_event_manager(std::make_unique<EventManager>(game));
   game.install_global(std::make_unique<Global>(game));
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
+  game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
+  game.tips_manager()->register_popup("course_select",
+                                      [](Game& g, const Value&) { return std::make_shared<CourseSelect>(g); });
+  game.tips_manager()->register_popup("have_class", [](Game& g, const Value& args) {
+    return std::make_shared<HaveClass>(g, get_str(args, "mode", HaveClass::CLASS_MODE));
+  });
+  game.tips_manager()->register_popup("computer", [](Game& g, const Value& args) {
+    return std::make_shared<ComputerDesk>(g, get_str(args, "location"));
+  });
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
@@ -290,9 +291,10 @@ std::string TimeManager::get_diet_switch_tip_text(const std::string& diet) const
 // once the student union service exists.
 void TimeManager::student_union_week() {}
 
-// The internship's weekly update (decisions, missed work, dismissal) is
-// called from here once the internship service exists.
-void TimeManager::internship_week() {}
+// The internship's weekly update: decisions by mail, missed work, dismissal.
+void TimeManager::internship_week() {
+  if (InternshipManager* market = game_.internship_manager()) market->weekly_update();
+}
 
 // The other students' growth, the soul mate's growth and the reset of the
 // weekly dating records are called from here once the roster service exists.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/campus/location_menu.h"
+#include "game/career/internship_manager.h"
 #include "game/game.h"
 #include "game/state/global.h"
 
@@ -107,6 +108,7 @@ void LocationGrid::init(const std::string& level, const std::vector<std::string>
 
 void attach_location_grid(Game& game, MainScreen& screen) {
   auto grid = std::make_unique<LocationGrid>(game);
+  grid->context().internship = game.internship_manager();
   grid->context().redraw_requested.connect([&screen] { screen.update_attrs(); });
   screen.set_location_menus(std::move(grid));
 }

@@ -1,0 +1,211 @@
+#include "game/academics/have_class_screen.h"
+
+#include <algorithm>
+
+#include "game/academics/class_attribute_change.h"
+#include "game/academics/class_feedback.h"
+#include "game/academics/course_rules.h"
+#include "game/academics/course_scores.h"
+#include "game/data/data_manager.h"
+#include "game/events/event_tip.h"
+#include "game/events/random_event_manager.h"
+#include "game/game.h"
+#include "game/meta/life_philosophy.h"
+#include "game/state/attribute_keys.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr std::string_view COURSE = "course:";
+
+struct Range {
+  long long lo, hi;
+};
+
+// What one lesson gives, by grade.
+struct LessonAmounts {
+  std::string_view grade;
+  Range raised, lowered, score;
+  std::string_view text;
+};
+constexpr LessonAmounts LESSONS[] = {
+    {"好", {6, 8}, {1, 3}, {20, 30}, "你全程专心听讲并积极回答问题，对知识点的理解比上课前深入了许多。"},
+    {"中", {3, 5}, {1, 3}, {15, 20}, "你基本跟上了老师的节奏，记下了主要内容，不过还有一些细节有待消化。"},
+    {"坏", {1, 2}, {1, 3}, {10, 15}, "你上课时精神不太集中，经常走神，很多重点内容都没有完全听明白。"},
+};
+constexpr Range FATIGUE_GAIN{5, 8};
+constexpr Range MOOD_LOSS{3, 5};
+constexpr double STEP_BY_STEP_FACTOR = 1.2;
+// Without a configured bound, fatigue tops out at 100 and mood bottoms out at
+// 0; a student without a mood value starts from 50.
+constexpr long long DEFAULT_TIRED_MAX = 100;
+constexpr long long DEFAULT_FEELING_MIN = 0;
+constexpr long long MOOD_WITHOUT_VALUE = 50;
+
+const LessonAmounts& lesson_for(const std::string& grade) {
+  for (const LessonAmounts& l : LESSONS)
+    if (l.grade == grade) return l;
+  return LESSONS[2];
+}
+
+long long draw(Game& game, Range r) { return game.rng().randi_range(r.lo, r.hi); }
+
+long long catalogue_bound(const Game& game, const char* key, const char* bound, long long dflt) {
+  const DataManager* data = game.data_manager();
+  return data ? get_int(get(data->attributes_data, key), bound, dflt) : dflt;
+}
+
+}  // namespace
+
+HaveClass::HaveClass(Game& game, std::string mode) : game_(game), mode_(std::move(mode)) {
+  const Global* global = game_.global();
+  if (!global || !check_course_selection_for_class(*global)) {
+    float_tip(game_, NO_COURSES_TIP);
+    return;
+  }
+  courses_ = selected_courses(*global);
+  build_rows();
+}
+
+void HaveClass::build_rows() {
+  Global* global = game_.global();
+  const DataManager* data = game_.data_manager();
+  rows_.clear();
+  if (!global || !data) return;
+  CourseScores scores(*global);
+  scores.list(courses_);
+  for (const std::string& course : courses_) {
+    const Value& config = data->get_course_by_name(course);
+    if (config.empty()) {
+      game_.log().errorf("课程不存在: %s", course);
+      rows_.push_back({course, "", "", false});
+      continue;
+    }
+    rows_.push_back({course, course_attr_line(config), get_course_rating(scores.score(course)), true});
+  }
+  changed.emit();
+}
+
+void HaveClass::on_course_pressed(const std::string& course_name) {
+  Global* global = game_.global();
+  if (!global) return;
+  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.course_name == course_name; });
+  if (row == rows_.end() || !row->known) return;
+  if (global->other_int("energy", 0) < 1) {
+    float_tip(game_, NO_ENERGY_TIP);
+    return;
+  }
+  if (RandomEventManager* events = game_.random_event_manager(); events && events->try_trigger_event("上课")) {
+    build_rows();
+    redraw_main_screen(game_);
+    return;
+  }
+  // A student too ill to follow the lesson is sent away before the action
+  // point is taken: a refusal costs nothing.
+  if (global->other_int("health", 100) < SICK_HEALTH) {
+    float_tip(game_, SICK_TIP);
+    return;
+  }
+  global->other_attrs["energy"] = global->other_int("energy", 0) - 1;
+  execute_course_event(course_name);
+  build_rows();
+}
+
+void HaveClass::execute_course_event(const std::string& course_name) {
+  Global* global = game_.global();
+  const DataManager* data = game_.data_manager();
+  if (!global || !data) return;
+  const std::string grade = global->calculate_event_result_with_state();
+  Value changes = process_attribute_changes(data->get_course_by_name(course_name), grade);
+  update_estimated_score(course_name, grade);
+  changes[FATIGUE] = add_fatigue();
+  changes[MOOD] = -lower_mood();
+  show_custom_event_tip(game_, std::string(lesson_for(grade).text), grade, changes);
+  redraw_main_screen(game_);
+}
+
+Value HaveClass::process_attribute_changes(const Value& course_config, const std::string& event_result) {
+  const LessonAmounts& lesson = lesson_for(event_result);
+  const long long raised = draw(game_, lesson.raised);
+  const long long lowered = draw(game_, lesson.lowered);
+  Value changes = Value::object();
+  const std::string raise_name = get_str(course_config, "increase_attr_type");
+  const std::string lower_name = get_str(course_config, "decrease_attr_type");
+  if (!raise_name.empty()) {
+    apply_attribute_change(raise_name, raised);
+    changes[raise_name] = raised;
+  }
+  if (!lower_name.empty()) {
+    apply_attribute_change(lower_name, -lowered);
+    changes[lower_name] = -lowered;
+  }
+  return changes;
+}
+
+void HaveClass::apply_attribute_change(const std::string& attr_name, long long value) {
+  const Global* global = game_.global();
+  const std::string key(attr_key_of_name(attr_name));
+  if (!global || key.empty() || !has(global->attrs, key)) return;
+  add_to_attribute(game_, key, value);
+}
+
+long long HaveClass::update_estimated_score(const std::string& course_name, const std::string& event_result) {
+  Global* global = game_.global();
+  long long gain = draw(game_, lesson_for(event_result).score);
+  if (LifePhilosophyManager::is_active(game_, "step_by_step")) gain = static_cast<long long>(gain * STEP_BY_STEP_FACTOR);
+  if (!global) return 0;
+  return CourseScores(*global).raise(course_name, gain, CourseScores::CLASS_CAP);
+}
+
+// Fatigue and mood are written directly with the lesson's own limits, not
+// through the resource setter.
+long long HaveClass::add_fatigue() {
+  Global& global = *game_.global();
+  const long long gain = draw(game_, FATIGUE_GAIN);
+  const long long max = catalogue_bound(game_, "tired", "max_value", DEFAULT_TIRED_MAX);
+  global.other_attrs["tired"] = has(global.other_attrs, "tired") ? std::min(global.other_int("tired") + gain, max) : gain;
+  return gain;
+}
+
+long long HaveClass::lower_mood() {
+  Global& global = *game_.global();
+  const long long loss = draw(game_, MOOD_LOSS);
+  const long long min = catalogue_bound(game_, "feeling", "min_value", DEFAULT_FEELING_MIN);
+  global.other_attrs["feeling"] = has(global.other_attrs, "feeling")
+                                      ? std::max(global.other_int("feeling") - loss, min)
+                                      : std::max<long long>(MOOD_WITHOUT_VALUE - loss, 0);
+  return loss;
+}
+
+std::vector<std::string> HaveClass::controls() const {
+  std::vector<std::string> out;
+  for (const Row& row : rows_)
+    if (row.known) out.push_back(std::string(COURSE) + row.course_name);
+  out.push_back("close");
+  return out;
+}
+
+bool HaveClass::press(const std::string& control) {
+  if (is_closed()) return false;
+  if (control == "close") {
+    close();
+    return true;
+  }
+  if (!control.starts_with(COURSE)) return false;
+  const std::string course = control.substr(COURSE.size());
+  if (std::none_of(rows_.begin(), rows_.end(), [&](const Row& r) { return r.known && r.course_name == course; }))
+    return false;
+  on_course_pressed(course);
+  return true;
+}
+
+Value HaveClass::describe() const {
+  Value rows = Value::array();
+  for (const Row& row : rows_)
+    rows.push_back(Value{{"course", row.course_name}, {"attrs", row.attr_line}, {"rating", row.rating}});
+  return Value{{"kind", name()}, {"mode", mode_}, {"rows", rows}};
+}
+
+}  // namespace veltrano
