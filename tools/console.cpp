@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/value.h"
+#include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
@@ -127,8 +128,13 @@ class Console {
   void tap(const std::string& name) {
     if (name.empty()) return error("tap needs a tile name");
     if (session_.host().top_popup()) return error("a popup is open; answer it first");
-    engine::UiModel* model = screen_model();
-    if (!model || !model->press("tap:" + name)) return error("no tile named '" + name + "' on this screen");
+    auto* main = dynamic_cast<MainScreen*>(screen_model());
+    if (!main || !main->location_menus()) return error("tap needs the main screen, the current screen is '" + session_.host().current_screen() + "'");
+    if (!main->location_menus()->press(name)) {
+      std::string shown;
+      for (auto& tile : main->location_menus()->controls()) shown += (shown.empty() ? "" : " ") + tile;
+      return error("no tile named '" + name + "' here; the tiles are: " + shown);
+    }
     after_input();
     ok("tap " + name);
   }
