@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/campus_autoplay.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
@@ -57,9 +58,12 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   session.run_frames(2);  // the main screen opens at the end of the frame
 
   RunResult result;
+  CampusAutoplay campus(game);
   while (result.weeks_played < options.weeks && global.final_ending.empty()) {
     dismiss_popups(host);
     const int week = global.current_week;
+    campus.play_week();
+    dismiss_popups(host);
     end_week(host);
     session.run_frames(3);
     ++result.weeks_played;

@@ -22,7 +22,6 @@ class CampusContext {
   // Null while the game runs without that service.
   CampusRoster* roster = nullptr;
   InternshipWork* internship = nullptr;
-  EndingForecast* endings = nullptr;
 
   // The main screen redraws its bars and values on this.
   Signal<> redraw_requested;

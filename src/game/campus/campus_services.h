@@ -1,7 +1,6 @@
 #pragma once
 // What the campus actions need from services that other parts of the game
-// provide: the roster of the other students, the internship work and the
-// ending forecast. Each is a small interface that its service implements;
+// provide: the roster of the other students and the internship work. Each is a small interface that its service implements;
 // the campus runs with a null pointer for a service the game does not have,
 // and then does what the rules say for its absence.
 #include "engine/value.h"
@@ -39,13 +38,6 @@ class InternshipWork {
   // One day at the current job: {text, result, changes}, or an empty
   // dictionary when no work was done.
   virtual Value do_internship() = 0;
-};
-
-class EndingForecast {
- public:
-  virtual ~EndingForecast() = default;
-  // The ending the run heads for now; an empty dictionary for none.
-  virtual Value get_predicted_ending() = 0;
 };
 
 }  // namespace veltrano

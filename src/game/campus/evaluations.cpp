@@ -4,6 +4,7 @@
 
 #include "game/campus/campus_context.h"
 #include "game/data/data_manager.h"
+#include "game/endings/ending_manager.h"
 #include "game/game.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
@@ -88,8 +89,9 @@ double Evaluations::calculate_current_gpa() const {
 }
 
 std::string Evaluations::predict_future_job() const {
-  if (!ctx_.endings) return "普通工作";
-  return get_ending_preview_category(ctx_.endings->get_predicted_ending());
+  const EndingManager* endings = ctx_.game.ending_manager();
+  if (!endings) return "普通工作";
+  return get_ending_preview_category(endings->get_predicted_ending());
 }
 
 std::string Evaluations::get_ending_preview_category(const Value& ending) {

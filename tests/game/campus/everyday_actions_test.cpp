@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/campus/location_grid.h"
+#include "game/endings/ending_manager.h"
 #include "game/events/campus_game_fixture.h"
 #include "game/events/random_event_manager.h"
 
@@ -232,6 +233,12 @@ TEST_F(EverydayActionsTest, EndingsArePreviewedByCategoryNameOrRank) {
       {{{"name", "院士"}, {"rank", 300}}, "顶尖职业"},
   };
   for (const auto& c : cases) EXPECT_EQ(Evaluations::get_ending_preview_category(c.ending), c.category) << c.ending.dump();
+}
+
+TEST_F(EverydayActionsTest, TheProspectIsTheEndingTheRunHeadsFor) {
+  auto* endings = game.install_ending_manager(std::make_unique<EndingManager>(game));
+  endings->endings_data = Value::array({Value{{"name", "驻唱歌手"}, {"rank", 0}}});
+  EXPECT_EQ(actions().evaluations().generate_evaluations()[4], "感觉[color=#ff0000]林小满[/color]应该会做：明星……");
 }
 
 // A roster of the other students, kept in the test.
