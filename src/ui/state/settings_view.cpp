@@ -29,7 +29,7 @@ class LevelPips : public QWidget {
     const qreal gap = 6, w = (width() - gap * (audio::MAX_LEVEL - 1)) / audio::MAX_LEVEL;
     for (int i = 0; i < audio::MAX_LEVEL; ++i) {
       const qreal h = height() * (0.45 + 0.55 * (i + 1) / audio::MAX_LEVEL);
-      p.setBrush(i < level_ ? theme::CORAL : QColor(0x3d, 0x35, 0x50, 36));
+      p.setBrush(i < level_ ? theme::CORAL : QColor(0x4a, 0x36, 0x41, 36));
       p.drawRoundedRect(QRectF(i * (w + gap), height() - h, w, h), 5, 5);
     }
   }

@@ -161,7 +161,7 @@ QPushButton[role="round"]:pressed { background: %6; }
 QPushButton[role="icon"] { background: rgba(255,255,255,215); border: 3px solid %3; border-radius: 30px; padding: 0px; min-width: 60px; min-height: 60px; max-width: 60px; max-height: 60px; }
 QPushButton[role="icon"]:pressed { background: %3; }
 QPushButton:disabled { background: #d9d3cc; color: #f6f2ee; border-bottom-color: #c6beb6; }
-QProgressBar { background: rgba(61,53,80,30); border: none; border-radius: 12px; min-height: 24px; max-height: 24px; text-align: center; font-size: 18px; color: transparent; }
+QProgressBar { background: rgba(74,54,65,30); border: none; border-radius: 12px; min-height: 24px; max-height: 24px; text-align: center; font-size: 18px; color: transparent; }
 QProgressBar::chunk { border-radius: 12px; }
 QProgressBar[bar="fatigue"]::chunk { background: %9; }
 QProgressBar[bar="mood"]::chunk { background: %10; }

@@ -13,23 +13,23 @@ class QWidget;
 
 namespace veltrano::ui::theme {
 
-// Palette.
-inline const QColor INK{0x3d, 0x35, 0x50};          // text
-inline const QColor INK_SOFT{0x7a, 0x70, 0x8c};     // captions
-inline const QColor PAPER{0xff, 0xfb, 0xf5};        // panels
-inline const QColor PAPER_EDGE{0xf0, 0xdc, 0xc4};   // panel borders
-inline const QColor SKY_TOP{0xff, 0xf1, 0xdd};      // screen background, top
-inline const QColor SKY_BOTTOM{0xdd, 0xee, 0xfb};   // screen background, bottom
-inline const QColor CORAL{0xff, 0x8a, 0x65};        // main action
-inline const QColor CORAL_DARK{0xe8, 0x6a, 0x45};
-inline const QColor SEA{0x6c, 0xb4, 0xe4};          // second action
-inline const QColor SEA_DARK{0x4a, 0x94, 0xc8};
-inline const QColor GOLD{0xff, 0xc8, 0x57};
-inline const QColor FATIGUE{0xa4, 0x8b, 0xf0};
-inline const QColor MOOD{0xff, 0xb0, 0x4c};
-inline const QColor HEALTH{0x5c, 0xc2, 0x7a};
-inline const QColor DIM{0x1f, 0x1a, 0x2e, 120};     // popup backdrop at full strength
-inline const QColor TIP_BACK{0x2f, 0x29, 0x40, 230};
+// Palette: the colours the game's pictures are drawn in.
+inline const QColor INK{0x4a, 0x36, 0x41};          // text
+inline const QColor INK_SOFT{0x7a, 0x62, 0x70};     // captions
+inline const QColor PAPER{0xff, 0xfa, 0xf3};        // panels
+inline const QColor PAPER_EDGE{0xf6, 0xe3, 0xcf};   // panel borders
+inline const QColor SKY_TOP{0xfc, 0xf3, 0xeb};      // screen background, top
+inline const QColor SKY_BOTTOM{0xdc, 0xee, 0xfa};   // screen background, bottom
+inline const QColor CORAL{0xf0, 0x7f, 0x6e};        // main action
+inline const QColor CORAL_DARK{0xd9, 0x60, 0x4f};
+inline const QColor SEA{0x5f, 0x93, 0xd9};          // second action
+inline const QColor SEA_DARK{0x3f, 0x6f, 0xb5};
+inline const QColor GOLD{0xff, 0xd1, 0x66};
+inline const QColor FATIGUE{0xb9, 0xa3, 0xea};
+inline const QColor MOOD{0xf0, 0xad, 0x3c};
+inline const QColor HEALTH{0x5f, 0xa6, 0x5a};
+inline const QColor DIM{0x2a, 0x1c, 0x26, 120};     // popup backdrop at full strength
+inline const QColor TIP_BACK{0x4a, 0x36, 0x41, 232};
 
 // The smallest height of anything a finger presses, in design pixels.
 inline constexpr int MIN_TOUCH = 44;
