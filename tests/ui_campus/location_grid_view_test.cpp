@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "game/events/event_tip.h"
 #include "game/state/global.h"
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/location_tile_view.h"
 #include "ui/events/event_tip_view.h"
+#include "ui/messages/message_views.h"
 #include "ui_campus/campus_window.h"
 
 namespace veltrano {
@@ -51,14 +53,14 @@ TEST_F(LocationGridViewTest, ClickingThroughAPlaceRunsItsActionAndShowsTheResult
   window.click(tile("运动"));
   EXPECT_EQ(global.other_int("energy"), 6);
   window.settle();
-  auto* tip = window.find<ui::EventTipView>("");
   ASSERT_EQ(window.stage()->findChildren<ui::EventTipView*>().size(), 1u);
-  tip = window.stage()->findChildren<ui::EventTipView*>().front();
+  auto* tip = window.stage()->findChildren<ui::EventTipView*>().front();
   const QString text = tip->message()->text();
   EXPECT_TRUE(text.contains(qs("\n"))) << text.toStdString();
   EXPECT_TRUE(text.contains(qs("行动点")) || text.contains(qs("疲劳"))) << text.toStdString();
   EXPECT_FALSE(tip->icon()->pixmap().isNull());
   EXPECT_EQ(window.find<QLabel>("energy")->text(), "6");  // the main screen redrew
+  window.settle(500);
   window.save_shot("campus_result");
 
   window.click(tip);
@@ -68,6 +70,30 @@ TEST_F(LocationGridViewTest, ClickingThroughAPlaceRunsItsActionAndShowsTheResult
   window.click(tile("离开"));
   EXPECT_EQ(tile_names().front(), "离开");
   EXPECT_EQ(tile_names()[1], "图书馆");
+}
+
+TEST_F(LocationGridViewTest, ARandomEventAsksItsQuestionInPlaceOfTheAction) {
+  Global& global = *window.game().global();
+  global.attrs["qingshang"] = 80;  // the child in the queue
+  global.attrs["yongqi"] = 10;
+  window.click(tile("游乐园"));
+  window.game().rng().script_reals({0.0});
+  window.click(tile("游玩"));
+  window.settle(700);
+  EXPECT_TRUE(window.stage()->findChildren<ui::EventTipView*>().empty());
+  auto questions = window.stage()->findChildren<ui::PopTipsView*>();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0]->yes_button()->text(), qs("逗ta玩"));
+  EXPECT_EQ(questions[0]->no_button()->text(), qs("笑"));
+  window.save_shot("campus_random_event");
+
+  window.click(questions[0]->yes_button());
+  window.settle(500);
+  auto boxes = window.stage()->findChildren<ui::SimpleMessageView*>();
+  ASSERT_EQ(boxes.size(), 1u);
+  window.save_shot("campus_random_outcome");
+  EXPECT_EQ(global.other_int("energy"), 6);
+  EXPECT_EQ(global.other_int("money"), 825);
 }
 
 TEST_F(LocationGridViewTest, PaidActionsShowBothCosts) {
