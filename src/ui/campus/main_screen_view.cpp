@@ -1,5 +1,6 @@
 #include "ui/campus/main_screen_view.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -51,6 +52,17 @@ QLabel* chip(QWidget* parent, const char* name, const QColor& color, const QRect
   return label;
 }
 
+// Shows a number in the label's font, smaller when a large one would not fit.
+void set_number(QLabel* label, long long number) {
+  constexpr int largest = 30, smallest = 16;
+  const QString text = QString::number(number);
+  QFont f = theme::font(largest, true);
+  while (f.pixelSize() > smallest && QFontMetrics(f).horizontalAdvance(text) > label->width())
+    f.setPixelSize(f.pixelSize() - 2);
+  label->setFont(f);
+  label->setText(text);
+}
+
 }  // namespace
 
 MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* parent)
@@ -75,7 +87,6 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   auto* next_week = new QPushButton(QString::fromUtf8(MainScreen::NEXT_WEEK_CONFIRM), this);
   next_week->setObjectName("next_week");
   theme::set_role(next_week, "primary");
-  next_week->setFont(theme::font(34, true));
   next_week->setGeometry(150, 1150, 420, 100);
   connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
 
@@ -132,7 +143,7 @@ MainScreenView::Stat MainScreenView::add_stat(int index, const char* key, theme:
   stat.value = new QLabel(card);
   stat.value->setObjectName(QString::fromUtf8(key));
   stat.value->setFont(theme::font(30, true));
-  stat.value->setGeometry(60, 10, 96, 48);
+  stat.value->setGeometry(60, 10, width - 60 - 64, 48);
   stat.plus = new QPushButton(card);
   stat.plus->setObjectName(QString::fromUtf8(key) + "_plus");
   theme::set_role(stat.plus, "round");
@@ -190,9 +201,9 @@ void MainScreenView::refresh() {
   time_->setText(qs(model_.calendar_text()));
   time_->setVisible(!model_.calendar_text().empty());
   week_->setText(qs(model_.week_text()));
-  energy_.value->setText(QString::number(model_.energy()));
-  money_.value->setText(QString::number(model_.money()));
-  reputation_.value->setText(QString::number(model_.reputation()));
+  set_number(energy_.value, model_.energy());
+  set_number(money_.value, model_.money());
+  set_number(reputation_.value, model_.reputation());
   auto show_bar = [](BarRow& row, const MainScreen::Bar& bar) {
     const long long max = std::max<long long>(1, bar.max);
     row.bar->setRange(0, int(max));

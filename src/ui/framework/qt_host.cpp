@@ -40,6 +40,7 @@ QtHost::~QtHost() {
   popups_.clear();
   delete screen_view_.data();
   screen_model_.reset();
+  for (auto& retired : retired_) delete retired.data();
 }
 
 void QtHost::change_screen(const std::string& name) {
@@ -50,7 +51,10 @@ void QtHost::change_screen(const std::string& name) {
   close_screen_popups();
   if (screen_model_ || screen_view_) {
     if (screen_view_) screen_view_->hide();
-    (new RetiredScreen(std::move(screen_model_), screen_view_))->deleteLater();
+    auto* retired = new RetiredScreen(std::move(screen_model_), screen_view_);
+    retired->deleteLater();
+    std::erase_if(retired_, [](const QPointer<QObject>& r) { return r.isNull(); });
+    retired_.push_back(retired);
     screen_view_ = nullptr;
   }
   screen_name_ = name;

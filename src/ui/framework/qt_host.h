@@ -64,6 +64,8 @@ class QtHost : public QObject, public engine::PopupHost, public engine::ScreenHo
   std::unique_ptr<engine::UiModel> screen_model_;
   QPointer<QWidget> screen_view_;
   std::vector<OpenPopup> popups_;
+  // Screens left but not yet freed (they go once control is back in the event loop).
+  std::vector<QPointer<QObject>> retired_;
 };
 
 }  // namespace veltrano::ui

@@ -1,5 +1,6 @@
 #include "ui/messages/message_views.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPauseAnimation>
@@ -50,8 +51,13 @@ FloatTipView::FloatTipView(ViewContext&, FloatTip& model, QWidget* parent) : QWi
   label->setFont(theme::font(28, true));
   label->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 26px; padding: 18px 36px;")
                            .arg(theme::TIP_BACK.name(QColor::HexArgb)));
-  label->setMaximumWidth(600);
-  label->adjustSize();
+  label->ensurePolished();  // its padding counts in the measurement
+  // One line when it fits, wrapped within 600 px when it does not.
+  constexpr int max_width = 600, padding = 2 * 36 + 4;
+  const int natural = QFontMetrics(label->font()).horizontalAdvance(label->text()) + padding;
+  const int tip_width = std::min(max_width, natural);
+  label->setFixedWidth(tip_width);
+  label->setFixedHeight(label->heightForWidth(tip_width));
   resize(label->size());
   // Centred horizontally, its centre 100 px above the middle of the screen.
   move((parent->width() - width()) / 2, (parent->height() - height()) / 2 - ABOVE_CENTRE);

@@ -144,13 +144,14 @@ QFont font(int pixel_size, bool bold) {
 
 QString style_sheet() {
   const QString s = QStringLiteral(R"(
-* { color: %1; font-family: "Noto Sans CJK SC"; font-size: 26px; }
+* { color: %1; }
 QLabel { background: transparent; }
 QFrame[panel="card"] { background: %2; border: 3px solid %3; border-radius: 28px; }
 QFrame[panel="soft"] { background: rgba(255,255,255,170); border: 2px solid rgba(240,220,196,200); border-radius: 24px; }
 QFrame[panel="chip"] { background: %4; border-radius: 22px; }
 QPushButton { min-height: 44px; border: none; border-radius: 22px; padding: 6px 22px; font-weight: bold; }
 QPushButton[role="primary"] { background: %5; color: white; border-bottom: 5px solid %6; font-size: 30px; }
+QPushButton#next_week { font-size: 36px; }
 QPushButton[role="primary"]:pressed { background: %6; border-bottom: 1px solid %6; }
 QPushButton[role="secondary"] { background: %7; color: white; border-bottom: 5px solid %8; font-size: 28px; }
 QPushButton[role="secondary"]:pressed { background: %8; border-bottom: 1px solid %8; }
