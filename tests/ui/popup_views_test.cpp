@@ -121,3 +121,21 @@ TEST_F(PopupViewsTest, EveryButtonClicksAlsoOnesMadeLater) {
 
 }  // namespace
 }  // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+TEST(Stage, KeepsItsPortraitProportionsAtAnyWindowSize) {
+  test::UiGame ui;
+  const QSize sizes[] = {{900, 600}, {400, 1200}, {1280, 1280}};
+  for (const QSize& size : sizes) {
+    ui.window().resize(size);
+    ui.frames(1);
+    const QRect shown = ui.window().mapFromScene(QRectF(0, 0, 720, 1280)).boundingRect();
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 720.0 / 1280.0, 0.01) << size.width() << "x" << size.height();
+    EXPECT_TRUE(shown.width() <= size.width() + 1 && shown.height() <= size.height() + 1);
+  }
+}
+
+}  // namespace
+}  // namespace veltrano
