@@ -58,6 +58,7 @@ TEST_F(LocationGridViewTest, ClickingThroughAPlaceRunsItsActionAndShowsTheResult
   const QString text = tip->message()->text();
   EXPECT_TRUE(text.contains(qs("\n"))) << text.toStdString();
   EXPECT_TRUE(text.contains(qs("行动点")) || text.contains(qs("疲劳"))) << text.toStdString();
+  EXPECT_STREQ(tip->icon_name(), "good");  // a healthy, cheerful student always does well
   EXPECT_FALSE(tip->icon()->pixmap().isNull());
   EXPECT_EQ(window.find<QLabel>("energy")->text(), "6");  // the main screen redrew
   window.settle(500);

@@ -24,12 +24,9 @@ class ActionDispatcher {
   void handle_action_event(const std::string& action_name, const std::string& place_name);
   void handle_special_event(const std::string& action_name, const std::string& place_name);
 
-  EverydayActions& everyday() { return everyday_; }
-  LibraryReading& library() { return library_; }
   CourseReview& review() { return review_; }
   Evaluations& evaluations() { return evaluations_; }
   PlazaStroll& stroll() { return stroll_; }
-  InternshipAction& internship() { return internship_; }
 
  private:
   // True when the action is refused before it costs anything.

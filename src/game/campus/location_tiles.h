@@ -19,7 +19,6 @@ inline constexpr std::string_view LEAVE = "离开";
 struct CostIcons {
   bool money = false;
   bool energy = false;
-  bool row() const { return money || energy; }
 };
 
 struct Tile {

@@ -133,7 +133,7 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     Value& shown = applied.changes[key];
     shown = is_number(shown) ? Value(to_int(shown) + to_int(amount)) : amount;
   }
-  show_result(event_name, grade, applied.changes, applied.text);
+  show_event_result(event_name, grade, applied.changes, applied.text);
   return grade;
 }
 
@@ -268,23 +268,14 @@ EventManager::Applied EventManager::apply_grade(const std::string& event_name, c
 }
 
 void EventManager::show_event_result(const std::string& event_name, const std::string& result,
-                                     const Value& actual_attributes) {
-  show_result(event_name, result, actual_attributes, "");
-}
-
-void EventManager::show_result(const std::string& event_name, const std::string& result,
-                               const Value& actual_attributes, const std::string& text_override) {
+                                     const Value& actual_attributes, const std::string& text_override) {
   const Value& grade = get(get(*events_data_, event_name), result);
   if (!grade.is_object()) return;
   std::string message = text_override.empty() ? get_str(grade, "text") : text_override;
   const bool has_actual = actual_attributes.is_object() && !actual_attributes.empty();
-  const std::string line = build_attribute_text(has_actual ? actual_attributes : get(grade, "attributes"));
+  const std::string line = build_attribute_text(game_, has_actual ? actual_attributes : get(grade, "attributes"));
   if (!line.empty()) message += "\n" + line;
   show_event_tip(game_, message, result);
-}
-
-std::string EventManager::build_attribute_text(const Value& attributes) const {
-  return veltrano::build_attribute_text(game_, attributes);
 }
 
 }  // namespace veltrano

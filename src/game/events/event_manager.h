@@ -24,16 +24,14 @@ class EventManager {
   // (the 200 a location charged) and are only added to what the popup shows.
   std::optional<std::string> process_generic_event(const std::string& event_name,
                                                    const Value& extra_changes = Value::object());
-  std::optional<std::string> trigger_generic_event(const std::string& event_name) {
-    return process_generic_event(event_name);
-  }
   std::string calculate_event_result();
   // Applies one grade's changes; returns what was changed, key -> amount.
   Value apply_event_effects(const std::string& event_name, const std::string& result,
                             const Value& extra_changes = Value::object());
+  // The result popup: the grade's text (or `text_override`), then the change
+  // line of the actual changes, or of the table's when none were made.
   void show_event_result(const std::string& event_name, const std::string& result,
-                         const Value& actual_attributes = Value::object());
-  std::string build_attribute_text(const Value& attributes) const;
+                         const Value& actual_attributes = Value::object(), const std::string& text_override = "");
   bool has_event(const std::string& event_name) const;
   const Value& events_data() const { return *events_data_; }
 
@@ -50,8 +48,6 @@ class EventManager {
   };
   Applied apply_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
   Applied ride_amusement_park();
-  void show_result(const std::string& event_name, const std::string& result, const Value& actual_attributes,
-                   const std::string& text_override);
   void change_resource(const std::string& key, long long delta);
   long long resource(const std::string& key) const;
   void refuse_with_float(const std::string& text);

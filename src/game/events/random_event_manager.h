@@ -29,7 +29,6 @@ class RandomEventManager {
   static long long get_option_required_money(const Value& option);
   static long long get_required_money_from_effects(const Value& effects);
 
-  const Value& events_config() const { return events_config_; }
   // The ids that happened in this run, bound to the save record.
   Value& sync_triggered_events();
 

@@ -206,7 +206,7 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
   };
   for (const auto& c : cases) EXPECT_EQ(build_attribute_text(game, c.changes), c.line);
   data->attributes_data["energy"] = Value{{"display_name", "精力值"}};
-  EXPECT_EQ(events->build_attribute_text(Value{{"energy", 1}}), "精力值+1");
+  EXPECT_EQ(build_attribute_text(game, Value{{"energy", 1}}), "精力值+1");
 
   const std::pair<const char*, EventTip::Icon> icons[] = {
       {"好", EventTip::Icon::Good}, {"中", EventTip::Icon::Middle}, {"坏", EventTip::Icon::Bad}, {"?", EventTip::Icon::Middle}};
