@@ -8,6 +8,7 @@
 #include "cli_args.h"
 #include "console.h"
 #include "engine/resource_dir.h"
+#include "save_info.h"
 #include "sim.h"
 
 #ifndef VELTRANO_DEFAULT_ASSETS
@@ -19,7 +20,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: veltrano-cli check [--assets DIR]\n"
     "       veltrano-cli sim [--seed S] [--weeks W] [--runs N] [--assets DIR] [--data-dir DIR]\n"
-    "       veltrano-cli play [--seed S] [--assets DIR] [--data-dir DIR] [SCRIPT]\n";
+    "       veltrano-cli play [--seed S] [--assets DIR] [--data-dir DIR] [SCRIPT]\n"
+    "       veltrano-cli save-info [--data-dir DIR]\n";
 
 // One line: what is wrong, and where the usage is.
 int usage_error(const std::string& message) {
@@ -65,6 +67,12 @@ int main(int argc, char** argv) {
     std::ifstream script(args.positional.front());
     if (!script) return usage_error("cannot read the script '" + args.positional.front() + "'");
     return cli::run_console(options, script, std::cout);
+  }
+  if (command == "save-info") {
+    cli::Args args = cli::parse_args(words, {"data-dir"});
+    if (!args.error.empty()) return usage_error(args.error);
+    const std::string dir = args.get("data-dir");
+    return cli::run_save_info(dir.empty() ? cli::default_user_data_dir() : std::filesystem::path(dir), std::cout);
   }
   if (command == "--help" || command == "help") {
     std::cout << USAGE;

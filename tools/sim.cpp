@@ -8,6 +8,7 @@
 #include "game/campus/campus_autoplay.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
+#include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "headless_session.h"
 
@@ -50,11 +51,11 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
 
+  // A new run as a player starts one, from the main menu; the run then
+  // saves itself as the game does (the main screen, every week end).
   Global& global = *game.global();
-  TimeManager& time = *game.time_manager();
-  global.initialize_from_config();
-  host.change_screen("main");
-  time.initialize_time_system();
+  host.change_screen(MainMenu::NAME);
+  host.current_model()->press(MainMenu::NEW_GAME);
   session.run_frames(2);  // the main screen opens at the end of the frame
 
   RunResult result;

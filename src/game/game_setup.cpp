@@ -16,6 +16,7 @@
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
+#include "game/start/main_menu.h"
 
 namespace veltrano {
 
@@ -37,6 +38,7 @@ void install_standard_services(Game& game) {
   game.tips_manager()->register_popup("computer", [](Game& g, const Value& args) {
     return std::make_shared<ComputerDesk>(g, get_str(args, "location"));
   });
+  game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);
@@ -45,7 +47,16 @@ void install_standard_services(Game& game) {
 }
 
 void start_services(Game& game) {
+  if (auto* time = game.time_manager(); time && game.global())
+    time->week_saved_requested.connect([&game](int week) {
+      if (Global* global = game.global()) global->weekly_save(week);
+    });
   game.scheduler().defer([&game] { audio::start_audio(game); });
+  // Then the stored run is loaded (or a new one made), before the calendar
+  // copies its week.
+  game.scheduler().defer([&game] {
+    if (Global* global = game.global()) global->load_game();
+  });
   if (auto* time = game.time_manager()) time->start();
 }
 

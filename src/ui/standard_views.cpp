@@ -4,6 +4,7 @@
 #include "ui/campus/main_screen_view.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
+#include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
 namespace veltrano::ui {
@@ -14,6 +15,7 @@ void register_standard_views(ViewRegistry& views) {
   register_campus_views(views);
   register_location_views(views);
   register_event_views(views);
+  register_start_views(views);
 }
 
 }  // namespace veltrano::ui

@@ -4,6 +4,7 @@
 // Every screen and service reads and changes the run through it.
 #include "engine/value.h"
 #include "game/state/game_save.h"
+#include "game/state/save_deferred.h"
 
 #include <string>
 
@@ -56,6 +57,30 @@ class Global {
   static Value new_achievement_counters();
   // Copies the attributes into any snapshot that is still empty.
   void ensure_initial_snapshots();
+
+  // --- save game (save_*.cpp) ----------------------------------------------
+  // Restores the stored run (game_save, else the backup) or, when neither
+  // reads, starts a new run in memory; true when a stored run was restored.
+  bool load_game();
+  // A new run in memory, keeping what outlasts runs; writes nothing.
+  void create_new_save();
+  // A deferred write: done once at the next per-frame check.
+  bool save_game();
+  bool save_game_immediate();
+  bool auto_save(const std::string& operation_name = "自动存档");
+  bool manual_save();
+  bool weekly_save(int week_number);
+  bool scene_transition_save(const std::string& scene_name);
+  bool has_save_file() const;
+  // game_save holds a run that reached the main screen and is not finished.
+  bool has_active_run() const;
+  void invalidate_active_run();
+  bool delete_save_file();
+  bool create_save_backup();
+  bool validate_save_data() const;
+  Value get_save_info() const;
+  // False until the first load or new run puts a record into game_data.
+  bool has_save_record() const { return save_record_in_memory_; }
 
   // --- state ---------------------------------------------------------------
   GameSave game_data;
@@ -117,7 +142,12 @@ class Global {
   bool run_finished = false;
 
  private:
+  bool do_save();
+  void sync_all_data_to_save();
+
   Game& game_;
+  bool save_record_in_memory_ = false;
+  DeferredSave save_dirty_{game_, [this] { do_save(); }};
 };
 
 }  // namespace veltrano

@@ -1,0 +1,132 @@
+#include "game/start/main_menu.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+#include "game/state/save_files.h"
+
+namespace veltrano {
+
+namespace {
+
+// The first screen of the appearance editor; until it exists a new run goes
+// straight to the main screen.
+constexpr const char* FIRST_CREATION_SCREEN = "diy_face";
+constexpr const char* MAIN_SCREEN = "main";
+
+struct PopupButton {
+  const char* control;
+  const char* popup;
+  bool needs_save_record;  // the collections read what outlasts runs from the record
+};
+constexpr PopupButton POPUP_BUTTONS[] = {
+    {MainMenu::GALLERY, "ending_gallery_popup", true},
+    {MainMenu::ACHIEVEMENTS, "achievement_menu", true},
+    {MainMenu::SETTINGS, "settings", false},
+};
+
+const PopupButton* popup_button(const std::string& control) {
+  for (const PopupButton& button : POPUP_BUTTONS)
+    if (control == button.control) return &button;
+  return nullptr;
+}
+
+// On Android the platform's consent gate comes before the menu and records
+// the player's answer. The menu only makes sure that a consent the gate
+// recorded is in the save file; it never gives consent on the player's behalf.
+void sync_privacy_consent(Game& game) {
+  if (game.platform().os_name() != "Android") return;
+  Global* global = game.global();
+  if (!global || !global->privacy_policy_accepted || !global->has_save_record()) return;
+  const std::optional<GameSave> stored = SaveFiles(game.user_files(), game.log()).read(SaveFiles::MAIN);
+  if (stored && get_bool(stored->player_basic_attrs, "privacy_policy_accepted", false)) return;
+  global->save_game_immediate();
+}
+
+void change_screen(Game& game, const std::string& screen) {
+  if (engine::ScreenHost* host = game.screen_host()) host->change_screen(screen);
+}
+
+}  // namespace
+
+MainMenu::MainMenu(Game& game) : game_(game) {
+  if (const Global* global = game_.global()) continue_visible_ = global->has_active_run();
+  // The sync waits two frames after this one; it needs nothing of the menu,
+  // which may be gone by then.
+  game_.scheduler().defer([&game] {
+    game.scheduler().next_frame([&game] { game.scheduler().next_frame([&game] { sync_privacy_consent(game); }); });
+  });
+  look_ = static_cast<int>(game_.rng().randi() % 2);
+}
+
+std::vector<std::string> MainMenu::controls() const {
+  std::vector<std::string> out;
+  if (continue_visible_) out.emplace_back(CONTINUE);
+  out.emplace_back(NEW_GAME);
+  const TipsManager* tips = game_.tips_manager();
+  for (const PopupButton& button : POPUP_BUTTONS)
+    if (tips && tips->has_popup(button.popup)) out.emplace_back(button.control);
+  out.emplace_back(QUIT);
+  return out;
+}
+
+bool MainMenu::press(const std::string& control) {
+  const auto available = controls();
+  if (std::find(available.begin(), available.end(), control) == available.end()) return false;
+  if (control == CONTINUE)
+    on_continue_pressed();
+  else if (control == NEW_GAME)
+    on_new_game_pressed();
+  else if (control == QUIT)
+    on_quit_pressed();
+  else
+    on_popup_button_pressed(control);
+  return true;
+}
+
+Value MainMenu::describe() const {
+  Value controls_list = Value::array();
+  for (const std::string& c : controls()) controls_list.push_back(c);
+  return Value{{"screen", NAME},
+               {"continue_visible", continue_visible_},
+               {"background_colour", look().background_colour},
+               {"pattern", look().pattern},
+               {"controls", controls_list}};
+}
+
+void MainMenu::on_continue_pressed() {
+  Global* global = game_.global();
+  if (!continue_visible_ || !global) return;
+  if (global->load_game()) {
+    change_screen(game_, MAIN_SCREEN);  // frees this menu
+    return;
+  }
+  // Nothing could be read after all: a blank run is no run to continue.
+  continue_visible_ = false;
+  changed.emit();
+}
+
+void MainMenu::on_new_game_pressed() {
+  Global* global = game_.global();
+  if (!global) return;
+  if (global->has_save_file()) global->invalidate_active_run();
+  global->create_new_save();
+  change_screen(game_, game_.screens().has(FIRST_CREATION_SCREEN) ? FIRST_CREATION_SCREEN : MAIN_SCREEN);
+}
+
+void MainMenu::on_popup_button_pressed(const std::string& control) {
+  const PopupButton* button = popup_button(control);
+  TipsManager* tips = game_.tips_manager();
+  if (!button || !tips) return;
+  // Start-up always leaves a record in memory; should it not have, loading
+  // fills the collections from the file, or starts a blank run without one.
+  Global* global = game_.global();
+  if (button->needs_save_record && global && !global->has_save_record()) global->load_game();
+  tips->open_named(button->popup);
+}
+
+void MainMenu::on_quit_pressed() { quit_requested.emit(); }
+
+}  // namespace veltrano

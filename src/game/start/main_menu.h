@@ -1,0 +1,59 @@
+#pragma once
+// The main menu `begin`: continue the stored run, start a new one, open the
+// ending gallery, the achievements or the settings, or quit. It is the first
+// screen of the game and the screen every finished or abandoned run returns
+// to. A popup button is offered only once its popup is registered.
+#include "engine/signal.h"
+#include "engine/ui_model.h"
+
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+class Game;
+
+struct MenuLook {
+  const char* background_colour;  // "rrggbb"
+  const char* pattern;            // picture tiled over the colour
+};
+
+class MainMenu : public engine::UiModel {
+ public:
+  static constexpr const char* NAME = "begin";
+  static constexpr const char* CONTINUE = "continue_but";
+  static constexpr const char* NEW_GAME = "begin_but";
+  static constexpr const char* GALLERY = "gallery_but";
+  static constexpr const char* ACHIEVEMENTS = "achievement_but";
+  static constexpr const char* SETTINGS = "settings_but";
+  static constexpr const char* QUIT = "quit_but";
+  static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
+
+  // Opening the menu decides whether Continue is shown, schedules the
+  // privacy sync and picks one of the two looks.
+  explicit MainMenu(Game& game);
+
+  std::string name() const override { return NAME; }
+  std::vector<std::string> controls() const override;
+  bool press(const std::string& control) override;
+  Value describe() const override;
+
+  bool continue_visible() const { return continue_visible_; }
+  const MenuLook& look() const { return LOOKS[look_]; }
+
+  void on_continue_pressed();
+  void on_new_game_pressed();
+  // Gallery, achievements and settings: the popup on top of the menu.
+  void on_popup_button_pressed(const std::string& control);
+  void on_quit_pressed();
+
+  // The menu cannot end the process: the app quits on this.
+  Signal<> quit_requested;
+
+ private:
+  Game& game_;
+  bool continue_visible_ = false;
+  int look_ = 0;
+};
+
+}  // namespace veltrano

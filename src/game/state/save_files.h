@@ -1,0 +1,41 @@
+#pragma once
+// The two save files in the per-user data directory. Every write goes
+// through a temporary file and a rename, so a crash leaves the old file or
+// the new one, never a torn one.
+#include "engine/files.h"
+#include "engine/log.h"
+#include "game/state/game_save.h"
+
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+class SaveFiles {
+ public:
+  static constexpr const char* MAIN = "game_save";
+  static constexpr const char* BACKUP = "game_save_backup";
+  // Files that could not be read are kept under this suffix (then ".2",
+  // ".3", ... up to MAX_SET_ASIDE, after which the last one is replaced).
+  static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+  static constexpr int MAX_SET_ASIDE = 20;
+
+  SaveFiles(engine::UserFiles& files, engine::Log& log) : files_(files), log_(log) {}
+
+  bool exists(const std::string& name) const { return files_.exists(name); }
+  // The record in the file, or nullopt (logged) when it is missing or does
+  // not read as a save record.
+  std::optional<GameSave> read(const std::string& name) const;
+  // 0 on success, otherwise the system's error code (at least 1).
+  int write(const std::string& name, const GameSave& save);
+  // Moves an unreadable file aside so that the next write cannot destroy
+  // what may still be recovered from it.
+  void set_aside(const std::string& name);
+  bool remove(const std::string& name) { return files_.remove(name); }
+
+ private:
+  engine::UserFiles& files_;
+  engine::Log& log_;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,60 @@
+// Loading the stored run, and what the main menu asks of the stored file:
+// whether it holds a run to continue, and ending that run for a new game.
+#include "game/game.h"
+#include "game/state/global.h"
+#include "game/state/save_fields.h"
+#include "game/state/save_files.h"
+#include "game/state/save_restore.h"
+
+namespace veltrano {
+
+bool Global::load_game() {
+  initialize_from_config();
+  SaveFiles files(game_.user_files(), game_.log());
+  bool any_file = false;
+  for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) {
+    if (!files.exists(name)) continue;
+    any_file = true;
+    std::optional<GameSave> save = files.read(name);
+    if (!save) continue;
+    game_data = std::move(*save);
+    save_record_in_memory_ = true;
+    SaveRestore(game_, *this).restore();
+    game_.log().infof("存档加载成功: %s", name);
+    if (std::string(name) == SaveFiles::BACKUP) {
+      game_.log().error("主存档已损坏，已使用备份存档恢复");
+      save_game_immediate();  // repairs game_save
+    }
+    return true;
+  }
+  // Files that exist but do not read are kept aside before anything can
+  // overwrite them: they may still hold elite points and endings.
+  if (any_file)
+    for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) files.set_aside(name);
+  create_new_save();
+  return false;
+}
+
+bool Global::has_active_run() const {
+  const std::optional<GameSave> save = SaveFiles(game_.user_files(), game_.log()).read(SaveFiles::MAIN);
+  if (!save) return false;
+  const Value& basic = save->player_basic_attrs;
+  const bool finished =
+      get_bool(basic, "run_finished", false) || !save_fields::sanitize_final_ending(get(basic, "final_ending")).empty();
+  const bool entered = get_bool(get(basic, "ui_tips_shown"), "first_main_scene", false);
+  return entered && !finished;
+}
+
+void Global::invalidate_active_run() {
+  // Both files are marked: a backup still holding the run would bring it
+  // back if game_save were ever lost.
+  SaveFiles files(game_.user_files(), game_.log());
+  for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) {
+    std::optional<GameSave> save = files.read(name);
+    if (!save) continue;
+    save->player_basic_attrs["run_finished"] = true;
+    if (const int code = files.write(name, *save)) game_.log().errorf("标记旧存档为已结束失败，错误代码: %d", code);
+  }
+}
+
+}  // namespace veltrano

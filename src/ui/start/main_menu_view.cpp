@@ -1,0 +1,99 @@
+#include "ui/start/main_menu_view.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/start/main_menu.h"
+#include "ui/framework/asset_locator.h"
+#include "ui/theme/theme.h"
+
+namespace veltrano::ui {
+
+void register_start_views(ViewRegistry& views) { views.add_view<MainMenu, MainMenuView>(MainMenu::NAME); }
+
+namespace {
+
+constexpr int WIDTH = 720, HEIGHT = 1280;
+constexpr int BUTTON_WIDTH = 440, BUTTON_HEIGHT = 96, BUTTON_GAP = 22, CARD_PAD = 40;
+constexpr int CARD_TOP = 520;
+
+struct ButtonFace {
+  const char* control;
+  const char* caption;
+  const char* role;
+};
+// In the order they stand on the card.
+constexpr ButtonFace FACES[] = {
+    {MainMenu::CONTINUE, "继续游戏", "primary"},  {MainMenu::NEW_GAME, "新游戏", "primary"},
+    {MainMenu::GALLERY, "结局图鉴", "secondary"}, {MainMenu::ACHIEVEMENTS, "成就", "secondary"},
+    {MainMenu::SETTINGS, "设置", "secondary"},    {MainMenu::QUIT, "退出游戏", "ghost"},
+};
+
+}  // namespace
+
+MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName(MainMenu::NAME);
+  setGeometry(0, 0, WIDTH, HEIGHT);
+  background_ = QColor(QStringLiteral("#") + QString::fromLatin1(model_.look().background_colour));
+  pattern_ = ctx.assets.pixmap(model_.look().pattern);
+
+  // The game's name on a plaque that keeps it readable over the pattern.
+  auto* plaque = new QFrame(this);
+  plaque->setObjectName("title_plaque");
+  plaque->setProperty("panel", "card");
+  plaque->setGeometry(110, 250, WIDTH - 220, 190);
+  auto* title = new QLabel(QStringLiteral("Veltrano"), plaque);
+  title->setObjectName("title");
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 96px; font-weight: bold;")
+                           .arg(theme::CORAL_DARK.name()));
+  title->setGeometry(0, 20, plaque->width(), 150);
+
+  card_ = new QFrame(this);
+  card_->setObjectName("menu_card");
+  card_->setProperty("panel", "card");
+  for (const ButtonFace& face : FACES) {
+    auto* button = new QPushButton(QString::fromUtf8(face.caption), card_);
+    button->setObjectName(face.control);
+    theme::set_role(button, face.role);
+    const std::string control = face.control;
+    connect(button, &QPushButton::clicked, this, [this, control] { model_.press(control); });
+    buttons_[control] = button;
+  }
+
+  quit_connection_ = model_.quit_requested.connect([] { QCoreApplication::quit(); });
+  link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
+  refresh();
+}
+
+MainMenuView::~MainMenuView() { model_.quit_requested.disconnect(quit_connection_); }
+
+void MainMenuView::refresh() {
+  const std::vector<std::string> offered = model_.controls();
+  int y = CARD_PAD;
+  for (const ButtonFace& face : FACES) {
+    QPushButton* button = buttons_[face.control];
+    const bool shown = std::find(offered.begin(), offered.end(), face.control) != offered.end();
+    button->setVisible(shown);
+    if (!shown) continue;
+    button->setGeometry(CARD_PAD, y, BUTTON_WIDTH, BUTTON_HEIGHT);
+    y += BUTTON_HEIGHT + BUTTON_GAP;
+  }
+  const int card_width = BUTTON_WIDTH + 2 * CARD_PAD;
+  card_->setGeometry((WIDTH - card_width) / 2, CARD_TOP, card_width, y - BUTTON_GAP + CARD_PAD);
+}
+
+void MainMenuView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), background_);
+  if (!pattern_.isNull()) p.drawTiledPixmap(rect(), pattern_);
+}
+
+}  // namespace veltrano::ui
