@@ -1,7 +1,9 @@
 #include "ui/standard_views.h"
 
+#include "ui/academics/course_views.h"
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/main_screen_view.h"
+#include "ui/career/career_views.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
 #include "ui/start/main_menu_view.h"
@@ -16,6 +18,8 @@ void register_standard_views(ViewRegistry& views) {
   register_location_views(views);
   register_event_views(views);
   register_start_views(views);
+  register_course_views(views);
+  register_career_views(views);
 }
 
 }  // namespace veltrano::ui
