@@ -88,6 +88,7 @@ TEST_F(SettingsViewTest, QuittingAsksThenEndsTheRunAndGoesToTheMenu) {
   ui.click(ui.popups<ui::PopTipsView>().at(0)->yes_button());
   ui.frames(2);
   EXPECT_TRUE(ui.game().global()->run_finished);
+  EXPECT_TRUE(ui.game().user_files().exists("game_save"));  // written at once
   EXPECT_TRUE(ui.popups<ui::SettingsView>().empty());
   EXPECT_EQ(ui.game().current_screen(), "begin");
 }

@@ -51,8 +51,10 @@ UiGame::UiGame(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) 
   g.set_audio(&audio_);
   g.install_data_manager(std::make_unique<DataManager>(g))->load_all_data();
   g.install_game_data(std::make_unique<GameData>(g));
-  g.install_global(std::make_unique<Global>(g))->initialize_from_config();
+  Global* global = g.install_global(std::make_unique<Global>(g));
   g.install_time_manager(std::make_unique<TimeManager>(g));
+  global->create_new_save();
+  global->player_sex = "男";
   g.install_tips_manager(std::make_unique<TipsManager>(g))
       ->register_popup("settings", [](Game& gg, const Value&) { return std::make_shared<SettingsPopup>(gg); });
   g.screens().add("main", [](Game& gg) { return std::make_unique<MainScreen>(gg); });

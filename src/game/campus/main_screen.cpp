@@ -79,7 +79,11 @@ void MainScreen::initialize() {
   player_name_ = global->player_name;
   update_panel_display();
   // The roster of the other students is generated from here once that service exists.
-  if (global->current_week == 1) global->ensure_initial_snapshots();
+  // The first save of a new run is made when the player first reaches the campus.
+  if (global->current_week == 1) {
+    global->ensure_initial_snapshots();
+    global->save_game();
+  }
 #ifdef VELTRANO_DEV_TOOLS
   game_.scheduler().defer(guarded([this] {
     TimeManager* time = game_.time_manager();

@@ -86,8 +86,10 @@ void SettingsPopup::on_quit_pressed() {
 }
 
 void SettingsPopup::quit_run() {
+  // The abandoned run can no longer be continued.
   if (Global* global = game_.global()) {
     global->run_finished = true;
+    global->save_game_immediate();
   }
   close();
   if (engine::ScreenHost* screens = game_.screen_host()) screens->change_screen(MAIN_MENU);

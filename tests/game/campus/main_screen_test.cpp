@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/headless_host.h"
@@ -22,11 +23,15 @@ const char* WEEK_2_MESSAGE_START = "当前大一上学期，第2周";
 class MainScreenTest : public ::testing::Test {
  protected:
   explicit MainScreenTest(bool with_calendar = true)
-      : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 11}) {
+      : dir(std::filesystem::temp_directory_path() /
+            ("veltrano-main-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
+        game(GameOptions{VELTRANO_TEST_ASSETS, dir, 11}) {
+    std::filesystem::create_directories(dir);
     game.install_data_manager(std::make_unique<DataManager>(game))->load_all_data();
     game.install_game_data(std::make_unique<GameData>(game));
     global = game.install_global(std::make_unique<Global>(game));
-    global->initialize_from_config();
+    global->create_new_save();
+    global->player_name = "林小雨";
     if (with_calendar) time = game.install_time_manager(std::make_unique<TimeManager>(game));
     tips = game.install_tips_manager(std::make_unique<TipsManager>(game));
     game.screens().add("main", [](Game& g) { return std::make_unique<MainScreen>(g); });
@@ -34,6 +39,7 @@ class MainScreenTest : public ::testing::Test {
     game.set_popup_host(&host);
     game.set_screen_host(&host);
   }
+  ~MainScreenTest() override { std::filesystem::remove_all(dir); }
   MainScreen& open_main() {
     host.change_screen("main");
     frames(2);
@@ -54,6 +60,7 @@ class MainScreenTest : public ::testing::Test {
     while (auto top = host.top_popup()) top->press("close");
   }
 
+  std::filesystem::path dir;
   Game game;
   engine::HeadlessHost host;
   Global* global;
@@ -77,6 +84,7 @@ TEST_F(MainScreenTest, TheFirstOpeningShowsTheHelpPaysWeekOneOnceAndNoWeeklyMess
   EXPECT_EQ(screen.mood().max, global->family_feeling_max);
   EXPECT_EQ(screen.health().max, global->family_health_max);
   EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(game.user_files().exists("game_save"));  // the run's first save
 
   screen.press("player_tips");
   EXPECT_FALSE(screen.help_visible());
