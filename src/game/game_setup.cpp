@@ -1,7 +1,9 @@
 #include "game/game_setup.h"
 
+#include "game/academics/course_details.h"
 #include "game/academics/course_select.h"
 #include "game/academics/have_class_screen.h"
+#include "game/academics/term_summary.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
@@ -9,6 +11,9 @@
 #include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#include "game/endings/ending_gallery.h"
+#include "game/endings/ending_manager.h"
+#include "game/endings/ending_scene.h"
 #include "game/events/event_manager.h"
 #include "game/events/random_event_manager.h"
 #include "game/game.h"
@@ -28,6 +33,7 @@ void install_standard_services(Game& game) {
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
+  game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
   game.tips_manager()->register_popup("course_select",
@@ -38,6 +44,12 @@ void install_standard_services(Game& game) {
   game.tips_manager()->register_popup("computer", [](Game& g, const Value& args) {
     return std::make_shared<ComputerDesk>(g, get_str(args, "location"));
   });
+  game.tips_manager()->register_popup("course_details",
+                                      [](Game& g, const Value&) { return std::make_shared<CourseDetails>(g); });
+  game.tips_manager()->register_popup("ending_gallery_popup",
+                                      [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
+  game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
+  game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);

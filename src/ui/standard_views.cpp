@@ -1,9 +1,13 @@
 #include "ui/standard_views.h"
 
+#include "ui/academics/course_details_view.h"
 #include "ui/academics/course_views.h"
+#include "ui/academics/term_summary_view.h"
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/main_screen_view.h"
 #include "ui/career/career_views.h"
+#include "ui/endings/ending_gallery_view.h"
+#include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
 #include "ui/start/main_menu_view.h"
@@ -18,6 +22,10 @@ void register_standard_views(ViewRegistry& views) {
   register_location_views(views);
   register_event_views(views);
   register_start_views(views);
+  register_term_summary_view(views);
+  register_course_details_view(views);
+  register_ending_scene_view(views);
+  register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
 }

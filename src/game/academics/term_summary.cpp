@@ -158,6 +158,11 @@ bool TermSummary::is_graduation() const {
   return global && global->current_week >= TimeManager::TOTAL_WEEKS;
 }
 
+std::string TermSummary::semester_name() const {
+  const TimeManager* time = game_.time_manager();
+  return time ? time->get_semester_name() : "";
+}
+
 std::string TermSummary::button_text() const {
   switch (step_) {
     case Step::Intro: return "查看成绩";

@@ -76,6 +76,8 @@ class TermSummary : public engine::UiModel {
   void on_next_pressed();
 
   Step step() const { return step_; }
+  // The term being summed up ("大一上"), "" without a calendar.
+  std::string semester_name() const;
   std::string button_text() const;
   std::vector<std::string> score_lines() const;
   std::vector<Line> ranking_lines() const;

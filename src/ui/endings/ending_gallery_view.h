@@ -1,0 +1,93 @@
+#pragma once
+// The ending gallery and the details of one ending. The gallery's cards sit
+// in a scrolling grid; a card opens its ending only on a tap, never at the
+// end of a drag, so scrolling through the grid opens nothing.
+#include <QWidget>
+
+#include <memory>
+
+#include "ui/framework/model_link.h"
+#include "ui/framework/popup_view.h"
+#include "ui/framework/view_registry.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace veltrano {
+class EndingGalleryPopup;
+class EndingDetailPopup;
+}  // namespace veltrano
+
+namespace veltrano::ui {
+
+class AssetLocator;
+
+void register_ending_gallery_views(ViewRegistry& views);
+
+// The ending's icon: in colour once reached, darkened before.
+QPixmap ending_icon(AssetLocator& assets, bool reached, int size);
+
+// One card of the gallery: icon and name.
+class EndingCard : public QWidget {
+  Q_OBJECT
+ public:
+  // A press and release farther apart than this are a drag, not a tap.
+  static constexpr int TAP_SLOP = 24;
+  EndingCard(AssetLocator& assets, const QString& name, bool reached, QWidget* parent);
+
+ Q_SIGNALS:
+  void tapped();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPointF on_stage(const QMouseEvent* event) const;
+  bool beyond_slop(const QMouseEvent* event) const;
+
+  bool reached_;
+  QPointF press_at_;
+  bool pressing_ = false;
+};
+
+class EndingGalleryView : public PopupView {
+  Q_OBJECT
+ public:
+  EndingGalleryView(ViewContext& ctx, EndingGalleryPopup& model, QWidget* parent);
+  bool dismiss() override;
+  QWidget* grid() const { return grid_; }
+
+ private:
+  void build_grid();
+
+  ViewContext& ctx_;
+  EndingGalleryPopup& model_;
+  QWidget* grid_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+};
+
+class EndingDetailView : public PopupView {
+  Q_OBJECT
+ public:
+  EndingDetailView(ViewContext& ctx, EndingDetailPopup& model, QWidget* parent);
+  bool dismiss() override;
+
+ private:
+  void refresh();
+
+  ViewContext& ctx_;
+  EndingDetailPopup& model_;
+  QLabel* icon_ = nullptr;
+  QLabel* name_ = nullptr;
+  QWidget* conditions_ = nullptr;
+  QLabel* hidden_ = nullptr;
+  QPushButton* ad_ = nullptr;
+  std::unique_ptr<ModelLink> link_;
+};
+
+}  // namespace veltrano::ui
