@@ -8,6 +8,7 @@
 #include "engine/value.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
+#include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
 #include "headless_session.h"
@@ -58,6 +59,7 @@ class Console {
         session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
         out_(out) {
     session_.run_frames(1);  // the first frame starts every service
+    session_.host().change_screen(MainMenu::NAME);
   }
 
   // Runs one script line; false when the script should stop.
@@ -91,8 +93,8 @@ class Console {
 
   void dispatch(const std::string& command, const std::string& rest) {
     if (command == "screen") return ok("screen " + session_.host().current_screen());
-    if (command == "new") return press_screen_control("begin", "new_game", "new");
-    if (command == "continue") return press_screen_control("begin", "continue", "continue");
+    if (command == "new") return press_screen_control(MainMenu::NAME, MainMenu::NEW_GAME, "new");
+    if (command == "continue") return press_screen_control(MainMenu::NAME, MainMenu::CONTINUE, "continue");
     if (command == "tap") return tap(rest);
     if (command == "press") return press(rest);
     if (command == "answer") return answer(rest);
@@ -238,7 +240,9 @@ class Console {
     fail("no popup or floating tip showed '" + text + "'");
   }
 
+  // A save request is carried out by the next frame, as in the game.
   void save() {
+    if (!global().save_game()) return error("the save was not requested");
     session_.run_frames(1);
     ok("save");
   }

@@ -33,6 +33,12 @@ HeadlessSession::HeadlessSession(const std::filesystem::path& assets_dir, const 
   start_services(game);
 }
 
+HeadlessSession::~HeadlessSession() {
+  host_.set_screen_factory(nullptr);
+  host_.change_screen("");
+  game_.reset();
+}
+
 void HeadlessSession::run_frames(int frames) {
   for (int i = 0; i < frames; ++i) game_->scheduler().tick();
 }

@@ -28,6 +28,8 @@ class HeadlessSession {
  public:
   HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
                   std::uint64_t seed);
+  // The screen's model goes before the game it refers to.
+  ~HeadlessSession();
 
   Game& game() { return *game_; }
   engine::HeadlessHost& host() { return host_; }
