@@ -82,11 +82,6 @@ class MainScreen : public engine::UiModel {
   bool help_visible() const { return help_visible_; }
   bool has_unread_tips() const;
 
-  // State of the location menus.
-  std::string current_location;
-  std::vector<std::string> location_stack;
-  Value location_event = Value::object();
-
  private:
   void initialize();
   void show_portrait();
