@@ -33,18 +33,20 @@ Value student(int n) {
   Value skills = Value::object();
   for (const char* key : {"sheji", "yinyue", "jisuanji", "guanli", "yundong", "biaoyan", "xiezuo", "waiyu"})
     skills[key] = (n * 17) % 250;
-  return Value{{"id", fmt::format("npc_{:04d}", n)},
-               {"name", "同学" + std::to_string(n)},
-               {"gender", n % 2 ? "male" : "female"},
-               {"face_data", {{"cloth", n % 7}, {"hair", n % 9}, {"eyes", n % 5}, {"eyebrush", n % 4}, {"mouth", n % 6}, {"nose", n % 3}}},
-               {"basic_attrs", attrs},
-               {"skill_attrs", skills},
-               {"specialty", "jisuanji"},
-               {"affection", (n * 11) % 120},
-               {"is_soul_mate", n == 7},
-               {"personality", "阳光开朗型"},
-               {"is_known", n % 3 == 0},
-               {"gpa", 2.5 + (n % 15) * 0.1}};
+  return Value{
+      {"id", fmt::format("npc_{:04d}", n)},
+      {"name", "同学" + std::to_string(n)},
+      {"gender", n % 2 ? "male" : "female"},
+      {"face_data",
+       {{"cloth", n % 7}, {"hair", n % 9}, {"eyes", n % 5}, {"eyebrush", n % 4}, {"mouth", n % 6}, {"nose", n % 3}}},
+      {"basic_attrs", attrs},
+      {"skill_attrs", skills},
+      {"specialty", "jisuanji"},
+      {"affection", (n * 11) % 120},
+      {"is_soul_mate", n == 7},
+      {"personality", "阳光开朗型"},
+      {"is_known", n % 3 == 0},
+      {"gpa", 2.5 + (n % 15) * 0.1}};
 }
 
 // A run at week 64, as the record of a long run holds it.
@@ -66,23 +68,34 @@ void fill_late_run(Global& g) {
   g.course_selection["passed_courses"] = passed;
   g.course_selection["current_semester"] = 8;
   g.ranking_students = Value::array();
-  for (int i = 0; i < 20; ++i) g.ranking_students.push_back(Value{{"name", "排名" + std::to_string(i)}, {"gpa", 3.0 + i * 0.04}});
+  for (int i = 0; i < 20; ++i)
+    g.ranking_students.push_back(Value{{"name", "排名" + std::to_string(i)}, {"gpa", 3.0 + i * 0.04}});
   g.hosted_activities_history = Value::array();
-  for (int i = 0; i < 6; ++i) g.hosted_activities_history.push_back(Value{{"type", "晚会"}, {"scale", "学院"}, {"week", 10 + i * 8}, {"score", 80}});
+  for (int i = 0; i < 6; ++i)
+    g.hosted_activities_history.push_back(
+        Value{{"type", "晚会"}, {"scale", "学院"}, {"week", 10 + i * 8}, {"score", 80}});
   for (int i = 0; i < 12; ++i) {
     g.internship_data["applications"].push_back(Value{{"job_id", 1000 + i}, {"status", "rejected"}, {"week", 40 + i}});
-    g.internship_data["pending_emails"].push_back(Value{{"title", "面试通知"}, {"body", "感谢投递，我们很高兴通知你……"}, {"is_read", i % 2 == 0}});
+    g.internship_data["pending_emails"].push_back(
+        Value{{"title", "面试通知"}, {"body", "感谢投递，我们很高兴通知你……"}, {"is_read", i % 2 == 0}});
   }
   g.achievements = Value::object();
-  for (int i = 0; i < 30; ++i) g.achievements["ach_" + std::to_string(i)] = Value{{"unlocked", true}, {"claimed", i % 2 == 0}, {"date", "2026-05-01"}};
+  for (int i = 0; i < 30; ++i)
+    g.achievements["ach_" + std::to_string(i)] =
+        Value{{"unlocked", true}, {"claimed", i % 2 == 0}, {"date", "2026-05-01"}};
   g.unlocked_endings = Value{"平凡结局", "学霸结局", "创业结局"};
-  g.npcs = Value{{"npcs_data", Value::object()}, {"soul_mate_id", "npc_0007"}, {"weekly_gift_records", Value::object()},
-                 {"weekly_dating_records", Value::object()}, {"weekly_confession_used", false}};
+  g.npcs = Value{{"npcs_data", Value::object()},
+                 {"soul_mate_id", "npc_0007"},
+                 {"weekly_gift_records", Value::object()},
+                 {"weekly_dating_records", Value::object()},
+                 {"weekly_confession_used", false}};
   for (int n = 0; n < 50; ++n) g.npcs["npcs_data"][fmt::format("npc_{:04d}", n)] = student(n);
 }
 
 struct LateRun {
-  LateRun() : dir(std::filesystem::temp_directory_path() / "veltrano_bench_save_roundtrip"), game(GameOptions{VELTRANO_TEST_ASSETS, dir, 1}) {
+  LateRun()
+      : dir(std::filesystem::temp_directory_path() / "veltrano_bench_save_roundtrip"),
+        game(GameOptions{VELTRANO_TEST_ASSETS, dir, 1}) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     install_standard_services(game);

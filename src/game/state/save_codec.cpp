@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace veltrano {
 
@@ -25,28 +26,70 @@ std::uint64_t fnv1a(std::string_view a, std::string_view b = {}) {
 
 std::string dump(const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
-// Deepest nesting of brackets outside strings, stopping once past `limit`.
-int nesting(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > limit) return deepest;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
+// Builds the record from the parser's events. Compared with the parser's
+// own builder it fills each dictionary in one go (reserved, never
+// reallocated) and it stops as soon as the nesting passes the limit.
+class RecordBuilder : public nlohmann::json_sax<Value> {
+ public:
+  bool null() override { return add(Value()); }
+  bool boolean(bool b) override { return add(Value(b)); }
+  bool number_integer(number_integer_t n) override { return add(Value(n)); }
+  bool number_unsigned(number_unsigned_t n) override { return add(Value(n)); }
+  bool number_float(number_float_t d, const string_t&) override { return add(Value(d)); }
+  bool string(string_t& s) override { return add(Value(std::move(s))); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return open(); }
+  bool key(string_t& k) override {
+    frames_.back().keys.push_back(std::move(k));
+    return true;
   }
-  return deepest;
-}
+  bool end_object() override {
+    Frame frame = close();
+    Value object(Value::value_t::object);
+    auto& members = object.get_ref<Value::object_t&>();
+    members.reserve(frame.values.size());
+    for (std::size_t i = 0; i < frame.values.size(); ++i)
+      members.emplace(std::move(frame.keys[i]), std::move(frame.values[i]));  // a repeated key keeps its first value
+    return add(std::move(object));
+  }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override {
+    Value array(Value::value_t::array);
+    array.get_ref<Value::array_t&>() = close().values;
+    return add(std::move(array));
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  Value result;
+  bool too_deep = false;
+
+ private:
+  struct Frame {
+    std::vector<std::string> keys;
+    std::vector<Value> values;
+  };
+  bool open() {
+    if (static_cast<int>(frames_.size()) >= SaveCodec::MAX_NESTING) {
+      too_deep = true;
+      return false;
+    }
+    frames_.emplace_back();
+    return true;
+  }
+  Frame close() {
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    return frame;
+  }
+  bool add(Value v) {
+    if (frames_.empty())
+      result = std::move(v);
+    else
+      frames_.back().values.push_back(std::move(v));
+    return true;
+  }
+  std::vector<Frame> frames_;
+};
 
 // Holds every number within the limit and stores whole numbers signed, as
 // the live state holds them. Numbers already in range are left untouched.
@@ -122,9 +165,11 @@ DecodedSave SaveCodec::decode(std::string_view text) {
   }
   const std::string_view json = verified ? std::string_view(body) : text;
 
-  if (nesting(json, MAX_NESTING) > MAX_NESTING) return failure("嵌套层数过多");
-  Value doc = Value::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return failure("不是有效的JSON");
+  RecordBuilder builder;
+  const bool parsed = Value::sax_parse(json.begin(), json.end(), &builder);
+  if (builder.too_deep) return failure("嵌套层数过多");
+  if (!parsed) return failure("不是有效的JSON");
+  Value doc = std::move(builder.result);
   if (!doc.is_object()) return failure("不是存档记录");
   if (!verified && doc.contains(CHECKSUM_KEY)) return failure("校验和不符");
   if (!get(doc, "player_basic_attrs").is_object()) return failure("缺少玩家数据");

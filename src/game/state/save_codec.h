@@ -3,8 +3,9 @@
 // fields and, last, a checksum of everything before it, so that a file that
 // was cut short or had bytes changed is told apart from a good one. JSON
 // keeps whole numbers and reals apart, so every value comes back with its
-// kind. Reading treats the text as untrusted: its size and nesting are
-// bounded before it is parsed, and numbers are held within a safe range.
+// kind. Reading treats the text as untrusted: its size is bounded before it
+// is parsed, its nesting while it is parsed, and numbers are held within a
+// safe range.
 #include "game/state/game_save.h"
 
 #include <cstddef>

@@ -8,7 +8,9 @@ namespace veltrano::save_fields {
 
 namespace {
 
-bool is_whole(const Value& v) { return v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>())); }
+bool is_whole(const Value& v) {
+  return v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>()));
+}
 
 // Kinds that may stand in for one another when a stored member replaces a
 // default: any number for a number.

@@ -18,9 +18,9 @@ std::optional<GameSave> SaveFiles::read(const std::string& name) const {
   return std::move(decoded.save);
 }
 
-int SaveFiles::write(const std::string& name, const GameSave& save) {
+int SaveFiles::write(const std::string& name, const std::string& encoded) {
   errno = 0;
-  if (files_.write_atomic(name, SaveCodec::encode(save))) return 0;
+  if (files_.write_atomic(name, encoded)) return 0;
   return errno != 0 ? errno : 1;
 }
 
@@ -28,7 +28,8 @@ void SaveFiles::set_aside(const std::string& name) {
   if (!files_.exists(name)) return;
   // An earlier file set aside is kept too: take the first free name.
   std::string aside = name + UNREADABLE_SUFFIX;
-  for (int n = 2; files_.exists(aside) && n <= MAX_SET_ASIDE; ++n) aside = name + UNREADABLE_SUFFIX + "." + std::to_string(n);
+  for (int n = 2; files_.exists(aside) && n <= MAX_SET_ASIDE; ++n)
+    aside = name + UNREADABLE_SUFFIX + "." + std::to_string(n);
   if (files_.rename(name, aside))
     log_.errorf("无法读取的存档已另存为: %s", aside);
   else

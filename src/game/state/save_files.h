@@ -26,8 +26,9 @@ class SaveFiles {
   // The record in the file, or nullopt (logged) when it is missing or does
   // not read as a save record.
   std::optional<GameSave> read(const std::string& name) const;
-  // 0 on success, otherwise the system's error code (at least 1).
-  int write(const std::string& name, const GameSave& save);
+  // Writes a record's text (SaveCodec::encode); 0 on success, otherwise the
+  // system's error code (at least 1).
+  int write(const std::string& name, const std::string& encoded);
   // Moves an unreadable file aside so that the next write cannot destroy
   // what may still be recovered from it.
   void set_aside(const std::string& name);

@@ -2,6 +2,7 @@
 // whether it holds a run to continue, and ending that run for a new game.
 #include "game/game.h"
 #include "game/state/global.h"
+#include "game/state/save_codec.h"
 #include "game/state/save_fields.h"
 #include "game/state/save_files.h"
 #include "game/state/save_restore.h"
@@ -53,7 +54,8 @@ void Global::invalidate_active_run() {
     std::optional<GameSave> save = files.read(name);
     if (!save) continue;
     save->player_basic_attrs["run_finished"] = true;
-    if (const int code = files.write(name, *save)) game_.log().errorf("标记旧存档为已结束失败，错误代码: %d", code);
+    if (const int code = files.write(name, SaveCodec::encode(*save)))
+      game_.log().errorf("标记旧存档为已结束失败，错误代码: %d", code);
   }
 }
 

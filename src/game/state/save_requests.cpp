@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/state/global.h"
+#include "game/state/save_codec.h"
 #include "game/state/save_files.h"
 
 namespace veltrano {
@@ -57,15 +58,15 @@ bool Global::scene_transition_save(const std::string& scene_name) {
 
 bool Global::do_save() {
   sync_all_data_to_save();
+  const std::string encoded = SaveCodec::encode(game_data);
   SaveFiles files = save_files(game_);
-  if (const int code = files.write(SaveFiles::MAIN, game_data)) {
+  if (const int code = files.write(SaveFiles::MAIN, encoded)) {
     game_.log().errorf("保存失败，错误代码: %d", code);
     return false;
   }
   // The backup follows only a good main file; its failure is logged, and the
   // save still counts as done because game_save holds it.
-  if (const int code = files.write(SaveFiles::BACKUP, game_data))
-    game_.log().errorf("备份存档失败，错误代码: %d", code);
+  if (const int code = files.write(SaveFiles::BACKUP, encoded)) game_.log().errorf("备份存档失败，错误代码: %d", code);
   return true;
 }
 
@@ -89,7 +90,7 @@ bool Global::delete_save_file() {
 
 bool Global::create_save_backup() {
   if (!has_save_file() || !save_record_in_memory_) return false;
-  if (const int code = save_files(game_).write(SaveFiles::BACKUP, game_data)) {
+  if (const int code = save_files(game_).write(SaveFiles::BACKUP, SaveCodec::encode(game_data))) {
     game_.log().errorf("创建存档备份失败，错误代码: %d", code);
     return false;
   }

@@ -96,8 +96,8 @@ void SaveRestore::player_data(const Value& basic) {
   health_and_mood_caps(basic);
 
   g.jingyingdian = whole(basic, "jingyingdian", g.jingyingdian);
-  g.attribute_purchase_counts = merge_typed(Value{{"energy", 0}, {"money", 0}, {"reputation", 0}},
-                                            dict(basic, "attribute_purchase_counts"));
+  g.attribute_purchase_counts =
+      merge_typed(Value{{"energy", 0}, {"money", 0}, {"reputation", 0}}, dict(basic, "attribute_purchase_counts"));
   g.diet_mode = get_str(basic, "diet_mode", "均衡饮食");
   g.final_ending = save_fields::sanitize_final_ending(get(basic, "final_ending"));
   g.gaokao_score = whole(basic, "gaokao_score", g.gaokao_score);
@@ -225,8 +225,8 @@ void SaveRestore::courses(const Value& basic) {
   const Value stored = dict(basic, "course_selection");
   if (!stored.empty()) {
     g.course_selection = merge_typed(g.course_selection, stored);
-    g.course_selection["current_semester"] = std::clamp<long long>(
-        get_int(g.course_selection, "current_semester", 1), 1, TimeManager::TOTAL_TERMS);
+    g.course_selection["current_semester"] =
+        std::clamp<long long>(get_int(g.course_selection, "current_semester", 1), 1, TimeManager::TOTAL_TERMS);
   }
   const Value& scores = get(basic, "course_estimated_scores");
   if (scores.is_object())

@@ -37,8 +37,7 @@ constexpr ButtonFace FACES[] = {
 
 }  // namespace
 
-MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) : QWidget(parent), model_(model) {
   setObjectName(MainMenu::NAME);
   setGeometry(0, 0, WIDTH, HEIGHT);
   background_ = QColor(QStringLiteral("#") + QString::fromLatin1(model_.look().background_colour));

@@ -136,7 +136,7 @@ TEST_F(SaveRequests, TheWeeklyCycleRequestsTheWeeksSave) {
 }
 
 TEST_F(SaveRequests, MaintenanceOperations) {
-  EXPECT_TRUE(global.delete_save_file());  // nothing to delete
+  EXPECT_TRUE(global.delete_save_file());     // nothing to delete
   EXPECT_FALSE(global.create_save_backup());  // no game_save yet
   play_into_week(global, 7, "王芳");
   ASSERT_TRUE(global.save_game_immediate());

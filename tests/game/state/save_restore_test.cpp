@@ -93,34 +93,47 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
          EXPECT_EQ(s.global().family_feeling_max, 110);
        }},
       {"a poor family's caps also clamp health and mood",
-       {{"family", 1000}, {"family_health_max", nullptr}, {"family_feeling_max", nullptr}}, Value::object(),
+       {{"family", 1000}, {"family_health_max", nullptr}, {"family_feeling_max", nullptr}},
+       Value::object(),
        [](Session& s) {
          EXPECT_EQ(s.global().family_feeling_max, 90);
          EXPECT_EQ(s.global().other_int("feeling"), 90);
          EXPECT_EQ(s.global().other_int("health"), 90);
        }},
-      {"stored caps win over the family", {{"family", 1500}, {"family_health_max", 100}, {"family_feeling_max", 100}},
+      {"stored caps win over the family",
+       {{"family", 1500}, {"family_health_max", 100}, {"family_feeling_max", 100}},
        Value::object(),
        [](Session& s) { EXPECT_EQ(s.global().family_health_max, 100); }},
-      {"a stored ending finishes the run", {{"final_ending", {{"name", "平凡结局"}, {"rank", "3"}}}, {"run_finished", false}},
+      {"a stored ending finishes the run",
+       {{"final_ending", {{"name", "平凡结局"}, {"rank", "3"}}}, {"run_finished", false}},
        Value::object(),
        [](Session& s) {
          EXPECT_TRUE(s.global().run_finished);
          EXPECT_EQ(s.global().final_ending["rank"], 0);
          EXPECT_FALSE(s.global().has_active_run());
        }},
-      {"an ending without a name is no ending", {{"final_ending", {{"description", "无名"}}}}, Value::object(),
+      {"an ending without a name is no ending",
+       {{"final_ending", {{"description", "无名"}}}},
+       Value::object(),
        [](Session& s) {
          EXPECT_TRUE(s.global().final_ending.empty());
          EXPECT_FALSE(s.global().run_finished);
        }},
-      {"week 0 becomes 1", Value::object(), {{"current_week", 0}},
+      {"week 0 becomes 1",
+       Value::object(),
+       {{"current_week", 0}},
        [](Session& s) { EXPECT_EQ(s.global().current_week, 1); }},
-      {"a week past graduation is the last week", Value::object(), {{"current_week", 500}},
+      {"a week past graduation is the last week",
+       Value::object(),
+       {{"current_week", 500}},
        [](Session& s) { EXPECT_EQ(s.global().current_week, 64); }},
       {"texts, numbers and flags of the wrong kind give their defaults",
-       {{"player_name", 7}, {"player_sex", "X"}, {"privacy_policy_accepted", "yes"}, {"diet_mode", false},
-        {"attrs", {{"meili", "很多"}, {"zhishang", 50.9}}}, {"unlocked_endings", {"E1", 3, nullptr}}},
+       {{"player_name", 7},
+        {"player_sex", "X"},
+        {"privacy_policy_accepted", "yes"},
+        {"diet_mode", false},
+        {"attrs", {{"meili", "很多"}, {"zhishang", 50.9}}},
+        {"unlocked_endings", {"E1", 3, nullptr}}},
        Value::object(),
        [](Session& s) {
          Global& g = s.global();
@@ -134,7 +147,8 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
          EXPECT_EQ(g.unlocked_endings, Value{"E1"});
        }},
       {"indices from the file are held in range",
-       {{"outfits", {{"hair", -3}, {"eyes", "x"}, {"mouth", 2}}}, {"student_union_data", {{"position", 9}, {"joined", "yes"}}},
+       {{"outfits", {{"hair", -3}, {"eyes", "x"}, {"mouth", 2}}},
+        {"student_union_data", {{"position", 9}, {"joined", "yes"}}},
         {"course_selection", {{"current_semester", 0}, {"selected_courses", "高数"}}}},
        {{"hosting_event", {{"stage", 99}, {"budget", "很多"}, {"type", "晚会"}}}},
        [](Session& s) {
@@ -176,7 +190,9 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
 }
 
 TEST_F(SaveRestore, TheIdealistRaiseIsAppliedOncePerRunHoweverOftenItIsLoaded) {
-  store({{"family", 1000}, {"family_health_max", 90}, {"family_feeling_max", 90},
+  store({{"family", 1000},
+         {"family_health_max", 90},
+         {"family_feeling_max", 90},
          {"life_philosophy", {{"2", "idealist"}}}});
   for (int load = 1; load <= 3; ++load) {
     Session session(dir.path());
