@@ -9,6 +9,7 @@
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
 #include "ui/endings/ending_gallery_view.h"
+#include "ui/messages/message_views.h"
 #include "ui_endings/endings_window.h"
 
 namespace veltrano {
@@ -55,7 +56,14 @@ TEST(EndingSceneView, StoryThenEndingThenTranscriptThenTheMenu) {
   EndingsWindow ui;
   graduate(ui);
   ui.global().jingyingdian = 3;
-  ui.game().time_manager()->trigger_game_ending();
+  // The last term's summary: four steps, the last button graduates.
+  ui.change_screen("final_summary");
+  for (int step = 1; step <= 4; ++step) {
+    for (auto* box : ui.stage()->findChildren<ui::SimpleMessageView*>())
+      if (box->isVisible()) ui.click(box);
+    ui.click(ui.find<QPushButton>("next"));
+    ui.settle(200);
+  }
   ui.frames(2);
   ASSERT_EQ(ui.screen(), "ending_scene");
   const std::string ending = get_str(ui.global().final_ending, "name", "");
