@@ -100,7 +100,3 @@ void UiGame::save_shot(const char* name) {
 }
 
 }  // namespace veltrano::test
-
-// The system's font library keeps a cache for the life of the process; the
-// leak checker of sanitizer builds is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
