@@ -12,8 +12,21 @@
 
 namespace veltrano::ui {
 
+namespace {
+
+// Asks for the audio devices without letting the sound system's own
+// complaints (no sound server, no card) reach the terminal.
+bool audio_device_present() {
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const bool present = !QMediaDevices::audioOutputs().isEmpty();
+  qInstallMessageHandler(previous);
+  return present;
+}
+
+}  // namespace
+
 QtAudioOut::QtAudioOut(std::filesystem::path resource_root, engine::Log& log, QObject* parent)
-    : QObject(parent), root_(std::move(resource_root)), has_device_(!QMediaDevices::audioOutputs().isEmpty()) {
+    : QObject(parent), root_(std::move(resource_root)), has_device_(audio_device_present()) {
   if (!has_device_) log.info("没有音频设备，游戏静音运行");
 }
 
