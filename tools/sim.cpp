@@ -7,6 +7,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_autoplay.h"
 #include "game/campus/main_screen.h"
+#include "game/career/career_autoplay.h"
 #include "game/messages/tips_manager.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
@@ -38,6 +39,16 @@ void end_week(engine::HeadlessHost& host) {
   if (question && question->text() == MainScreen::UNUSED_ENERGY_QUESTION) question->press_yes();
 }
 
+// The term summary: read it page by page, then go on to the next term (or
+// the end of the run).
+void leave_term_summary(engine::HeadlessHost& host) {
+  for (int page = 0; page < 8; ++page) {
+    engine::UiModel* screen = host.current_model();
+    if (!screen || screen->name() != "final_summary" || !screen->press("next")) return;
+    dismiss_popups(host);
+  }
+}
+
 }  // namespace
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
@@ -59,13 +70,18 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   session.run_frames(2);  // the main screen opens at the end of the frame
 
   RunResult result;
+  CareerAutoplay career(game);
   CampusAutoplay campus(game);
   while (result.weeks_played < options.weeks && global.final_ending.empty()) {
     dismiss_popups(host);
     const int week = global.current_week;
+    career.play_week();
     campus.play_week();
     dismiss_popups(host);
     end_week(host);
+    session.run_frames(3);
+    dismiss_popups(host);
+    leave_term_summary(host);
     session.run_frames(3);
     ++result.weeks_played;
     if (global.current_week == week) break;  // the term end took over; nothing more to play yet
@@ -74,6 +90,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   session.run_frames(120);
   result.ending = global.final_ending.empty() ? "-" : get_str(global.final_ending, "name", "-");
   result.errors = game.log().error_count();
+  result.terms_with_courses = career.tally().terms_chosen;
+  result.lessons = career.tally().lessons;
+  result.weeks_employed = career.tally().weeks_employed;
   return result;
 }
 
@@ -85,7 +104,8 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
     const RunResult r = play_run(options, seed);
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
-        << r.errors << "\n";
+        << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
+        << r.weeks_employed << "\n";
     if (r.ending != "-") ++endings[r.ending];
     total_errors += r.errors;
   }

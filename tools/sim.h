@@ -20,6 +20,10 @@ struct RunResult {
   int weeks_played = 0;
   std::string ending;  // "-" while no ending was reached
   int errors = 0;
+  // Terms whose five courses were chosen, lessons attended, weeks ended with a job.
+  int terms_with_courses = 0;
+  int lessons = 0;
+  int weeks_employed = 0;
 };
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed);
