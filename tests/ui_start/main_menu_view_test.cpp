@@ -40,23 +40,28 @@ TEST(MainMenuView, AFirstStartOffersNoContinueOverTheChosenLook) {
 }
 
 TEST(MainMenuView, ContinueResumesTheStoredRunOnTheMainScreen) {
-  ScratchDir dir;
-  {
-    test::MenuWindow first(dir.path());
-    testing_saves::play_into_week(*first.game().global(), 19, "许诺");
-    first.game().global()->other_attrs["money"] = 4321;
-    ASSERT_TRUE(first.game().global()->save_game_immediate());
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "game_save damaged, the backup holds the run" : "game_save intact");
+    ScratchDir dir;
+    {
+      test::MenuWindow first(dir.path());
+      testing_saves::play_into_week(*first.game().global(), 19, "许诺");
+      first.game().global()->other_attrs["money"] = 4321;
+      ASSERT_TRUE(first.game().global()->save_game_immediate());
+    }
+    if (damaged) testing_saves::write_bytes(dir.file("game_save"), "{\"player_basic_attrs\": {");
+    test::MenuWindow window(dir.path());
+    auto* resume = window.find<QPushButton>("continue_but");
+    ASSERT_NE(resume, nullptr);
+    if (!damaged) window.save_shot("main_menu_continue");
+    window.click(resume);
+    window.frames(3);
+    EXPECT_EQ(window.game().current_screen(), "main");
+    EXPECT_EQ(window.game().global()->current_week, 19);
+    EXPECT_EQ(window.game().global()->player_name, "许诺");
+    EXPECT_EQ(window.game().global()->other_int("money"), 4321);
+    EXPECT_TRUE(stored(dir.file("game_save")));  // repaired from the backup
   }
-  test::MenuWindow window(dir.path());
-  auto* resume = window.find<QPushButton>("continue_but");
-  ASSERT_NE(resume, nullptr);
-  window.save_shot("main_menu_continue");
-  window.click(resume);
-  window.frames(3);
-  EXPECT_EQ(window.game().current_screen(), "main");
-  EXPECT_EQ(window.game().global()->current_week, 19);
-  EXPECT_EQ(window.game().global()->player_name, "许诺");
-  EXPECT_EQ(window.game().global()->other_int("money"), 4321);
 }
 
 TEST(MainMenuView, NewGameEndsTheStoredRunAndSettingsOpenOverTheMenu) {

@@ -72,7 +72,8 @@ class Global {
   bool weekly_save(int week_number);
   bool scene_transition_save(const std::string& scene_name);
   bool has_save_file() const;
-  // game_save holds a run that reached the main screen and is not finished.
+  // The stored run (game_save, else the backup) reached the main screen and
+  // is not finished.
   bool has_active_run() const;
   void invalidate_active_run();
   bool delete_save_file();

@@ -18,6 +18,12 @@ std::optional<GameSave> SaveFiles::read(const std::string& name) const {
   return std::move(decoded.save);
 }
 
+std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
+  for (const char* name : {MAIN, BACKUP})
+    if (std::optional<GameSave> save = read(name)) return StoredRun{std::move(*save), name};
+  return std::nullopt;
+}
+
 int SaveFiles::write(const std::string& name, const std::string& encoded) {
   errno = 0;
   if (files_.write_atomic(name, encoded)) return 0;

@@ -26,6 +26,13 @@ class SaveFiles {
   // The record in the file, or nullopt (logged) when it is missing or does
   // not read as a save record.
   std::optional<GameSave> read(const std::string& name) const;
+  struct StoredRun {
+    GameSave save;
+    const char* file;  // MAIN or BACKUP
+  };
+  // The run a load restores: game_save, else the backup; nullopt when
+  // neither reads.
+  std::optional<StoredRun> read_stored_run() const;
   // Writes a record's text (SaveCodec::encode); 0 on success, otherwise the
   // system's error code (at least 1).
   int write(const std::string& name, const std::string& encoded);

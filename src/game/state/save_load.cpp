@@ -12,17 +12,12 @@ namespace veltrano {
 bool Global::load_game() {
   initialize_from_config();
   SaveFiles files(game_.user_files(), game_.log());
-  bool any_file = false;
-  for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) {
-    if (!files.exists(name)) continue;
-    any_file = true;
-    std::optional<GameSave> save = files.read(name);
-    if (!save) continue;
-    game_data = std::move(*save);
+  if (std::optional<SaveFiles::StoredRun> stored = files.read_stored_run()) {
+    game_data = std::move(stored->save);
     save_record_in_memory_ = true;
     SaveRestore(game_, *this).restore();
-    game_.log().infof("存档加载成功: %s", name);
-    if (std::string(name) == SaveFiles::BACKUP) {
+    game_.log().infof("存档加载成功: %s", stored->file);
+    if (std::string(stored->file) == SaveFiles::BACKUP) {
       game_.log().error("主存档已损坏，已使用备份存档恢复");
       save_game_immediate();  // repairs game_save
     }
@@ -30,16 +25,18 @@ bool Global::load_game() {
   }
   // Files that exist but do not read are kept aside before anything can
   // overwrite them: they may still hold elite points and endings.
-  if (any_file)
-    for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) files.set_aside(name);
+  for (const char* name : {SaveFiles::MAIN, SaveFiles::BACKUP}) files.set_aside(name);
   create_new_save();
   return false;
 }
 
+// The run that Continue would restore, so that the button is shown exactly
+// when a load brings back a run to play, also while game_save is damaged
+// and the backup still holds the run.
 bool Global::has_active_run() const {
-  const std::optional<GameSave> save = SaveFiles(game_.user_files(), game_.log()).read(SaveFiles::MAIN);
-  if (!save) return false;
-  const Value& basic = save->player_basic_attrs;
+  const std::optional<SaveFiles::StoredRun> stored = SaveFiles(game_.user_files(), game_.log()).read_stored_run();
+  if (!stored) return false;
+  const Value& basic = stored->save.player_basic_attrs;
   const bool finished =
       get_bool(basic, "run_finished", false) || !save_fields::sanitize_final_ending(get(basic, "final_ending")).empty();
   const bool entered = get_bool(get(basic, "ui_tips_shown"), "first_main_scene", false);

@@ -119,29 +119,38 @@ TEST_F(SaveFilesTest, NoFilesAtAllIsANewRunWithNothingSetAside) {
 }
 
 TEST_F(SaveFilesTest, AnActiveRunIsOneThatReachedTheMainScreenAndIsNotFinished) {
+  auto record = [](const Value& basic) {
+    GameSave save = GameSave::fresh(0);
+    save.player_basic_attrs.update(basic);
+    return SaveCodec::encode(save);
+  };
+  const std::string entered = record({{"ui_tips_shown", {{"first_main_scene", true}}}});
   struct Case {
     const char* what;
-    Value basic;
+    std::string main;
+    std::string backup;  // empty: no backup file
     bool active;
   };
   const Case cases[] = {
-      {"entered and unfinished", {{"ui_tips_shown", {{"first_main_scene", true}}}}, true},
-      {"never reached the main screen", {{"ui_tips_shown", {{"first_main_scene", false}}}}, false},
-      {"marked finished", {{"ui_tips_shown", {{"first_main_scene", true}}}, {"run_finished", true}}, false},
+      {"entered and unfinished", entered, "", true},
+      {"never reached the main screen", record({{"ui_tips_shown", {{"first_main_scene", false}}}}), "", false},
+      {"marked finished", record({{"ui_tips_shown", {{"first_main_scene", true}}}, {"run_finished", true}}), "", false},
       {"an ending stored",
-       {{"ui_tips_shown", {{"first_main_scene", true}}}, {"final_ending", {{"name", "平凡结局"}}}},
+       record({{"ui_tips_shown", {{"first_main_scene", true}}}, {"final_ending", {{"name", "平凡结局"}}}}),
+       "",
        false},
+      {"unreadable, with no backup", "not a save", "", false},
+      // What Continue would restore: the backup, while game_save is damaged.
+      {"unreadable, the backup holds the run", "not a save", entered, true},
   };
   Session session(dir.path());
   EXPECT_FALSE(session.global().has_active_run());  // no file
   for (const Case& c : cases) {
-    GameSave save = GameSave::fresh(0);
-    save.player_basic_attrs.update(c.basic);
-    write_bytes(main_file(), SaveCodec::encode(save));
+    write_bytes(main_file(), c.main);
+    fs::remove(backup_file());
+    if (!c.backup.empty()) write_bytes(backup_file(), c.backup);
     EXPECT_EQ(session.global().has_active_run(), c.active) << c.what;
   }
-  write_bytes(main_file(), "not a save");
-  EXPECT_FALSE(session.global().has_active_run());
 }
 
 TEST_F(SaveFilesTest, InvalidatingTheRunMarksBothFilesSoTheBackupCannotReviveIt) {
