@@ -1,7 +1,6 @@
 #include "game/game_setup.h"
 
 #include "game/academics/course_details.h"
-#include "game/academics/course_select.h"
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
 #include "game/calendar/time_manager.h"
@@ -36,8 +35,6 @@ void install_standard_services(Game& game) {
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
-  game.tips_manager()->register_popup("course_select",
-                                      [](Game& g, const Value&) { return std::make_shared<CourseSelect>(g); });
   game.tips_manager()->register_popup("have_class", [](Game& g, const Value& args) {
     return std::make_shared<HaveClass>(g, get_str(args, "mode", HaveClass::CLASS_MODE));
   });
