@@ -55,8 +55,11 @@ TEST_F(MainScreenViewTest, ShowsTheNewRun) {
   EXPECT_FALSE(debug->isVisible());
   EXPECT_FALSE(debug->isEnabled());
 #endif
-  for (QPushButton* b : ui.stage()->findChildren<QPushButton*>())
-    if (b->isVisible()) EXPECT_GE(b->height(), 44) << b->objectName().toStdString();
+  for (QPushButton* b : ui.stage()->findChildren<QPushButton*>()) {
+    if (b->isVisible()) {
+      EXPECT_GE(b->height(), 44) << b->objectName().toStdString();
+    }
+  }
   ui.save_shot("main");
 }
 
