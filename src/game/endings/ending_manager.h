@@ -48,11 +48,7 @@ class EndingManager {
 
   // Reached endings first, then by rank from highest; ties keep file order.
   Value get_all_endings_sorted() const;
-  // Every ending whose requirements hold now, highest rank first.
-  Value get_all_possible_endings() const;
   static std::string get_ending_image_path(const std::string& ending_name) { return ENDING_IMAGE; }
-  // Writes the ending to the log; the screen change is the calendar's.
-  void show_ending_scene(const Value& ending) const;
 
   // The table in file order; read-only after loading.
   Value endings_data = Value::array();
