@@ -273,8 +273,10 @@ TEST_F(TimeManagerTest, LastWeekOfEveryTermLeadsToTheTermSummaryNotTheCycle) {
     global->current_week = week;
     global->other_attrs["money"] = 1000;
     global->other_attrs["energy"] = 0;
+    global->course_selection["selected_courses"] = Value{"高等数学"};  // a term without courses expels
     go_to_week(week);
     tm->advance_to_next_week();
+    game.scheduler().tick();  // the summary opens at the end of the frame
     EXPECT_EQ(host.screen_changes, std::vector<std::string>{"final_summary"}) << week;
     EXPECT_EQ(tm->current_week, week);
     EXPECT_EQ(global->current_week, week);
@@ -365,12 +367,14 @@ TEST_F(TimeManagerTest, WithoutPopupsOrSaveServiceTheWeekIsOnlyLogged) {
   EXPECT_TRUE(log.errors().empty());
 }
 
-TEST_F(TimeManagerTest, TermEndWithoutAScreenHostIsLogged) {
+TEST_F(TimeManagerTest, TermEndWithoutAScreenHostChangesNothingAndLogsNoError) {
   engine::LogCapture log(game.log());
+  global->course_selection["selected_courses"] = Value{"高等数学"};
   go_to_week(8);
   tm->advance_to_next_week();
+  game.scheduler().tick();
   EXPECT_EQ(tm->current_week, 8);
-  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace
