@@ -110,4 +110,3 @@ TEST_F(LocationGridViewTest, PaidActionsShowBothCosts) {
 }  // namespace
 }  // namespace veltrano
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
