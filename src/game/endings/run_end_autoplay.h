@@ -1,0 +1,32 @@
+#pragma once
+// A simple player of term ends and of the end of a run, for the simulator
+// and the tests that play whole runs: it reads the term summary to its last
+// button, takes the internship's job when it is offered (a question answered
+// yes), and follows the ending screen back to the main menu.
+#include <string>
+
+namespace veltrano {
+
+class Game;
+
+// Reads every open message and answers every question yes, topmost first.
+void answer_open_popups(Game& game);
+
+class RunEndAutoplay {
+ public:
+  explicit RunEndAutoplay(Game& game) : game_(game) {}
+
+  // One step on the open screen when it is the term summary or the ending
+  // screen: answers what is open on it and presses its button when there is
+  // one. True while such a screen is open; the ending screen needs time
+  // between steps to tell its story.
+  bool step();
+  // The ending the run reached, "" before.
+  const std::string& ending() const { return ending_; }
+
+ private:
+  Game& game_;
+  std::string ending_;
+};
+
+}  // namespace veltrano
