@@ -22,7 +22,6 @@ class SaveFiles {
 
   SaveFiles(engine::UserFiles& files, engine::Log& log) : files_(files), log_(log) {}
 
-  bool exists(const std::string& name) const { return files_.exists(name); }
   // The record in the file, or nullopt (logged) when it is missing or does
   // not read as a save record.
   std::optional<GameSave> read(const std::string& name) const;
@@ -39,7 +38,6 @@ class SaveFiles {
   // Moves an unreadable file aside so that the next write cannot destroy
   // what may still be recovered from it.
   void set_aside(const std::string& name);
-  bool remove(const std::string& name) { return files_.remove(name); }
 
  private:
   engine::UserFiles& files_;
