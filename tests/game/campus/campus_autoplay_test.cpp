@@ -29,9 +29,9 @@ TEST(CampusAutoplayTest, EightWeeksSpendEveryActionPointWithoutAnError) {
     game.set_popup_host(&host);
     game.set_screen_host(&host);
     install_standard_services(game);
-    game.scheduler().tick();
+    start_services(game);
+    game.scheduler().tick();  // no stored run: a new one in memory
     Global& global = *game.global();
-    global.initialize_from_config();
     host.change_screen("main");
     for (int i = 0; i < 3; ++i) game.scheduler().tick();
 
