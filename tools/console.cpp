@@ -11,6 +11,7 @@
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
+#include "game/state/game_save.h"
 #include "headless_session.h"
 
 namespace veltrano::cli {
@@ -214,7 +215,15 @@ class Console {
     ok("wait " + rest);
   }
 
-  void state() { ok("state " + global_fields_snapshot(global()).dump()); }
+  // The run as the save record would hold it.
+  void state() {
+    if (!global().has_save_record()) return error("no run yet: start one with new or continue");
+    global().sync_all_data_to_save();
+    const GameSave& record = global().game_data;
+    ok("state " + Value{{"player_basic_attrs", record.player_basic_attrs},
+                        {"game_attrs", record.game_attrs},
+                        {"npc_attrs", record.npc_attrs}}.dump());
+  }
 
   void expect(const std::string& rest) {
     std::istringstream words(rest);

@@ -142,9 +142,12 @@ class Global {
   Value purchased_items = Value::array();
   bool run_finished = false;
 
+ // Copies the live state into the save record in memory (the first step of
+  // every write; tools call it to show what a save would hold).
+  void sync_all_data_to_save();
+
  private:
   bool do_save();
-  void sync_all_data_to_save();
 
   Game& game_;
   bool save_record_in_memory_ = false;

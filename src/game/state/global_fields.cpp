@@ -132,12 +132,6 @@ Value* step(Value& v, const std::string& key) {
 
 }  // namespace
 
-std::vector<std::string> global_field_names() {
-  std::vector<std::string> names;
-  for (auto& f : fields()) names.push_back(f.name);
-  return names;
-}
-
 std::optional<Value> get_global_path(const Global& global, const std::string& path) {
   const auto parts = split(path);
   const Field* field = find_field(parts.front());
@@ -172,12 +166,6 @@ bool set_global_path(Global& global, const std::string& path, const Value& value
     return false;
   }
   return write(global, field->member, record);
-}
-
-Value global_fields_snapshot(const Global& global) {
-  Value out = Value::object();
-  for (auto& f : fields()) out[f.name] = read(global, f.member);
-  return out;
 }
 
 }  // namespace veltrano

@@ -7,20 +7,14 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace veltrano {
 
 class Global;
 
-// The names of every state field.
-std::vector<std::string> global_field_names();
 // The value at path, or nullopt for an unknown field or a missing key.
 std::optional<Value> get_global_path(const Global& global, const std::string& path);
 // Sets the value at path; false (and nothing changed) for an unknown field,
 // a missing parent or a value of the wrong kind for a typed field.
 bool set_global_path(Global& global, const std::string& path, const Value& value);
-// Every field as one record.
-Value global_fields_snapshot(const Global& global);
-
 }  // namespace veltrano

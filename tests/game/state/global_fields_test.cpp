@@ -31,14 +31,19 @@ TEST(GlobalFieldsTest, PathsReadAndWriteFieldsKeysAndIndices) {
 TEST(GlobalFieldsTest, BadPathsAndWrongKindsChangeNothing) {
   Game game(GameOptions{});
   Global g(game);
-  const Value before = global_fields_snapshot(g);
+  const Value selection_before = g.course_selection;
+  const Value resources_before = g.other_attrs;
   const std::pair<const char*, Value> cases[] = {
       {"no_such_field", 1},          {"current_week", "nine"},     {"current_week", 1.5},
       {"run_finished", 1},           {"player_name", 3},           {"course_selection.selected_courses.5", "x"},
       {"other_attrs.money.deeper", 1}, {"current_week.x", 1},
   };
   for (auto& [path, value] : cases) EXPECT_FALSE(set_global_path(g, path, value)) << path;
-  EXPECT_EQ(global_fields_snapshot(g), before);
+  EXPECT_EQ(g.current_week, 1);
+  EXPECT_FALSE(g.run_finished);
+  EXPECT_EQ(g.player_name, "默认名字");
+  EXPECT_EQ(g.course_selection, selection_before);
+  EXPECT_EQ(g.other_attrs, resources_before);
   EXPECT_FALSE(get_global_path(g, "other_attrs.nothing").has_value());
   EXPECT_FALSE(get_global_path(g, "nothing").has_value());
 }
