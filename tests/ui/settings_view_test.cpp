@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"

@@ -1,0 +1,76 @@
+#include "support_qt/test_window.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "ui/theme/theme.h"
+
+namespace veltrano::test {
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "veltrano-ui-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* instance = [] {
+    auto* a = new QApplication(argc, argv);
+    ui::theme::apply(*a);
+    return a;
+  }();
+  return *instance;
+}
+
+TestWindow::TestWindow(std::uint64_t seed, std::filesystem::path data_dir, Pace pace)
+    : pace_(pace), data_dir_(std::move(data_dir)) {
+  app();
+  if (data_dir_.empty()) data_dir_ = scratch_.emplace("ui").path();
+  std::filesystem::create_directories(data_dir_);
+  game_ = std::make_unique<Game>(GameOptions{VELTRANO_TEST_ASSETS, data_dir_, seed});
+  game_->set_audio(&audio_);
+}
+
+TestWindow::~TestWindow() {
+  window_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  game_.reset();
+}
+
+void TestWindow::show_window() {
+  window_ = std::make_unique<ui::GameWindow>(*game_);
+  window_->resize(360, 640);
+  window_->show();
+}
+
+void TestWindow::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    game_->scheduler().tick();
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWindow::wait(double seconds) {
+  game_->scheduler().tick(seconds);
+  QCoreApplication::processEvents();
+}
+
+void TestWindow::settle() { settle(pace_.settle_ms); }
+
+void TestWindow::settle(int ms) {
+  QTest::qWait(ms);
+  frames(1);
+}
+
+void TestWindow::click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  frames(pace_.frames_per_click);
+}
+
+void TestWindow::save_shot(const char* name) {
+  const char* dir = std::getenv("VELTRANO_SHOTS");
+  if (!dir) return;
+  stage()->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+}  // namespace veltrano::test
