@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/text.h"
 #include "engine/value.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
@@ -18,18 +19,13 @@ namespace veltrano::cli {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
+using engine::trim;
 
 // Splits off the first word; the rest keeps its inner blanks (JSON, texts).
 std::pair<std::string, std::string> first_word(const std::string& s) {
   const auto sp = s.find_first_of(" \t");
   if (sp == std::string::npos) return {s, ""};
-  return {s.substr(0, sp), trim(s.substr(sp + 1))};
+  return {s.substr(0, sp), std::string(trim(std::string_view(s).substr(sp + 1)))};
 }
 
 std::optional<Value> parse_json(const std::string& text) {
@@ -66,7 +62,7 @@ class Console {
   // Runs one script line; false when the script should stop.
   bool run(int line_no, const std::string& raw) {
     line_ = line_no;
-    const std::string line = trim(raw);
+    const std::string line(trim(raw));
     if (line.empty() || line[0] == '#') return true;
     auto [command, rest] = first_word(line);
     // Commands that only look keep the window of texts the last action showed.
@@ -231,7 +227,7 @@ class Console {
     words >> path >> op;
     std::string json;
     std::getline(words, json);
-    auto want = parse_json(trim(json));
+    auto want = parse_json(std::string(trim(json)));
     if (path.empty() || op.empty() || !want) return error("expect needs PATH OP JSON");
     auto have = get_global_path(global(), path);
     if (!have) return fail(path + " has no value");

@@ -5,19 +5,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/text.h"
+
 namespace veltrano::engine {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
 std::optional<Value> parse_value(const std::string& raw) {
-  const std::string s = trim(raw);
+  const std::string s(trim(raw));
   if (s == "true") return Value(true);
   if (s == "false") return Value(false);
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
@@ -59,17 +54,17 @@ std::optional<Ini> Ini::parse(const std::string& text) {
   std::string line;
   std::string section;
   while (std::getline(in, line)) {
-    const std::string t = trim(line);
+    const std::string t(trim(line));
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t.front() == '[') {
       if (t.back() != ']' || t.size() < 3) return std::nullopt;
-      section = trim(t.substr(1, t.size() - 2));
+      section = trim(std::string_view(t).substr(1, t.size() - 2));
       if (!ini.data_.contains(section)) ini.data_[section] = Value::object();
       continue;
     }
     const auto eq = t.find('=');
     if (eq == std::string::npos) return std::nullopt;
-    const std::string key = trim(t.substr(0, eq));
+    const std::string key(trim(std::string_view(t).substr(0, eq)));
     if (key.empty()) return std::nullopt;
     auto value = parse_value(t.substr(eq + 1));
     if (!value) return std::nullopt;

@@ -1,13 +1,14 @@
 #include "game/data/data_manager.h"
 
 #include "engine/files.h"
+#include "engine/text.h"
 #include "game/game.h"
 #include "game/state/global.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -95,48 +96,7 @@ bool nesting_too_deep(const std::string& text) {
   return false;
 }
 
-constexpr std::string_view kBlanks = " \t\n\r\f\v";
-
-std::string_view trim_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(kBlanks);
-  return s.substr(first, last - first + 1);
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number as a player would type it: sign, digits, an optional
-// fraction and exponent ("12", "-3.5", ".5", "1e5").
-bool parse_number_text(std::string_view s, double& out) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t mantissa = i;
-  std::size_t digits = 0;
-  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return false;
-  }
-  if (i != s.size()) return false;
-  // from_chars takes no leading '+' and ignores the locale.
-  const char* begin = s.data() + mantissa;
-  const char* end = s.data() + s.size();
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ptr != end) return false;
-  if (ec == std::errc::result_out_of_range) value = HUGE_VAL;  // far outside the date range anyway
-  out = (mantissa == 1 && s[0] == '-') ? -value : value;
-  return true;
-}
 
 // Whole-number text, saturating instead of overflowing.
 long long digits_value(std::string_view digits) {
@@ -399,8 +359,10 @@ std::string DataManager::format_question_option_display(const Value& value) {
   double number = 0.0;
   if (value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();
-    const std::string_view trimmed = trim_blanks(text);
-    if (!parse_number_text(trimmed, number)) return std::string(trimmed);
+    const std::string_view trimmed = engine::trim(text);
+    const std::optional<double> parsed = engine::parse_decimal(trimmed);
+    if (!parsed) return std::string(trimmed);
+    number = *parsed;
   } else if (value.is_number()) {
     number = value.get<double>();
   } else {
@@ -582,7 +544,7 @@ long long DataManager::extract_lihui_index(const std::string& file_name) {
   const auto open = name.rfind('(');
   const auto close = name.rfind(')');
   if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
-    std::string_view inner = trim_blanks(name.substr(open + 1, close - open - 1));
+    std::string_view inner = engine::trim(name.substr(open + 1, close - open - 1));
     bool negative = false;
     std::string_view digits = inner;
     if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {

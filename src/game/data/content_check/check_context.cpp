@@ -1,9 +1,6 @@
 #include "game/data/content_check/check_context.h"
 
-#include <cctype>
-#include <charconv>
-#include <cstdlib>
-
+#include "engine/text.h"
 #include "game/data/content_check/tables.h"
 
 namespace veltrano::content::detail {
@@ -91,31 +88,7 @@ std::string join_quoted(const std::vector<std::string>& parts) {
   return join(q);
 }
 
-std::optional<double> numeric_text(std::string_view s) {
-  auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-  if (s.empty()) return std::nullopt;
-  // A plain decimal number: sign, digits, optional fraction and exponent.
-  std::size_t i = 0;
-  if (s[i] == '+' || s[i] == '-') ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++exp_digits;
-    if (exp_digits == 0) return std::nullopt;
-  }
-  if (i != s.size()) return std::nullopt;
-  return std::strtod(std::string(s).c_str(), nullptr);
-}
+std::optional<double> numeric_text(std::string_view s) { return engine::parse_decimal(engine::trim(s)); }
 
 bool is_safe_resource_path(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\') return false;

@@ -69,7 +69,7 @@ std::string element_label(std::size_t index, const Json& record, std::string_vie
 std::string in_quotes(std::string_view s);
 std::string join(const std::vector<std::string>& parts, std::string_view separator = ", ");
 std::string join_quoted(const std::vector<std::string>& parts);
-// Whether text reads as a number when trimmed, and its value.
+// Whether text reads as a number when trimmed, as the game reads it, and its value.
 std::optional<double> numeric_text(std::string_view s);
 // A resource path that stays inside the resource directory: relative, no
 // drive, scheme or ".." segment.
