@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/ini.h"
+#include "engine/rng.h"
+
+namespace veltrano::engine {
+namespace {
+
+TEST(IniTest, RoundTripKeepsSectionsKeysAndKinds) {
+  Ini ini;
+  ini.set("audio", "bgm_volume", 0.2);
+  ini.set("audio", "sfx_volume", 1.0);
+  ini.set("audio", "steps", 10);
+  ini.set("misc", "name", "小明 \"x\"");
+  ini.set("misc", "on", true);
+  const std::string text = ini.serialize();
+  EXPECT_NE(text.find("sfx_volume=1.0"), std::string::npos);  // a real stays a real on disk
+
+  const auto back = Ini::parse(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(back->get("audio", "sfx_volume").is_number_float());
+  EXPECT_DOUBLE_EQ(back->get("audio", "bgm_volume").get<double>(), 0.2);
+  EXPECT_TRUE(back->get("audio", "steps").is_number_integer());
+  EXPECT_EQ(back->get("misc", "name"), "小明 \"x\"");
+  EXPECT_EQ(back->get("misc", "on"), true);
+  EXPECT_EQ(back->get("misc", "missing", 7), 7);
+}
+
+TEST(IniTest, GarbageIsRefusedAsAWhole) {
+  for (const char* text : {"[audio\nbgm_volume=0.2", "just words", "[audio]\nbgm_volume=loud", "[audio]\n=1"})
+    EXPECT_FALSE(Ini::parse(text).has_value()) << text;
+  EXPECT_TRUE(Ini::parse("; a comment\n\n[audio]\nbgm_volume = 0.5\n").has_value());
+}
+
+TEST(RngTest, DrawsStayInTheirBoundsAndReachBothEnds) {
+  Rng rng(42);
+  bool saw_lo = false, saw_hi = false;
+  for (int i = 0; i < 2000; ++i) {
+    const long long v = rng.randi_range(12, 18);
+    ASSERT_GE(v, 12);
+    ASSERT_LE(v, 18);
+    saw_lo |= v == 12;
+    saw_hi |= v == 18;
+    const double r = rng.randf();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+  }
+  EXPECT_TRUE(saw_lo && saw_hi);
+  EXPECT_EQ(rng.randi_range(5, 5), 5);
+  EXPECT_EQ(Rng(7).randi(), Rng(7).randi());  // a seed gives the same run
+}
+
+TEST(RngTest, ScriptedDrawsComeFirstAndAreHeldInTheAskedRange) {
+  Rng rng(1);
+  rng.script_reals({0.25});
+  rng.script_ints({99, -3});
+  EXPECT_DOUBLE_EQ(rng.randf(), 0.25);
+  EXPECT_EQ(rng.randi_range(0, 10), 10);
+  EXPECT_EQ(rng.randi_range(0, 10), 0);
+  EXPECT_TRUE(rng.scripted_empty());
+}
+
+}  // namespace
+}  // namespace veltrano::engine
