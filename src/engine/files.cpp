@@ -78,7 +78,7 @@ std::optional<std::string> UserFiles::read_text(const std::string& name) const {
   return read_file(dir_ / name);
 }
 
-bool UserFiles::write_atomic(const std::string& name, const std::string& text) {
+bool UserFiles::write_atomic(const std::string& name, const std::string& text, bool sync_directory_now) {
   if (!valid_name(name)) return false;
   std::error_code ec;
   fs::create_directories(dir_, ec);
@@ -108,13 +108,18 @@ bool UserFiles::write_atomic(const std::string& name, const std::string& text) {
     fs::remove(temp, ec);
     return false;
   }
-  // Make the rename itself durable.
-  const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  // Some file systems cannot sync a directory; the file itself is in place.
+  if (sync_directory_now) sync_directory();
   return true;
+}
+
+// Makes the renames in the directory durable.
+bool UserFiles::sync_directory() {
+  const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return false;
+  const bool synced = ::fsync(dfd) == 0;
+  ::close(dfd);
+  return synced;
 }
 
 bool UserFiles::remove(const std::string& name) {

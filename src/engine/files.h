@@ -45,7 +45,10 @@ class UserFiles {
   // Writes a temporary file beside the target, flushes and syncs it, then
   // renames it over the target, so a crash leaves either the old or the new
   // file, never a torn one. False (and the old file untouched) on failure.
-  bool write_atomic(const std::string& name, const std::string& text);
+  // A caller writing several files may make their renames durable together
+  // with one sync_directory() at the end.
+  bool write_atomic(const std::string& name, const std::string& text, bool sync_directory_now = true);
+  bool sync_directory();
   bool remove(const std::string& name);
   // Moves a file aside under a new name (keeping an unreadable save for
   // inspection instead of overwriting it).

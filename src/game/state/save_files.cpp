@@ -24,11 +24,13 @@ std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
   return std::nullopt;
 }
 
-int SaveFiles::write(const std::string& name, const std::string& encoded) {
+int SaveFiles::write(const std::string& name, const std::string& encoded, bool sync_directory_now) {
   errno = 0;
-  if (files_.write_atomic(name, encoded)) return 0;
+  if (files_.write_atomic(name, encoded, sync_directory_now)) return 0;
   return errno != 0 ? errno : 1;
 }
+
+void SaveFiles::sync_directory() { files_.sync_directory(); }
 
 void SaveFiles::set_aside(const std::string& name) {
   if (!files_.exists(name)) return;

@@ -34,7 +34,9 @@ class SaveFiles {
   std::optional<StoredRun> read_stored_run() const;
   // Writes a record's text (SaveCodec::encode); 0 on success, otherwise the
   // system's error code (at least 1).
-  int write(const std::string& name, const std::string& encoded);
+  int write(const std::string& name, const std::string& encoded, bool sync_directory_now = true);
+  // Makes earlier writes' renames durable, for writes made without it.
+  void sync_directory();
   // Moves an unreadable file aside so that the next write cannot destroy
   // what may still be recovered from it.
   void set_aside(const std::string& name);

@@ -60,13 +60,16 @@ bool Global::do_save() {
   sync_all_data_to_save();
   const std::string encoded = SaveCodec::encode(game_data);
   SaveFiles files = save_files(game_);
-  if (const int code = files.write(SaveFiles::MAIN, encoded)) {
+  // Both renames are made durable by one directory sync at the end.
+  if (const int code = files.write(SaveFiles::MAIN, encoded, /*sync_directory_now=*/false)) {
     game_.log().errorf("保存失败，错误代码: %d", code);
     return false;
   }
   // The backup follows only a good main file; its failure is logged, and the
   // save still counts as done because game_save holds it.
-  if (const int code = files.write(SaveFiles::BACKUP, encoded)) game_.log().errorf("备份存档失败，错误代码: %d", code);
+  if (const int code = files.write(SaveFiles::BACKUP, encoded, /*sync_directory_now=*/false))
+    game_.log().errorf("备份存档失败，错误代码: %d", code);
+  files.sync_directory();
   return true;
 }
 
