@@ -12,6 +12,16 @@ const Value& null_value() {
 }
 }  // namespace
 
+const Value& empty_object() {
+  static const Value v = Value::object();
+  return v;
+}
+
+const Value& empty_array() {
+  static const Value v = Value::array();
+  return v;
+}
+
 bool is_number(const Value& v) { return v.is_number(); }
 
 long long to_int(const Value& v, long long dflt) {
@@ -31,14 +41,17 @@ double to_real(const Value& v, double dflt) {
 }
 
 const Value& get(const Value& obj, std::string_view key) {
-  if (!obj.is_object()) return null_value();
-  auto it = obj.find(key);
-  return it == obj.end() ? null_value() : *it;
+  const Value* found = member(obj, key);
+  return found ? *found : null_value();
 }
 
-bool has(const Value& obj, std::string_view key) {
-  return obj.is_object() && obj.find(key) != obj.end();
+const Value* member(const Value& obj, std::string_view key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(key);
+  return it == obj.end() ? nullptr : &*it;
 }
+
+bool has(const Value& obj, std::string_view key) { return member(obj, key) != nullptr; }
 
 long long get_int(const Value& obj, std::string_view key, long long dflt) {
   return to_int(get(obj, key), dflt);

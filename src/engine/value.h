@@ -25,7 +25,14 @@ std::string get_str(const Value& obj, std::string_view key, std::string_view dfl
 bool get_bool(const Value& obj, std::string_view key, bool dflt = false);
 // The member itself, or a shared null when it is missing.
 const Value& get(const Value& obj, std::string_view key);
+// The member itself, or null when it is missing (a stored null is found).
+const Value* member(const Value& obj, std::string_view key);
 bool has(const Value& obj, std::string_view key);
+
+// Shared empty records, for readers that hand out a reference even when
+// there is nothing to read.
+const Value& empty_object();
+const Value& empty_array();
 
 // Text of a value as the game shows it: texts as they are, whole numbers
 // without a fraction, reals in their shortest form.

@@ -17,23 +17,6 @@ namespace veltrano {
 
 namespace {
 
-const Value& empty_object() {
-  static const Value v = Value::object();
-  return v;
-}
-
-const Value& empty_array() {
-  static const Value v = Value::array();
-  return v;
-}
-
-// The member of a dictionary, or null when the dictionary has no such key.
-const Value* member(const Value& obj, const std::string& key) {
-  if (!obj.is_object()) return nullptr;
-  const auto it = obj.find(key);
-  return it == obj.end() ? nullptr : &*it;
-}
-
 const Value& member_or(const Value& obj, const std::string& key, const Value& fallback) {
   const Value* v = member(obj, key);
   return v ? *v : fallback;
@@ -565,14 +548,15 @@ long long DataManager::extract_lihui_index(const std::string& file_name) {
   return begin == end ? 0 : digits_value(stem.substr(begin, end - begin));
 }
 
+std::string DataManager::lihui_list_name(std::string_view gender, std::string_view part) {
+  if (gender == "male") return fmt::format("b_{}", part);
+  if (gender == "female") return fmt::format("g_{}", part);
+  return "";
+}
+
 std::vector<std::string> DataManager::scan_lihui_dir(const std::string& gender, const std::string& part) const {
-  std::string prefix;
-  if (gender == "male")
-    prefix = "b_";
-  else if (gender == "female")
-    prefix = "g_";
+  const std::string prefix = lihui_list_name(gender, part);
   if (prefix.empty() || !is_lihui_part(part)) return {};
-  prefix += part;
   const std::string dir = "LIHUI/" + prefix;
 
   const auto entries = game_.resources().list(dir);

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrano {
@@ -69,6 +70,9 @@ class DataManager {
   const Value& get_all_lihui() const { return lihui_data; }
   // Index in a picture file name: "b_hair (12).png" 12, "g_eyes7.png" 7.
   static long long extract_lihui_index(const std::string& file_name);
+  // The folder and file prefix of a part: "b_hair" for the male hair, "g_hair"
+  // for the female one; "" for any other gender.
+  static std::string lihui_list_name(std::string_view gender, std::string_view part);
 
   // The fields, in loading order; read-only for every other part of the game.
   Value talents_data = Value::object();

@@ -9,16 +9,6 @@ namespace veltrano {
 
 namespace {
 
-const Value& empty_object() {
-  static const Value v = Value::object();
-  return v;
-}
-
-const Value& empty_array() {
-  static const Value v = Value::array();
-  return v;
-}
-
 // How many pictures of each part the game ships with, for a build that has
 // no catalogue to ask.
 struct BuiltinList {
@@ -50,12 +40,6 @@ bool split_list_name(std::string_view list_name, std::string& gender, std::strin
   return true;
 }
 
-std::string list_name_of(std::string_view gender, std::string_view part) {
-  if (gender == "male") return fmt::format("b_{}", part);
-  if (gender == "female") return fmt::format("g_{}", part);
-  return "";
-}
-
 }  // namespace
 
 GameData::GameData(Game& game) : game_(game), data_manager_(game.data_manager()) {
@@ -83,7 +67,7 @@ std::vector<std::string> GameData::picture_list(std::string_view list_name) cons
 }
 
 std::vector<std::string> GameData::picture_list(std::string_view gender, std::string_view part) const {
-  const std::string name = list_name_of(gender, part);
+  const std::string name = DataManager::lihui_list_name(gender, part);
   if (name.empty()) return {};
   return picture_list(name);
 }

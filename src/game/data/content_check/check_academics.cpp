@@ -17,12 +17,6 @@ constexpr long long kGraduationCredits = 100;
 constexpr int kComfortableChoice = 8;
 constexpr long long kComfortableCredits = 115;
 
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
 struct Course {
   std::string name;
   int term = 1;

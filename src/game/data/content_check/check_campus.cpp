@@ -10,12 +10,6 @@ namespace veltrano::content::detail {
 
 namespace {
 
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
 bool is_top_menu(std::string_view key) { return key == "校内" || key == "校外"; }
 
 // Generic event an action runs: the canteen job has its own entry.

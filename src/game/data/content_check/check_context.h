@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/value.h"
 #include "game/data/content_check/content_check.h"
 
 namespace veltrano::content::detail {
 
-using Json = nlohmann::ordered_json;
+using Json = Value;
 
 class Context {
  public:

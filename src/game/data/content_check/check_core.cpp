@@ -12,12 +12,6 @@ namespace veltrano::content::detail {
 
 namespace {
 
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
 long long config_value(const Context& ctx, std::string_view key, long long dflt) {
   const Json* d = ctx.doc("game_config.json");
   if (!d) return dflt;

@@ -12,12 +12,6 @@ namespace veltrano::content::detail {
 
 namespace {
 
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
 // Midpoint of a "low-high" band, as the judgement ranks endings.
 std::optional<long long> salary_midpoint(const Json& rec) {
   const Json* s = member(rec, "salary_range");

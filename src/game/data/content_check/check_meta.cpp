@@ -10,12 +10,6 @@ namespace veltrano::content::detail {
 
 namespace {
 
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
 // Largest count a counter can reach in one run, where the rules bound it.
 struct Limit {
   std::string_view kind;

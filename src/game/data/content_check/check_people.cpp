@@ -8,16 +8,6 @@
 
 namespace veltrano::content::detail {
 
-namespace {
-
-const Json* member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(std::string(key));
-  return it == obj.end() ? nullptr : &*it;
-}
-
-}  // namespace
-
 void check_npc_config(Context& ctx) {
   FileCheck f(ctx, "npc_config.json");
   const Json* d = f.doc();
