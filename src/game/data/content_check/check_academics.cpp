@@ -27,21 +27,14 @@ struct Course {
 
 void check_courses(Context& ctx) {
   FileCheck f(ctx, "courses.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_list("a list of courses");
   if (!d) return;
-  if (!d->is_array()) {
-    f.error("", "", "top level must be a list of courses, found " + kind(*d));
-    return;
-  }
   std::vector<Course> courses;
   std::set<std::string> names, raised;
   for (std::size_t i = 0; i < d->size(); ++i) {
     const Json& rec = (*d)[i];
     const std::string label = element_label(i, rec, "course_name");
-    if (!rec.is_object()) {
-      f.error(label, "", "course must be an object, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, label, "", "course must be an object")) continue;
     Course c;
     const Json* n = member(rec, "course_name");
     if (!n || !text(*n)) {

@@ -22,12 +22,8 @@ std::string event_of(std::string_view place, std::string_view action) {
 
 void check_locations(Context& ctx) {
   FileCheck f(ctx, "locations.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object {\"location_events\": {...}, \"locations\": {}}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object {\"location_events\": {...}, \"locations\": {}}, found " + kind(*d));
-    return;
-  }
   for (const auto& [key, value] : d->items())
     if (key != "location_events" && key != "locations") f.warning(key, "", "not read by the game");
   if (const Json* info = member(*d, "locations"); info && !info->is_object())
@@ -98,12 +94,8 @@ void check_locations(Context& ctx) {
 
 void check_generic_events(Context& ctx) {
   FileCheck f(ctx, "generic_events.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of event name -> {\"好\", \"中\", \"坏\"}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of event name -> {\"好\", \"中\", \"坏\"}, found " + kind(*d));
-    return;
-  }
   // Names that something runs: menu actions, computer pastimes, union work.
   std::set<std::string> referenced = {"student_union_work"};
   for (const auto& [app, item] : pastime_apps()) referenced.insert(std::string(app));
@@ -131,10 +123,7 @@ void check_generic_events(Context& ctx) {
       f.warning(name, "", "never run: the game always handles " + in_quotes(name) + " itself");
     else if (!referenced.count(name))
       f.warning(name, "", "no menu action, computer pastime or union work runs this event");
-    if (!grades.is_object()) {
-      f.error(name, "", "must be an object of grade (好, 中, 坏) -> {text, attributes}, found " + kind(grades));
-      continue;
-    }
+    if (!f.require_object(grades, name, "", "must be an object of grade (好, 中, 坏) -> {text, attributes}")) continue;
     const bool ride = name == "游玩";  // always graded 好; the ride replaces its numbers and text
     for (const char* grade : {"好", "中", "坏"})
       if (!member(grades, grade) && (!ride || std::string(grade) == "好"))
@@ -149,10 +138,7 @@ void check_generic_events(Context& ctx) {
         f.warning(name, grade, "unknown grade: only 好, 中 and 坏 are rolled");
         continue;
       }
-      if (!rec.is_object()) {
-        f.error(name, grade, "must be an object {text, attributes}, found " + kind(rec));
-        continue;
-      }
+      if (!f.require_object(rec, name, grade, "must be an object {text, attributes}")) continue;
       const Json* t = member(rec, "text");
       if (!t || !text(*t)) {
         f.error(name, grade + ".text", "needs the outcome text of the result popup");

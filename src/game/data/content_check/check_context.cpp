@@ -28,6 +28,26 @@ bool Context::asset_exists(std::string_view relative) const {
   return std::filesystem::is_regular_file(assets_ / std::filesystem::path(std::string(relative)), ec);
 }
 
+const Json* FileCheck::top_object(std::string_view expected) {
+  const Json* d = doc();
+  if (!d || d->is_object()) return d;
+  error("", "", "top level must be " + std::string(expected) + ", found " + kind(*d));
+  return nullptr;
+}
+
+const Json* FileCheck::top_list(std::string_view expected) {
+  const Json* d = doc();
+  if (!d || d->is_array()) return d;
+  error("", "", "top level must be " + std::string(expected) + ", found " + kind(*d));
+  return nullptr;
+}
+
+bool FileCheck::require_object(const Json& value, std::string record, std::string field, std::string_view rule) {
+  if (value.is_object()) return true;
+  error(std::move(record), std::move(field), std::string(rule) + ", found " + kind(value));
+  return false;
+}
+
 std::string kind(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "null";

@@ -53,6 +53,14 @@ class FileCheck {
   }
   Context& ctx() { return ctx_; }
 
+  // The file's top level when the file is present and its top level is an
+  // object (a list); another top level is reported as "top level must be
+  // <expected>, found <kind>" and gives null, as does a missing file.
+  const Json* top_object(std::string_view expected);
+  const Json* top_list(std::string_view expected);
+  // Whether `value` is an object; otherwise reports "<rule>, found <kind>".
+  bool require_object(const Json& value, std::string record, std::string field, std::string_view rule);
+
  private:
   Context& ctx_;
   std::string file_;

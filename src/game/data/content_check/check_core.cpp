@@ -28,22 +28,15 @@ long long config_value(const Context& ctx, std::string_view key, long long dflt)
 
 void check_attributes(Context& ctx) {
   FileCheck f(ctx, "attributes.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of attribute key -> {display_name, min_value, max_value}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of attribute key -> {display_name, min_value, max_value}, found " + kind(*d));
-    return;
-  }
   for (const auto& [key, rec] : d->items()) {
     if (!is_any_key(key)) {
       f.error(key, "", "unknown attribute key; keys are the 16 attributes (" + attribute_key_list() +
                            ") and the resources money, energy, health, feeling, reputation, tired");
       continue;
     }
-    if (!rec.is_object()) {
-      f.error(key, "", "record must be an object with display_name, min_value and max_value, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, key, "", "record must be an object with display_name, min_value and max_value")) continue;
     const std::string fixed(fixed_display_name(key));
     const Json* name = member(rec, "display_name");
     if (!name || !text(*name)) {
@@ -92,12 +85,8 @@ void check_attributes(Context& ctx) {
 
 void check_game_config(Context& ctx) {
   FileCheck f(ctx, "game_config.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of key -> {\"value\": ...}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of key -> {\"value\": ...}, found " + kind(*d));
-    return;
-  }
   static const std::vector<std::string_view> known = {
       "player_attr_min", "player_attr_max", "start_money", "start_energy", "start_health", "start_feeling",
       "start_tired", "start_reputation", "jingyingdian", "foodpay", "npc_attr_min", "npc_attr_max",
@@ -144,12 +133,8 @@ void check_game_config(Context& ctx) {
 
 void check_names(Context& ctx) {
   FileCheck f(ctx, "names.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object {\"surnames\": [...], \"given_names\": [...]}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object {\"surnames\": [...], \"given_names\": [...]}, found " + kind(*d));
-    return;
-  }
   auto weight_of = [&](const Json& rec, const std::string& label) -> long long {
     const Json* fr = member(rec, "frequency");
     if (!fr) return 50;
@@ -237,10 +222,7 @@ void check_lihui(Context& ctx) {
   for (const auto& [key, rec] : d->items()) {
     const std::string label = d->is_array() ? element_label(i, rec, "") : key;
     ++i;
-    if (!rec.is_object()) {
-      f.error(label, "", "entry must be an object {gender, part, index, path}, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, label, "", "entry must be an object {gender, part, index, path}")) continue;
     const Json* g = member(rec, "gender");
     const Json* p = member(rec, "part");
     const Json* path = member(rec, "path");
@@ -336,12 +318,8 @@ void check_unread_files(Context& ctx) {
 
 void check_talents(Context& ctx) {
   FileCheck f(ctx, "talents.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of talent name -> record");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of talent name -> record, found " + kind(*d));
-    return;
-  }
   if (d->empty()) {
     f.warning("", "", "no talents: the game falls back to its two built-in talents");
     return;
@@ -349,10 +327,7 @@ void check_talents(Context& ctx) {
   int tiers[3] = {0, 0, 0};  // top, middle, common
   std::set<std::string> ids;
   for (const auto& [name, rec] : d->items()) {
-    if (!rec.is_object()) {
-      f.error(name, "", "record must be an object, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, name, "", "record must be an object")) continue;
     const Json* cost = member(rec, "cost");
     const Json* type = member(rec, "type");
     if (!cost || !is_whole(*cost)) {
@@ -391,12 +366,8 @@ void check_talents(Context& ctx) {
 
 void check_families(Context& ctx) {
   FileCheck f(ctx, "families.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of family name -> record");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of family name -> record, found " + kind(*d));
-    return;
-  }
   static const std::vector<std::string_view> fixed = {"贫困家庭", "一般家庭", "小资家庭"};
   for (auto name : fixed)
     if (!member(*d, name)) f.error(std::string(name), "", "missing: the family screen would show 100, 100 and 0 for it");
@@ -405,10 +376,7 @@ void check_families(Context& ctx) {
       f.warning(name, "", "ignored: only 贫困家庭, 一般家庭 and 小资家庭 are offered");
       continue;
     }
-    if (!rec.is_object()) {
-      f.error(name, "", "record must be an object, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, name, "", "record must be an object")) continue;
     const Json* cost = member(rec, "cost");
     const Json* money = member(rec, "money");
     if (!cost || !is_whole(*cost)) {
@@ -442,12 +410,8 @@ void check_families(Context& ctx) {
 
 void check_questions(Context& ctx) {
   FileCheck f(ctx, "questions.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_list("a list of questions");
   if (!d) return;
-  if (!d->is_array()) {
-    f.error("", "", "top level must be a list of questions, found " + kind(*d));
-    return;
-  }
   if (d->size() < 10)
     f.error("", "", "only " + std::to_string(d->size()) + " questions; the entrance exam draws 10");
   else if (d->size() < 50)
@@ -457,10 +421,7 @@ void check_questions(Context& ctx) {
   for (std::size_t i = 0; i < d->size(); ++i) {
     const Json& rec = (*d)[i];
     const std::string label = element_label(i, rec, "id");
-    if (!rec.is_object()) {
-      f.error(label, "", "question must be an object {question, options, answer}, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, label, "", "question must be an object {question, options, answer}")) continue;
     const Json* q = member(rec, "question");
     if (!q || !text(*q))
       f.error(label, "question", "needs the question text");
@@ -512,22 +473,15 @@ void check_questions(Context& ctx) {
 
 void check_universities(Context& ctx) {
   FileCheck f(ctx, "universities.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_list("a list of {category, name, min_score}");
   if (!d) return;
-  if (!d->is_array()) {
-    f.error("", "", "top level must be a list of {category, name, min_score}, found " + kind(*d));
-    return;
-  }
   std::map<std::string, long long> threshold;
   std::map<std::string, int> names_per_category;
   std::set<std::string> names;
   for (std::size_t i = 0; i < d->size(); ++i) {
     const Json& rec = (*d)[i];
     const std::string label = element_label(i, rec, "name");
-    if (!rec.is_object()) {
-      f.error(label, "", "row must be an object, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, label, "", "row must be an object")) continue;
     const Json* c = member(rec, "category");
     const Json* n = member(rec, "name");
     const Json* s = member(rec, "min_score");

@@ -64,10 +64,7 @@ void check_endings(Context& ctx) {
   for (std::size_t i = 0; i < list->size(); ++i) {
     const Json& e = (*list)[i];
     const std::string label = element_label(i, e, "name");
-    if (!e.is_object()) {
-      f.error(label, "", "ending must be an object, found " + kind(e));
-      continue;
-    }
+    if (!f.require_object(e, label, "", "ending must be an object")) continue;
     const Json* n = member(e, "name");
     if (!n || !text(*n))
       f.error(label, "name", "needs a name: endings are identified by name, and an empty one becomes 未知结局");

@@ -27,22 +27,15 @@ const Limit kLimits[] = {
 
 void check_achievements(Context& ctx) {
   FileCheck f(ctx, "achievements.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_list("a list of achievements");
   if (!d) return;
-  if (!d->is_array()) {
-    f.error("", "", "top level must be a list of achievements, found " + kind(*d));
-    return;
-  }
   const Json* shop = ctx.doc("shop_items.json");
   const long long shop_items = shop && shop->is_array() ? static_cast<long long>(shop->size()) : -1;
   std::set<long long> ids;
   for (std::size_t i = 0; i < d->size(); ++i) {
     const Json& a = (*d)[i];
     std::string label = element_label(i, a, "id");
-    if (!a.is_object()) {
-      f.error(label, "", "achievement must be an object, found " + kind(a));
-      continue;
-    }
+    if (!f.require_object(a, label, "", "achievement must be an object")) continue;
     const Json* id = member(a, "id");
     std::optional<long long> number;
     if (id && is_whole(*id)) {
@@ -154,21 +147,14 @@ void check_achievements(Context& ctx) {
 
 void check_shop_items(Context& ctx) {
   FileCheck f(ctx, "shop_items.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_list("a list of items; the shop logs Shop JSON Parse Error or shows nothing");
   if (!d) return;
-  if (!d->is_array()) {
-    f.error("", "", "top level must be a list of items; the shop logs Shop JSON Parse Error or shows nothing, found " + kind(*d));
-    return;
-  }
   std::map<std::string, std::string> requirement;  // id -> required id
   std::map<std::string, std::string> labels;
   for (std::size_t i = 0; i < d->size(); ++i) {
     const Json& it = (*d)[i];
     const std::string label = element_label(i, it, "id");
-    if (!it.is_object()) {
-      f.error(label, "", "item must be an object, found " + kind(it));
-      continue;
-    }
+    if (!f.require_object(it, label, "", "item must be an object")) continue;
     const Json* id = member(it, "id");
     if (!id || !text(*id)) {
       f.error(label, "id", "needs a text id; ownership is recorded by it");

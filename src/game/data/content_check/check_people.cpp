@@ -10,12 +10,8 @@ namespace veltrano::content::detail {
 
 void check_npc_config(Context& ctx) {
   FileCheck f(ctx, "npc_config.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of key -> number or {\"value\": number}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of key -> number or {\"value\": number}, found " + kind(*d));
-    return;
-  }
   static const std::vector<std::string_view> known = {
       "gift_cost_min", "gift_cost", "gift_cost_max", "affection_gift_increase_min", "affection_gift_increase",
       "affection_gift_increase_max", "gift_return_min", "gift_return_max"};
@@ -47,12 +43,8 @@ void check_npc_config(Context& ctx) {
 
 void check_dating_events(Context& ctx) {
   FileCheck f(ctx, "dating_events.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object {\"good\": [...], \"medium\": [...], \"bad\": [...]}");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object {\"good\": [...], \"medium\": [...], \"bad\": [...]}, found " + kind(*d));
-    return;
-  }
   for (const char* cls : {"good", "medium", "bad"}) {
     const Json* list = member(*d, cls);
     if (!list || !list->is_array() || list->empty())
@@ -68,10 +60,7 @@ void check_dating_events(Context& ctx) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Json& ev = list[i];
       const std::string label = cls + element_label(i, ev, "");
-      if (!ev.is_object()) {
-        f.error(label, "", "event must be an object {event_text, attribute_effects}, found " + kind(ev));
-        continue;
-      }
+      if (!f.require_object(ev, label, "", "event must be an object {event_text, attribute_effects}")) continue;
       const Json* t = member(ev, "event_text");
       if (!t || !text(*t)) {
         f.error(label, "event_text", "needs the text of what happens on the date");
@@ -110,12 +99,8 @@ void check_dating_events(Context& ctx) {
 
 void check_npc_triggers(Context& ctx) {
   FileCheck f(ctx, "npc_triggers.json");
-  const Json* d = f.doc();
+  const Json* d = f.top_object("an object of trigger type -> settings");
   if (!d) return;
-  if (!d->is_object()) {
-    f.error("", "", "top level must be an object of trigger type -> settings, found " + kind(*d));
-    return;
-  }
   for (const char* t : {"first_dorm", "first_academy"})
     if (!member(*d, t))
       f.error(t, "", std::string("missing: the first visit of ") + (std::string(t) == "first_dorm" ? "宿舍" : "学院") +
@@ -127,10 +112,7 @@ void check_npc_triggers(Context& ctx) {
       f.warning(type, "", "not a trigger type the game uses (first_dorm, first_academy, plaza_stroll_new, plaza_stroll_meet)");
       continue;
     }
-    if (!rec.is_object()) {
-      f.error(type, "", "must be an object {popup_text, npc_count, affection_change}, found " + kind(rec));
-      continue;
-    }
+    if (!f.require_object(rec, type, "", "must be an object {popup_text, npc_count, affection_change}")) continue;
     if (const Json* t = member(rec, "popup_text")) {
       if (!t->is_string()) {
         f.error(type, "popup_text", "must be text, found " + kind(*t));
