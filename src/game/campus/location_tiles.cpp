@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 #include "game/events/event_manager.h"
@@ -29,7 +30,18 @@ constexpr std::pair<std::string_view, std::string_view> PICTURES[] = {
     {"看演唱会", "xuexichangge"}, {"艺术馆", "yishuguan"},       {"看艺术展", "xuexihuihua"},
     {"兼职", "dangqunyan"},       {"公园", "gongyuan"},          {"散步", "xianguang"},
     {"公益活动", "gongyihuodong"}, {"办公楼", "bangonglou"},     {"实习", "bangonglou"},
+    {LEAVE, "likai"},
 };
+constexpr std::string_view FALLBACK_PICTURE = "guangchang";
+
+std::string picture_path(std::string_view word) { return "UI/LOCATION/" + std::string(word) + ".png"; }
+
+// "" for an entry without a picture of its own.
+std::string_view picture_word(std::string_view name) {
+  for (const auto& [entry, word] : PICTURES)
+    if (entry == name) return word;
+  return {};
+}
 
 // Actions that open a screen of their own: their costs are told there.
 constexpr std::array<std::string_view, 8> NO_ICONS{"学生会", "举办活动", "参加活动", "购物",
@@ -47,10 +59,16 @@ bool any_grade_costs_money(const Value& record) {
 }  // namespace
 
 std::string tile_picture(std::string_view name) {
-  if (name == LEAVE) return "UI/LOCATION/likai.png";
-  for (const auto& [entry, word] : PICTURES)
-    if (entry == name) return "UI/LOCATION/" + std::string(word) + ".png";
-  return "UI/LOCATION/guangchang.png";
+  const std::string_view word = picture_word(name);
+  return picture_path(word.empty() ? FALLBACK_PICTURE : word);
+}
+
+bool has_own_tile_picture(std::string_view name) { return !picture_word(name).empty(); }
+
+std::vector<std::string> tile_pictures() {
+  std::set<std::string> paths{picture_path(FALLBACK_PICTURE)};
+  for (const auto& [entry, word] : PICTURES) paths.insert(picture_path(word));
+  return {paths.begin(), paths.end()};
 }
 
 std::string tile_background(std::string_view style) {

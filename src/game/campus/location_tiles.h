@@ -3,6 +3,7 @@
 // background by style, and the cost icons that tell what an action spends.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -31,6 +32,10 @@ struct Tile {
 
 // "UI/LOCATION/<word>.png"; "离开" likai, an unknown name guangchang.
 std::string tile_picture(std::string_view name);
+// Whether the entry has a picture of its own rather than the fallback.
+bool has_own_tile_picture(std::string_view name);
+// Every picture a tile can show, the fallback included, each once.
+std::vector<std::string> tile_pictures();
 std::string tile_background(std::string_view style);
 // Only actions show costs; `events` may be null.
 CostIcons tile_cost_icons(const EventManager* events, std::string_view name, std::string_view style);

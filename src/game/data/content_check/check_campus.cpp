@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "game/campus/location_tiles.h"
 #include "game/data/content_check/check_context.h"
 #include "game/data/content_check/tables.h"
 
@@ -57,8 +58,8 @@ void check_locations(Context& ctx) {
         f.error(key, field, "\"离开\" is added by the game to every menu; do not list it");
         continue;
       }
-      if (tile_picture(entry).empty())
-        f.warning(key, field, in_quotes(entry) + " has no tile picture of its own and shows UI/LOCATION/guangchang.png");
+      if (!has_own_tile_picture(entry))
+        f.warning(key, field, in_quotes(entry) + " has no tile picture of its own and shows " + tile_picture(entry));
       if (is_top_menu(key)) {
         listed_places.insert(entry);
         if (!member(*events, entry)) f.error(key, field, "place " + in_quotes(entry) + " has no menu of its own; add a key " + in_quotes(entry));

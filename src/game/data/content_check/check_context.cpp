@@ -1,6 +1,7 @@
 #include "game/data/content_check/check_context.h"
 
 #include "engine/text.h"
+#include "game/campus/location_menu.h"
 #include "game/data/content_check/tables.h"
 
 namespace veltrano::content::detail {
@@ -133,21 +134,16 @@ const std::vector<std::string>* Menu::find(std::string_view key) const {
 Menu effective_menu(const Context& ctx) {
   Menu menu;
   const Json* d = ctx.doc("locations.json");
-  if (d && d->is_object()) {
-    auto it = d->find("location_events");
-    if (it != d->end() && it->is_object() && !it->empty()) {
-      menu.from_file = true;
-      for (const auto& [key, list] : it->items()) {
-        std::vector<std::string> entries;
-        if (list.is_array())
-          for (const auto& e : list)
-            if (e.is_string()) entries.push_back(e.get<std::string>());
-        menu.lists.emplace_back(key, std::move(entries));
-      }
-      return menu;
-    }
+  const Json* from_file = d ? member(*d, "location_events") : nullptr;
+  menu.from_file = from_file && from_file->is_object() && !from_file->empty();
+  const Json lists = menu.from_file ? *from_file : built_in_location_events();
+  for (const auto& [key, list] : lists.items()) {
+    std::vector<std::string> entries;
+    if (list.is_array())
+      for (const auto& e : list)
+        if (e.is_string()) entries.push_back(e.get<std::string>());
+    menu.lists.emplace_back(key, std::move(entries));
   }
-  menu.lists = built_in_menu();
   return menu;
 }
 

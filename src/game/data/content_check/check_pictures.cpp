@@ -2,6 +2,7 @@
 // warning: each has a fallback or simply stays blank or silent.
 #include <map>
 
+#include "game/campus/location_tiles.h"
 #include "game/data/content_check/check_context.h"
 #include "game/data/content_check/tables.h"
 
@@ -13,8 +14,7 @@ void check_pictures(Context& ctx) {
     std::string when_missing;
   };
   std::vector<Named> named;
-  for (const auto& file : tile_picture_files())
-    named.push_back({"UI/LOCATION/" + file + ".png", "the menu tile has no picture"});
+  for (const auto& path : tile_pictures()) named.push_back({path, "the menu tile has no picture"});
   for (int i = 1; i <= 3; ++i)
     named.push_back({"UI/new_ui/event_di_0" + std::to_string(i) + ".png", "menu tiles have no background"});
   for (const char* icon : {"CourseSelect", "SendResume", "Email", "consume", "Draw", "Code", "Write", "WatchVideo", "Play"})

@@ -1,8 +1,6 @@
 #include "game/data/content_check/tables.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace veltrano::content::detail {
 
@@ -100,44 +98,6 @@ const std::vector<std::string_view>& required_shop_ids() {
   return v;
 }
 
-namespace {
-const std::map<std::string_view, std::string_view>& tile_table() {
-  static const std::map<std::string_view, std::string_view> m = {
-      {"学校", "xueyuan"},         {"图书馆", "tushuguan"},      {"电脑", "xuexijisuanji"},
-      {"复习", "xuexixiezuo"},     {"读书", "dushu"},            {"勤工俭学", "dangqunyan"},
-      {"学院", "xueyuan"},         {"上课", "xuexixiezuo"},      {"学生会", "xueshenghui"},
-      {"食堂", "shitang"},         {"吃饭", "chifan"},           {"宿舍", "sushe"},
-      {"休息", "xiuxi"},           {"活动中心", "huodongzhongxin"}, {"外语角", "waiyujiao"},
-      {"参加活动", "canjiahuodong"}, {"举办活动", "jubanhuodong"}, {"广场", "guangchang"},
-      {"闲逛", "xianguang"},       {"医务室", "yiwushi"},        {"听取评价", "tingqupingjia"},
-      {"社团", "shetuan"},         {"我的社团", "wodeshetuan"},  {"社团活动", "canjiahuodong"},
-      {"操场", "caochang"},        {"运动", "yundong"},          {"商城", "gouwu"},
-      {"购物", "gouwu"},           {"美容", "meirong"},          {"按摩", "anmo"},
-      {"培训机构", "peixunjigou"}, {"学习绘画", "xuexihuihua"},  {"学习唱歌", "xuexichangge"},
-      {"学习计算机", "xuexijisuanji"}, {"学习写作", "xuexixiezuo"}, {"游乐园", "youleyuan"},
-      {"游玩", "youwan"},          {"剧场", "juchang"},          {"看演出", "kanyanchu"},
-      {"当群演", "dangqunyan"},    {"体育馆", "tiyuguan"},       {"看比赛", "kanbisai"},
-      {"看演唱会", "xuexichangge"}, {"艺术馆", "yishuguan"},     {"看艺术展", "xuexihuihua"},
-      {"兼职", "dangqunyan"},      {"公园", "gongyuan"},         {"散步", "xianguang"},
-      {"公益活动", "gongyihuodong"}, {"办公楼", "bangonglou"},   {"实习", "bangonglou"},
-      {"离开", "likai"},
-  };
-  return m;
-}
-}  // namespace
-
-std::string_view tile_picture(std::string_view entry) {
-  auto it = tile_table().find(entry);
-  return it == tile_table().end() ? std::string_view() : it->second;
-}
-
-std::vector<std::string> tile_picture_files() {
-  std::set<std::string> files;
-  for (const auto& [entry, file] : tile_table()) files.insert(std::string(file));
-  files.insert("guangchang");  // the fallback of unknown names
-  return {files.begin(), files.end()};
-}
-
 const std::vector<std::pair<std::string_view, std::string_view>>& life_view_groups() {
   static const std::vector<std::pair<std::string_view, std::string_view>> v = {
       {"step_by_step", "follow_heart"},
@@ -174,30 +134,6 @@ const std::vector<std::string_view>& achievement_kinds() {
 }
 const std::vector<std::string_view>& job_targets() {
   static const std::vector<std::string_view> v = {"勤工俭学", "兼职", "群演"};
-  return v;
-}
-
-const std::vector<std::pair<std::string, std::vector<std::string>>>& built_in_menu() {
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> v = {
-      {"校内", {"图书馆", "学院", "食堂", "宿舍", "活动中心", "广场", "社团", "操场"}},
-      {"校外", {"商城", "培训机构", "游乐园", "剧场", "体育馆", "艺术馆", "公园", "办公楼"}},
-      {"图书馆", {"电脑", "复习", "读书", "勤工俭学"}},
-      {"学院", {"上课", "学生会"}},
-      {"食堂", {"吃饭", "勤工俭学"}},
-      {"宿舍", {"电脑", "休息"}},
-      {"活动中心", {"外语角", "参加活动", "举办活动"}},
-      {"广场", {"闲逛", "医务室", "听取评价"}},
-      {"社团", {"我的社团", "社团活动"}},
-      {"操场", {"运动"}},
-      {"商城", {"购物", "美容", "按摩"}},
-      {"培训机构", {"学习绘画", "学习唱歌", "学习计算机", "学习写作"}},
-      {"游乐园", {"游玩"}},
-      {"剧场", {"看演出", "当群演"}},
-      {"体育馆", {"看比赛", "看演唱会"}},
-      {"艺术馆", {"看艺术展", "兼职"}},
-      {"公园", {"散步", "公益活动"}},
-      {"办公楼", {"实习"}},
-  };
   return v;
 }
 

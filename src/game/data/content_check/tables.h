@@ -40,11 +40,6 @@ bool is_training_event(std::string_view name);
 const std::vector<std::pair<std::string_view, std::string_view>>& pastime_apps();
 const std::vector<std::string_view>& required_shop_ids();
 
-// Tile picture file (without folder and extension) of a menu entry, "" when
-// the entry has none and shows the fallback.
-std::string_view tile_picture(std::string_view entry);
-std::vector<std::string> tile_picture_files();
-
 // Life-philosophy option ids, two per group.
 const std::vector<std::pair<std::string_view, std::string_view>>& life_view_groups();
 bool is_life_view(std::string_view id);
@@ -56,9 +51,6 @@ bool is_category(std::string_view c);
 
 const std::vector<std::string_view>& achievement_kinds();
 const std::vector<std::string_view>& job_targets();
-
-// Fixed menu used when locations.json gives none.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& built_in_menu();
 
 bool contains(const std::vector<std::string_view>& list, std::string_view s);
 
