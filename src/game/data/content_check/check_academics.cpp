@@ -121,7 +121,7 @@ void check_courses(Context& ctx) {
     f.warning("", "credits", "at most " + std::to_string(best) + " credits can be earned; a single failed course may cost graduation");
 
   std::vector<std::string> never;
-  for (const auto& a : skill_attributes())
+  for (const auto& a : ALL_ATTRS)
     if (!raised.count(std::string(a.name))) never.emplace_back(a.name);
   if (!never.empty() && !courses.empty())
     f.warning("", "increase_attr_type", "no course raises " + join(never) + "; students focused on it have no class to take");

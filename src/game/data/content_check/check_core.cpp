@@ -37,7 +37,7 @@ void check_attributes(Context& ctx) {
       continue;
     }
     if (!f.require_object(rec, key, "", "record must be an object with display_name, min_value and max_value")) continue;
-    const std::string fixed(fixed_display_name(key));
+    const std::string fixed(attr_name_of_key(key));
     const Json* name = member(rec, "display_name");
     if (!name || !text(*name)) {
       f.error(key, "display_name", "needs a non-empty text display name (the label of every change line), e.g. " + in_quotes(fixed));
@@ -76,11 +76,13 @@ void check_attributes(Context& ctx) {
     f.error("energy", "max_value", hi->dump() + " is below the weekly refill of 7 action points; use 7");
   if (const Json* lo = bound("feeling", "min_value"); lo && lo->get<double>() > 0)
     f.warning("feeling", "min_value", lo->dump() + " keeps mood above 0, so the depression leave can never happen; use 0");
-  for (const auto* list : {&skill_attributes(), &resources()})
-    for (const auto& a : *list)
-      if (!member(*d, a.key))
-        f.warning(std::string(a.key), "", "no record: change lines show the bare key and the built-in bounds apply; add {\"display_name\": " +
-                                              in_quotes(a.name) + "}");
+  auto warn_unrecorded = [&](const AttrName& a) {
+    if (!member(*d, a.key))
+      f.warning(std::string(a.key), "", "no record: change lines show the bare key and the built-in bounds apply; add {\"display_name\": " +
+                                            in_quotes(a.name) + "}");
+  };
+  for (const auto& a : ALL_ATTRS) warn_unrecorded(a);
+  for (const auto& a : OTHER_ATTRS) warn_unrecorded(a);
 }
 
 void check_game_config(Context& ctx) {

@@ -27,7 +27,7 @@ std::optional<long long> salary_midpoint(const Json& rec) {
 std::optional<double> attribute_cap(const Context& ctx, std::string_view name) {
   const Json* attrs = ctx.doc("attributes.json");
   if (!attrs) return std::nullopt;
-  for (const auto& a : skill_attributes()) {
+  for (const auto& a : ALL_ATTRS) {
     if (a.name != name) continue;
     const Json* rec = member(*attrs, a.key);
     const Json* hi = rec ? member(*rec, "max_value") : nullptr;

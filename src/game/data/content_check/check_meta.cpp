@@ -90,7 +90,7 @@ void check_achievements(Context& ctx) {
       } else {
         if (attrs->empty()) f.warning(label, "condition.attrs", "empty: holds at the first check");
         for (const auto& [key, v] : attrs->items()) {
-          if (!is_attribute_key(key))
+          if (!is_attr_key(key))
             f.error(label, "condition.attrs." + key, "not one of the 16 attributes (" + attribute_key_list() + "); resources read 0 here");
           if (!is_whole(v)) f.error(label, "condition.attrs." + key, "minimum must be a whole number, found " + kind(v));
         }
@@ -104,7 +104,7 @@ void check_achievements(Context& ctx) {
       } else {
         if (attrs->empty()) f.warning(label, "condition.attrs", "empty: holds at the first check");
         for (const auto& key : *attrs)
-          if (!key.is_string() || !is_attribute_key(key.get<std::string>()))
+          if (!key.is_string() || !is_attr_key(key.get<std::string>()))
             f.error(label, "condition.attrs", key.dump() + " is not one of the 16 attributes (" + attribute_key_list() + ")");
       }
       need_whole("value");

@@ -80,9 +80,9 @@ void check_dating_events(Context& ctx) {
       bool any_negative = false, any_positive = false;
       for (const auto& [key, value] : eff->items()) {
         const std::string field = "attribute_effects." + key;
-        if (is_resource_key(key))
+        if (is_other_attr_key(key))
           f.warning(label, field, "resources are skipped silently on dates; only the 16 attributes change");
-        else if (!is_attribute_key(key))
+        else if (!is_attr_key(key))
           f.error(label, field, "unknown key; use one of " + attribute_key_list());
         if (!value.is_number()) {
           f.error(label, field, "must be a number, found " + kind(value));

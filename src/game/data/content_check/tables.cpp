@@ -4,32 +4,10 @@
 
 namespace veltrano::content::detail {
 
-const std::vector<AttrName>& skill_attributes() {
-  static const std::vector<AttrName> v = {
-      {"meili", "魅力"},    {"tizhi", "体质"},   {"zhishang", "智商"}, {"qingshang", "情商"},
-      {"yongqi", "勇气"},   {"shenmei", "审美"}, {"ganshou", "感受"},  {"pinde", "品德"},
-      {"sheji", "设计"},    {"yinyue", "音乐"},  {"jisuanji", "计算机"}, {"guanli", "管理"},
-      {"yundong", "运动"},  {"biaoyan", "表演"}, {"xiezuo", "写作"},   {"waiyu", "外语"},
-  };
-  return v;
-}
-
-const std::vector<AttrName>& resources() {
-  static const std::vector<AttrName> v = {
-      {"money", "金钱"}, {"energy", "行动点"}, {"health", "健康"},
-      {"feeling", "心情"}, {"reputation", "声望"}, {"tired", "疲劳"},
-  };
-  return v;
-}
-
 namespace {
-template <typename F>
-bool any_of(const std::vector<AttrName>& v, F f) {
-  return std::any_of(v.begin(), v.end(), f);
-}
-std::string list_of(const std::vector<AttrName>& v, bool names) {
+std::string list_of(bool names) {
   std::string out;
-  for (const auto& a : v) {
+  for (const auto& a : ALL_ATTRS) {
     if (!out.empty()) out += ", ";
     out += names ? a.name : a.key;
   }
@@ -37,27 +15,13 @@ std::string list_of(const std::vector<AttrName>& v, bool names) {
 }
 }  // namespace
 
-bool is_attribute_key(std::string_view key) {
-  return any_of(skill_attributes(), [&](const AttrName& a) { return a.key == key; });
-}
-bool is_resource_key(std::string_view key) {
-  return any_of(resources(), [&](const AttrName& a) { return a.key == key; });
-}
-bool is_any_key(std::string_view key) { return is_attribute_key(key) || is_resource_key(key); }
-bool is_attribute_name(std::string_view name) {
-  return any_of(skill_attributes(), [&](const AttrName& a) { return a.name == name; });
-}
+bool is_any_key(std::string_view key) { return is_attr_key(key) || is_other_attr_key(key); }
+bool is_attribute_name(std::string_view name) { return !attr_key_of_name(name).empty(); }
 bool is_resource_name(std::string_view name) {
-  return name == "精力" || any_of(resources(), [&](const AttrName& a) { return a.name == name; });
+  return name == "精力" || std::any_of(OTHER_ATTRS.begin(), OTHER_ATTRS.end(), [&](const AttrName& a) { return a.name == name; });
 }
-std::string_view fixed_display_name(std::string_view key) {
-  for (const auto* list : {&skill_attributes(), &resources()})
-    for (const auto& a : *list)
-      if (a.key == key) return a.name;
-  return "";
-}
-std::string attribute_key_list() { return list_of(skill_attributes(), false); }
-std::string attribute_name_list() { return list_of(skill_attributes(), true); }
+std::string attribute_key_list() { return list_of(false); }
+std::string attribute_name_list() { return list_of(true); }
 
 const std::vector<std::string_view>& special_handlers() {
   static const std::vector<std::string_view> v = {"上课", "复习", "吃饭", "医务室", "学生会", "电脑",

@@ -5,26 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "game/state/attribute_keys.h"
+
 namespace veltrano::content::detail {
 
-struct AttrName {
-  std::string_view key;   // pinyin key of Global.attrs / other_attrs
-  std::string_view name;  // display name
-};
-
-// The 16 basic and skill attributes, in the game's order.
-const std::vector<AttrName>& skill_attributes();
-// The 6 resources.
-const std::vector<AttrName>& resources();
-
-bool is_attribute_key(std::string_view key);  // one of the 16
-bool is_resource_key(std::string_view key);   // one of the 6
-bool is_any_key(std::string_view key);        // one of the 22
+// The 16 basic and skill attributes (ALL_ATTRS) and the 6 resources
+// (OTHER_ATTRS) are the game's own tables.
+bool is_any_key(std::string_view key);  // one of the 22
 // Chinese display name of one of the 16 attributes (as in courses, talents
 // and endings); resource names do not count.
 bool is_attribute_name(std::string_view name);
+// One of the 6 resources, or 精力 for action points.
 bool is_resource_name(std::string_view name);
-std::string_view fixed_display_name(std::string_view key);  // "" when unknown
 std::string attribute_key_list();
 std::string attribute_name_list();
 
