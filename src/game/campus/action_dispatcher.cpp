@@ -15,6 +15,7 @@ namespace veltrano {
 
 namespace {
 
+using generic_events::ALWAYS_SPECIAL;
 using generic_events::in;
 
 constexpr const char* SICK_MESSAGE = "你生病了，请休息或去看医生。";
@@ -25,8 +26,6 @@ constexpr std::array<std::string_view, 18> SICK_REFUSED{
     "勤工俭学", "食堂勤工俭学", "兼职",     "上课",     "复习",     "运动",
     "公益活动", "实习",         "游玩",     "看演唱会", "看比赛",   "看艺术展",
     "看演出",   "学习绘画",     "学习唱歌", "学习计算机", "学习写作", "外语角"};
-// Generic events by name that still open their own screens.
-constexpr std::array<std::string_view, 3> ALWAYS_SPECIAL{"举办活动", "参加活动", "购物"};
 
 struct SkillGate {
   std::string_view action, attr;

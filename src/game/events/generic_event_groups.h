@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 2> BEAUTY_OR_MASSAGE{"美容", "�
 inline constexpr std::array<std::string_view, 9> PAID_200{
     "学习绘画", "学习唱歌", "学习计算机", "学习写作", "看艺术展", "看演出", "游玩", "看比赛", "看演唱会"};
 inline constexpr std::array<std::string_view, 4> TRAINING{"学习绘画", "学习唱歌", "学习计算机", "学习写作"};
+// Generic events by name that still open their own screens.
+inline constexpr std::array<std::string_view, 3> ALWAYS_SPECIAL{"举办活动", "参加活动", "购物"};
 // Paid for the size of attribute gains; the concert is charged but not here.
 inline constexpr std::array<std::string_view, 10> PAID{
     "美容", "按摩", "学习绘画", "学习唱歌", "学习计算机", "学习写作", "看艺术展", "看演出", "游玩", "看比赛"};

@@ -5,6 +5,7 @@
 
 #include "game/campus/location_tiles.h"
 #include "game/data/content_check/check_context.h"
+#include "game/events/generic_event_groups.h"
 #include "game/data/content_check/tables.h"
 
 namespace veltrano::content::detail {
@@ -166,7 +167,7 @@ void check_generic_events(Context& ctx) {
         const long long v = *whole(value);
         if (key == "money" && v < 0) negative_money = true;
         if (key == "feeling" && v > 0) positive_feeling = true;
-        if (key == "feeling" && is_training_event(name))
+        if (key == "feeling" && generic_events::in(generic_events::TRAINING, name))
           f.warning(name, field, "mood is skipped for training events; this value has no effect");
         if (v == 0) f.warning(name, field, "a change of 0 does nothing and is still listed as 0");
       }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/events/generic_event_groups.h"
+
 namespace veltrano::content::detail {
 
 namespace {
@@ -28,12 +30,8 @@ const std::vector<std::string_view>& special_handlers() {
                                                   "读书", "社团活动", "我的社团", "听取评价", "实习", "闲逛"};
   return v;
 }
-const std::vector<std::string_view>& always_special() {
-  static const std::vector<std::string_view> v = {"举办活动", "参加活动", "购物"};
-  return v;
-}
 bool is_special_action(std::string_view action) {
-  return contains(special_handlers(), action) || contains(always_special(), action) || action == "休息";
+  return contains(special_handlers(), action) || generic_events::in(generic_events::ALWAYS_SPECIAL, action) || action == "休息";
 }
 const std::vector<std::string_view>& required_location_events() {
   static const std::vector<std::string_view> v = {
@@ -45,9 +43,6 @@ const std::vector<std::string_view>& required_location_events() {
 const std::vector<std::string_view>& useless_generic_events() {
   static const std::vector<std::string_view> v = {"举办活动", "参加活动", "购物", "休息"};
   return v;
-}
-bool is_training_event(std::string_view name) {
-  return name == "学习绘画" || name == "学习唱歌" || name == "学习计算机" || name == "学习写作";
 }
 
 const std::vector<std::pair<std::string_view, std::string_view>>& pastime_apps() {

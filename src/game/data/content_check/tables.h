@@ -22,11 +22,9 @@ std::string attribute_name_list();
 
 // Location actions.
 const std::vector<std::string_view>& special_handlers();  // must not be generic events
-const std::vector<std::string_view>& always_special();    // special even with a generic event
 bool is_special_action(std::string_view action);         // handler, always-special, 休息, 闲逛
 const std::vector<std::string_view>& required_location_events();
 const std::vector<std::string_view>& useless_generic_events();
-bool is_training_event(std::string_view name);
 
 // Computer pastime apps and the shop item that unlocks each.
 const std::vector<std::pair<std::string_view, std::string_view>>& pastime_apps();
