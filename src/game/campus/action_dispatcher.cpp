@@ -75,7 +75,7 @@ bool ActionDispatcher::refused_before_costs(const std::string& internal_name) {
     ctx_.float_tip(NO_COURSES);
     return true;
   }
-  if (internal_name == "实习" && !internship_.has_current_job()) {
+  if (internal_name == "实习" && !ctx_.global().has_job()) {
     ctx_.float_tip(NO_JOB);
     return true;
   }
@@ -123,7 +123,7 @@ void ActionDispatcher::handle_special_event(const std::string& action_name, cons
   if (action_name == "吃饭") return everyday_.handle_eat_action();
   if (action_name == "医务室") return everyday_.handle_medical_action();
   if (action_name == "电脑") {
-    if (place_name == "宿舍" && !ctx_.owns_item("laptop")) return ctx_.float_tip("你还未拥有电脑，请在商城中进行购买");
+    if (place_name == "宿舍" && !ctx_.global().has_item("laptop")) return ctx_.float_tip("你还未拥有电脑，请在商城中进行购买");
     return ctx_.open_named("computer", Value{{"location", place_name}}, "main");
   }
   if (action_name == "购物") return ctx_.open_named("shop");

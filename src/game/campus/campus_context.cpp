@@ -1,7 +1,5 @@
 #include "game/campus/campus_context.h"
 
-#include <algorithm>
-
 #include "game/events/event_tip.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
@@ -18,11 +16,6 @@ void CampusContext::change_resource(const std::string& key, long long delta) con
 }
 
 long long CampusContext::attr(const std::string& key) const { return get_int(global().attrs, key); }
-
-bool CampusContext::owns_item(const std::string& item_id) const {
-  const Value& items = global().purchased_items;
-  return items.is_array() && std::find(items.begin(), items.end(), Value(item_id)) != items.end();
-}
 
 void CampusContext::float_tip(const std::string& text) const {
   if (auto* tips = game.tips_manager()) tips->show_float(text);

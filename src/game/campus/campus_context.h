@@ -33,8 +33,6 @@ class CampusContext {
   // Through Global::set_other_attr, with its limits.
   void change_resource(const std::string& key, long long delta) const;
   long long attr(const std::string& key) const;
-  // Whether a shop item was bought in this run.
-  bool owns_item(const std::string& item_id) const;
 
   void float_tip(const std::string& text) const;
   void message(const std::string& text, const std::string& target = "") const;

@@ -7,14 +7,9 @@
 
 namespace veltrano {
 
-bool InternshipAction::has_current_job() const {
-  const Value& job = get(ctx_.global().internship_data, "current_job");
-  return job.is_object() && !job.empty();
-}
-
 void InternshipAction::handle_internship_event() {
   if (ctx_.global().is_player_sick()) return ctx_.message("你生病了，请休息或去看医生。");
-  if (!has_current_job()) return ctx_.float_tip("你当前没有工作，请通过电脑投递简历寻找工作。");
+  if (!ctx_.global().has_job()) return ctx_.float_tip("你当前没有工作，请通过电脑投递简历寻找工作。");
   if (ctx_.resource("energy") < 1) return ctx_.float_tip("行动点不足，实习需要1点精力");
   if (auto* random = ctx_.game.random_event_manager(); random && random->try_trigger_event("实习"))
     return ctx_.redraw();

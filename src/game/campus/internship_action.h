@@ -8,7 +8,6 @@ class InternshipAction {
  public:
   explicit InternshipAction(CampusContext& ctx) : ctx_(ctx) {}
 
-  bool has_current_job() const;
   void handle_internship_event();
 
  private:

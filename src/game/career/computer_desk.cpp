@@ -1,7 +1,5 @@
 #include "game/career/computer_desk.h"
 
-#include <algorithm>
-
 #include "game/academics/class_feedback.h"
 #include "game/academics/course_select.h"
 #include "game/career/computer_email.h"
@@ -53,11 +51,6 @@ void open_unless_closed(Game& game, std::shared_ptr<engine::PopupModel> popup) {
 
 }  // namespace
 
-bool owns_item(const Global& global, const std::string& item_id) {
-  const Value& items = global.purchased_items;
-  return items.is_array() && std::find(items.begin(), items.end(), Value(item_id)) != items.end();
-}
-
 ComputerDesk::ComputerDesk(Game& game, std::string location) : game_(game) { set_location(location); }
 
 void ComputerDesk::set_location(const std::string& place) {
@@ -70,7 +63,7 @@ void ComputerDesk::generate_computer_functions() {
   const Global* global = game_.global();
   for (const AppEntry& e : APP_TABLE) {
     const bool basic = *e.item == '\0';
-    if (!basic && (location_ == LIBRARY || !global || !owns_item(*global, e.item))) continue;
+    if (!basic && (location_ == LIBRARY || !global || !global->has_item(e.item))) continue;
     apps_.push_back({e.name, game_.resources().exists(e.icon) ? e.icon : FALLBACK_ICON});
   }
   changed.emit();

@@ -11,10 +11,6 @@
 namespace veltrano {
 
 class Game;
-class Global;
-
-// Whether the student bought the shop item.
-bool owns_item(const Global& global, const std::string& item_id);
 
 class ComputerDesk : public engine::PopupModel {
  public:

@@ -292,9 +292,7 @@ void InternshipManager::accept_offer(const Value& job_data) {
 
 bool InternshipManager::has_job() const {
   const Global* global = game_.global();
-  if (!global) return false;
-  const Value& job = get(global->internship_data, "current_job");
-  return job.is_object() && !job.empty();
+  return global && global->has_job();
 }
 
 bool InternshipManager::is_unlocked() const {

@@ -268,6 +268,16 @@ bool Global::is_player_sick() const { return to_int(get(other_attrs, "is_sick"),
 
 void Global::set_player_sick(bool value) { other_attrs["is_sick"] = value ? 1 : 0; }
 
+bool Global::has_item(const std::string& item_id) const {
+  return purchased_items.is_array() &&
+         std::find(purchased_items.begin(), purchased_items.end(), Value(item_id)) != purchased_items.end();
+}
+
+bool Global::has_job() const {
+  const Value& job = get(internship_data, "current_job");
+  return job.is_object() && !job.empty();
+}
+
 void Global::apply_weekly_sickness_check() {
   ensure_all_other_attributes_exist();
   const long long tired = other_int("tired", 0);

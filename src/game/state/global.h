@@ -47,6 +47,11 @@ class Global {
   void set_player_sick(bool value);
   void apply_weekly_sickness_check();
 
+  // Whether the shop item was bought in this run.
+  bool has_item(const std::string& item_id) const;
+  // Whether the student holds a job: a non-empty current_job record.
+  bool has_job() const;
+
   void set_current_viewing_npc_id(const std::string& id) { current_viewing_npc_id = id; }
   const std::string& get_current_viewing_npc_id() const { return current_viewing_npc_id; }
 

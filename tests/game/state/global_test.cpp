@@ -171,6 +171,30 @@ TEST_F(GlobalTest, WeeklySicknessCheckCostsHealthAndMakesSick) {
   EXPECT_EQ(global->other_int("health"), 72);
 }
 
+TEST_F(GlobalTest, ItemsAndJobsAreReadFromDamagedRecordsAsNone) {
+  const struct {
+    Value purchased;
+    bool has_laptop;
+  } items[] = {{Value{"soft_code", "laptop"}, true}, {Value{"soft_code"}, false},
+               {Value::array(), false},             {Value{{"laptop", true}}, false},
+               {Value("laptop"), false}};
+  for (const auto& c : items) {
+    global->purchased_items = c.purchased;
+    EXPECT_EQ(global->has_item("laptop"), c.has_laptop) << c.purchased.dump();
+  }
+  const struct {
+    Value job;
+    bool holds;
+  } jobs[] = {{Value{{"position", "实习生"}}, true}, {Value::object(), false},
+              {Value("实习生"), false},               {Value(), false}};
+  for (const auto& c : jobs) {
+    global->internship_data["current_job"] = c.job;
+    EXPECT_EQ(global->has_job(), c.holds) << c.job.dump();
+  }
+  global->internship_data = Value::array();
+  EXPECT_FALSE(global->has_job());
+}
+
 TEST_F(GlobalTest, CalculateWeekNamesTermAndWeek) {
   const std::pair<int, const char*> cases[] = {
       {1, "大一上 第1周"}, {9, "大一下 第1周"}, {64, "大四下 第8周"}, {65, "大四下 第1周"}, {0, "无效周数"}};
