@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/academics/course_rules.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_context.h"
 #include "game/events/event_manager.h"
@@ -19,7 +20,6 @@ using generic_events::ALWAYS_SPECIAL;
 using generic_events::in;
 
 constexpr const char* SICK_MESSAGE = "你生病了，请休息或去看医生。";
-constexpr const char* NO_COURSES = "本学期还未选课，请使用电脑选课。";
 constexpr const char* NO_JOB = "你当前没有工作，请通过电脑投递简历寻找工作。";
 
 constexpr std::array<std::string_view, 18> SICK_REFUSED{
@@ -71,8 +71,8 @@ bool ActionDispatcher::refused_before_costs(const std::string& internal_name) {
   }
   // Class and work need courses and a job before a random event may stand
   // in for them.
-  if (internal_name == "上课" && !review_.check_course_selection_for_class()) {
-    ctx_.float_tip(NO_COURSES);
+  if (internal_name == "上课" && !check_course_selection_for_class(ctx_.global())) {
+    ctx_.float_tip(NO_COURSES_TIP);
     return true;
   }
   if (internal_name == "实习" && !ctx_.global().has_job()) {
@@ -113,11 +113,11 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
 
 void ActionDispatcher::handle_special_event(const std::string& action_name, const std::string& place_name) {
   if (action_name == "上课") {
-    if (!review_.check_course_selection_for_class()) return ctx_.float_tip(NO_COURSES);
+    if (!check_course_selection_for_class(ctx_.global())) return ctx_.float_tip(NO_COURSES_TIP);
     return ctx_.open_named("have_class", Value{{"mode", "class"}}, "main");
   }
   if (action_name == "复习") {
-    if (!review_.check_course_selection_for_class()) return ctx_.float_tip(NO_COURSES);
+    if (!check_course_selection_for_class(ctx_.global())) return ctx_.float_tip(NO_COURSES_TIP);
     return review_.handle_review_event();
   }
   if (action_name == "吃饭") return everyday_.handle_eat_action();

@@ -2,33 +2,24 @@
 
 #include <fmt/printf.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/academics/course_rules.h"
+#include "game/academics/course_scores.h"
 #include "game/campus/campus_context.h"
 #include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {
 
-bool CourseReview::check_course_selection_for_class() const {
-  const Value& chosen = get(ctx_.global().course_selection, "selected_courses");
-  return chosen.is_array() && chosen.size() == 5;
-}
-
 void CourseReview::handle_review_event() {
   Global& global = ctx_.global();
   if (ctx_.resource("energy") < 1) return ctx_.float_tip("行动点不足，请进入下周");
-  if (!global.course_estimated_scores.is_object()) global.course_estimated_scores = Value::object();
-  Value& scores = global.course_estimated_scores;
-
-  std::vector<std::string> candidates;
-  for (const Value& course : get(global.course_selection, "selected_courses")) {
-    const std::string name = to_text(course);
-    if (!has(scores, name)) scores[name] = 0;
-    if (to_int(scores[name]) < REVIEW_CEILING) candidates.push_back(name);
-  }
+  CourseScores scores(global);
+  const std::vector<std::string> courses = selected_courses(global);
+  scores.list(courses);
+  const std::vector<std::string> candidates = scores.review_candidates(courses);
   if (candidates.empty()) return ctx_.float_tip("你对本学期课程已经掌握的很熟练了，无需复习");
 
   engine::Rng& rng = ctx_.game.rng();
@@ -42,7 +33,7 @@ void CourseReview::handle_review_event() {
   const long long gain = grade == "好" ? rng.randi_range(25, 35)
                          : grade == "中" ? rng.randi_range(20, 25)
                                          : rng.randi_range(15, 20);
-  scores[course] = std::min(REVIEW_CEILING, to_int(scores[course]) + gain);
+  scores.raise(course, gain, CourseScores::REVIEW_CAP);
   ctx_.result_popup(fmt::sprintf("复习了%s，对该课程学习程度提高了。", course), grade,
                     Value{{"tired", fatigue}, {"feeling", -mood_loss}});
 }
