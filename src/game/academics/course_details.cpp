@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
 #include "game/data/data_manager.h"
 #include "game/game.h"
@@ -58,7 +59,7 @@ void CourseDetails::list_courses() {
   auto listed = [this](const std::string& name) {
     return std::any_of(courses_.begin(), courses_.end(), [&](const Course& c) { return c.name == name; });
   };
-  for (const std::string& name : transcript::selected_courses(*global))
+  for (const std::string& name : selected_courses(*global))
     if (!listed(name)) courses_.push_back({name, false, 0.0});
   for (const std::string& name : texts_of(get(global->course_selection, "passed_courses")))
     if (!listed(name)) courses_.push_back({name, true, latest_gpa(global->transcript_history, name)});

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
 #include "game/calendar/time_manager.h"
 #include "game/data/data_manager.h"
@@ -98,7 +99,7 @@ void TermSummary::work_out_scores() {
   const Global* global = game_.global();
   if (!global) return;
   long long sum = 0;
-  for (const std::string& course : transcript::selected_courses(*global)) {
+  for (const std::string& course : selected_courses(*global)) {
     const long long score = transcript::estimated_score(*global, course);
     scores_.push_back({course, score});
     sum += score;

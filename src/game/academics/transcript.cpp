@@ -1,5 +1,6 @@
 #include "game/academics/transcript.h"
 
+#include "game/academics/course_rules.h"
 #include "game/calendar/time_manager.h"
 #include "game/data/data_manager.h"
 #include "game/game.h"
@@ -26,15 +27,6 @@ long long course_credit(const Game& game, const std::string& course_name) {
 
 long long estimated_score(const Global& global, const std::string& course_name) {
   return get_int(global.course_estimated_scores, course_name, 0);
-}
-
-std::vector<std::string> selected_courses(const Global& global) {
-  std::vector<std::string> names;
-  const Value& selected = get(global.course_selection, "selected_courses");
-  if (!selected.is_array()) return names;
-  for (const Value& name : selected)
-    if (name.is_string()) names.push_back(name.get<std::string>());
-  return names;
 }
 
 void record_current_semester_transcript(Game& game) {

@@ -29,9 +29,6 @@ long long course_credit(const Game& game, const std::string& course_name);
 // The term's estimated score of a course as a whole number, 0 when missing.
 long long estimated_score(const Global& global, const std::string& course_name);
 
-// The selected courses of the term, in the order chosen (texts only).
-std::vector<std::string> selected_courses(const Global& global);
-
 // Appends this term's entry: the term's name, each selected course with its
 // score and credit, and the term's grade point. A term whose courses were
 // chosen is always recorded, even if no class was attended (its scores then

@@ -3,6 +3,7 @@
 // and graduation with its ending.
 #include <fmt/printf.h>
 
+#include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
 #include "game/calendar/time_manager.h"
 #include "game/career/internship_manager.h"
@@ -59,7 +60,7 @@ void TimeManager::enter_final_summary() {
   // The people service refreshes every student's grade point here once the
   // game has one.
   const Global* global = game_.global();
-  if (global && transcript::selected_courses(*global).empty()) {
+  if (global && selected_courses(*global).empty()) {
     trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);
     return;
   }
