@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/data/content_check/content_check.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using veltrano::content::check_content;
@@ -53,25 +53,17 @@ void write(const fs::path& p, const std::string& text) {
 class ScratchAssets {
  public:
   ScratchAssets() {
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() / ("veltrano_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                        std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" + std::to_string(counter++));
-    fs::remove_all(dir_);
     fs::create_directories(json_dir());
     for (const auto& entry : fs::directory_iterator(kAssets / "DATA" / "json"))
       fs::copy_file(entry.path(), json_dir() / entry.path().filename());
     for (const char* folder : {"LIHUI", "UI", "audio"})
-      if (fs::exists(kAssets / folder)) fs::create_directory_symlink(fs::absolute(kAssets / folder), dir_ / folder);
+      if (fs::exists(kAssets / folder)) fs::create_directory_symlink(fs::absolute(kAssets / folder), dir() / folder);
   }
-  ~ScratchAssets() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const fs::path& dir() const { return dir_; }
-  fs::path json_dir() const { return dir_ / "DATA" / "json"; }
+  const fs::path& dir() const { return dir_.path(); }
+  fs::path json_dir() const { return dir() / "DATA" / "json"; }
 
  private:
-  fs::path dir_;
+  veltrano::test::ScratchDir dir_{"content"};
 };
 
 struct Case {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "engine/headless_host.h"
@@ -12,6 +11,7 @@
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
+#include "support/scratch_dir.h"
 
 namespace veltrano {
 namespace {
@@ -23,10 +23,7 @@ const char* WEEK_2_MESSAGE_START = "当前大一上学期，第2周";
 class MainScreenTest : public ::testing::Test {
  protected:
   explicit MainScreenTest(bool with_calendar = true)
-      : dir(std::filesystem::temp_directory_path() /
-            ("veltrano-main-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
-        game(GameOptions{VELTRANO_TEST_ASSETS, dir, 11}) {
-    std::filesystem::create_directories(dir);
+      : game(GameOptions{VELTRANO_TEST_ASSETS, dir.path(), 11}) {
     game.install_data_manager(std::make_unique<DataManager>(game))->load_all_data();
     game.install_game_data(std::make_unique<GameData>(game));
     global = game.install_global(std::make_unique<Global>(game));
@@ -39,7 +36,6 @@ class MainScreenTest : public ::testing::Test {
     game.set_popup_host(&host);
     game.set_screen_host(&host);
   }
-  ~MainScreenTest() override { std::filesystem::remove_all(dir); }
   MainScreen& open_main() {
     host.change_screen("main");
     frames(2);
@@ -60,7 +56,7 @@ class MainScreenTest : public ::testing::Test {
     while (auto top = host.top_popup()) top->press("close");
   }
 
-  std::filesystem::path dir;
+  test::ScratchDir dir{"main"};
   Game game;
   engine::HeadlessHost host;
   Global* global;

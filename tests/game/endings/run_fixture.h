@@ -7,10 +7,8 @@
 
 #include <fmt/printf.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -23,33 +21,11 @@
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "support/fakes.h"
+#include "support/scratch_dir.h"
 
 namespace veltrano::testing_runs {
 
-namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("veltrano_run_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const fs::path& path() const { return path_; }
-  bool has(const std::string& name) const { return fs::exists(path_ / name); }
-  void remove(const std::string& name) const { fs::remove(path_ / name); }
-
- private:
-  fs::path path_;
-};
+using test::ScratchDir;
 
 // An ending record with the given requirements and no salary or rank unless
 // the test names them.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +10,7 @@
 #include "game/state/settings_popup.h"
 #include "support/fake_audio.h"
 #include "support/fakes.h"
+#include "support/scratch_dir.h"
 
 namespace veltrano {
 namespace {
@@ -21,14 +21,11 @@ namespace fs = std::filesystem;
 class AudioSettingsTest : public ::testing::Test {
  protected:
   AudioSettingsTest()
-      : root(fs::temp_directory_path() /
-             ("veltrano-audio-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
-        game(GameOptions{root / "res", root / "data", 1}) {
+      : game(GameOptions{root / "res", root / "data", 1}) {
     fs::create_directories(root / "res");
     fs::create_directories(root / "data");
     game.set_audio(&out);
   }
-  ~AudioSettingsTest() override { fs::remove_all(root); }
   void ship_sounds() {
     fs::create_directories(root / "res/audio");
     std::ofstream(root / "res" / audio::MUSIC_TRACK) << "ogg";
@@ -37,7 +34,8 @@ class AudioSettingsTest : public ::testing::Test {
   void write_settings(const std::string& text) { std::ofstream(root / "data" / audio::SETTINGS_FILE) << text; }
   std::string settings() { return game.user_files().read_text(audio::SETTINGS_FILE).value_or(""); }
 
-  fs::path root;
+  test::ScratchDir scratch{"audio"};
+  const fs::path root = scratch.path();
   Game game;
   fakes::FakeAudio out;
 };

@@ -5,13 +5,11 @@
 // and small helpers to read and damage the files.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/log.h"
 #include "game/game.h"
@@ -19,30 +17,13 @@
 #include "game/state/global.h"
 #include "game/state/save_codec.h"
 #include "game/state/save_files.h"
+#include "support/scratch_dir.h"
 
 namespace veltrano::testing_saves {
 
 namespace fs = std::filesystem;
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("veltrano_save_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path file(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using test::ScratchDir;
 
 // One start of the game on a data directory: the services are installed and
 // the first frame has run, so the stored run is loaded or a new one made.
