@@ -5,15 +5,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/scratch_dir.h"
 #include "engine/text.h"
 #include "engine/value.h"
 #include "game/campus/main_screen.h"
+#include "game/headless_session.h"
 #include "game/messages/tips_manager.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
 #include "game/state/game_save.h"
-#include "headless_session.h"
 
 namespace veltrano::cli {
 
@@ -52,7 +53,7 @@ std::optional<bool> compare(const Value& a, const std::string& op, const Value& 
 class Console {
  public:
   Console(const ConsoleOptions& options, std::ostream& out)
-      : scratch_(options.data_dir.empty() ? std::make_optional<ScratchDir>("play") : std::nullopt),
+      : scratch_(options.data_dir.empty() ? std::make_optional<engine::ScratchDir>("play") : std::nullopt),
         session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
         out_(out) {
     session_.run_frames(1);  // the first frame starts every service
@@ -257,7 +258,7 @@ class Console {
     failed_ = true;
   }
 
-  std::optional<ScratchDir> scratch_;
+  std::optional<engine::ScratchDir> scratch_;
   HeadlessSession session_;
   std::ostream& out_;
   int line_ = 0;

@@ -2,17 +2,19 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <ostream>
 
+#include "engine/scratch_dir.h"
 #include "game/endings/whole_run_autoplay.h"
-#include "headless_session.h"
+#include "game/headless_session.h"
 
 namespace fs = std::filesystem;
 
 namespace veltrano::cli {
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  std::optional<ScratchDir> scratch;
+  std::optional<engine::ScratchDir> scratch;
   fs::path data_dir = options.data_dir;
   if (data_dir.empty()) data_dir = scratch.emplace("sim").path();
 

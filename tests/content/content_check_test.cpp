@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scratch_dir.h"
 #include "game/data/content_check/content_check.h"
-#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using veltrano::content::check_content;
@@ -63,7 +63,7 @@ class ScratchAssets {
   fs::path json_dir() const { return dir() / "DATA" / "json"; }
 
  private:
-  veltrano::test::ScratchDir dir_{"content"};
+  veltrano::engine::ScratchDir dir_{"content"};
 };
 
 struct Case {

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scratch_dir.h"
 #include "game/game.h"
 #include "support/fake_audio.h"
-#include "support/scratch_dir.h"
 #include "ui/game_window.h"
 
 namespace veltrano::test {
@@ -89,7 +89,7 @@ class TestWindow {
 
  private:
   Pace pace_;
-  std::optional<ScratchDir> scratch_;
+  std::optional<engine::ScratchDir> scratch_;
   std::filesystem::path data_dir_;
   fakes::FakeAudio audio_;
   std::unique_ptr<Game> game_;

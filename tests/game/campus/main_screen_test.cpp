@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "engine/headless_host.h"
+#include "engine/scratch_dir.h"
 #include "game/calendar/time_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
-#include "support/scratch_dir.h"
 
 namespace veltrano {
 namespace {
@@ -56,7 +56,7 @@ class MainScreenTest : public ::testing::Test {
     while (auto top = host.top_popup()) top->press("close");
   }
 
-  test::ScratchDir dir{"main"};
+  engine::ScratchDir dir{"main"};
   Game game;
   engine::HeadlessHost host;
   Global* global;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/calendar/time_manager.h"
 #include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
@@ -21,11 +22,10 @@
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "support/fakes.h"
-#include "support/scratch_dir.h"
 
 namespace veltrano::testing_runs {
 
-using test::ScratchDir;
+using engine::ScratchDir;
 
 // An ending record with the given requirements and no salary or rank unless
 // the test names them.

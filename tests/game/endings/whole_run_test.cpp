@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless_host.h"
+#include "engine/log.h"
+#include "engine/scratch_dir.h"
+#include "game/calendar/time_manager.h"
 #include "game/endings/ending_manager.h"
-#include "game/endings/run_fixture.h"
-#include "game/game_setup.h"
+#include "game/headless_session.h"
+#include "game/state/global.h"
 
 namespace veltrano {
 namespace {
@@ -14,22 +16,17 @@ namespace {
 // main menu to an ending and back.
 TEST(WholeRun, EveryRunEndsOnAnUnlockedEndingBackOnTheMenuWithoutAnError) {
   for (std::uint64_t seed : {1u, 2u}) {
-    testing_runs::ScratchDir dir;
-    Game game(GameOptions{VELTRANO_TEST_ASSETS, dir.path(), seed});
+    engine::ScratchDir dir("whole-run");
+    HeadlessSession session(VELTRANO_TEST_ASSETS, dir.path(), seed);
+    Game& game = session.game();
     engine::LogCapture log(game.log());
-    engine::HeadlessHost host;
-    host.set_screen_factory([&game](const std::string& name) { return game.screens().make(game, name); });
-    game.set_popup_host(&host);
-    game.set_screen_host(&host);
-    install_standard_services(game);
-    start_services(game);
-    game.scheduler().tick();
+    session.run_frames(1);
 
     WholeRunAutoplay player(game);
     const WholeRunAutoplay::Result result = player.play(TimeManager::TOTAL_WEEKS + 1);
     ASSERT_FALSE(result.ending.empty()) << "seed " << seed;
     EXPECT_TRUE(game.ending_manager()->is_ending_unlocked(result.ending)) << seed;
-    EXPECT_EQ(host.current_screen(), "begin") << seed;
+    EXPECT_EQ(session.host().current_screen(), "begin") << seed;
     EXPECT_FALSE(game.global()->has_active_run()) << seed;
     EXPECT_TRUE(log.errors().empty()) << seed << ": " << log.errors().front();
   }

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "engine/ini.h"
+#include "engine/scratch_dir.h"
 #include "game/game.h"
 #include "game/state/settings_popup.h"
 #include "support/fake_audio.h"
 #include "support/fakes.h"
-#include "support/scratch_dir.h"
 
 namespace veltrano {
 namespace {
@@ -34,7 +34,7 @@ class AudioSettingsTest : public ::testing::Test {
   void write_settings(const std::string& text) { std::ofstream(root / "data" / audio::SETTINGS_FILE) << text; }
   std::string settings() { return game.user_files().read_text(audio::SETTINGS_FILE).value_or(""); }
 
-  test::ScratchDir scratch{"audio"};
+  engine::ScratchDir scratch{"audio"};
   const fs::path root = scratch.path();
   Game game;
   fakes::FakeAudio out;

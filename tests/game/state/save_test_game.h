@@ -12,18 +12,18 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/game.h"
 #include "game/game_setup.h"
 #include "game/state/global.h"
 #include "game/state/save_codec.h"
 #include "game/state/save_files.h"
-#include "support/scratch_dir.h"
 
 namespace veltrano::testing_saves {
 
 namespace fs = std::filesystem;
 
-using test::ScratchDir;
+using engine::ScratchDir;
 
 // One start of the game on a data directory: the services are installed and
 // the first frame has run, so the stored run is loaded or a new one made.

@@ -1,26 +1,10 @@
-#include "headless_session.h"
+#include "game/headless_session.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "game/game_setup.h"
 
-namespace veltrano::cli {
-
-namespace fs = std::filesystem;
-
-ScratchDir::ScratchDir(const std::string& purpose) {
-  static int counter = 0;
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  path_ = fs::temp_directory_path() /
-          ("veltrano-" + purpose + "-" + std::to_string(stamp) + "-" + std::to_string(++counter));
-  fs::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
+namespace veltrano {
 
 HeadlessSession::HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
                                  std::uint64_t seed)
@@ -47,4 +31,4 @@ void HeadlessSession::wait(double seconds) {
   run_frames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
 }
 
-}  // namespace veltrano::cli
+}  // namespace veltrano

@@ -1,7 +1,8 @@
 #pragma once
 // A game without a window: the Game with every standard service, a headless
 // screen and popup host whose screens come from the game's screen registry,
-// and frames advanced by hand. The sim and the console play through it.
+// and frames advanced by hand. The sim, the console and the autoplay tests
+// play through it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,20 +10,7 @@
 #include "engine/headless_host.h"
 #include "game/game.h"
 
-namespace veltrano::cli {
-
-// A scratch data directory, removed when it goes.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& purpose);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+namespace veltrano {
 
 class HeadlessSession {
  public:
@@ -42,4 +30,4 @@ class HeadlessSession {
   std::unique_ptr<Game> game_;
 };
 
-}  // namespace veltrano::cli
+}  // namespace veltrano
