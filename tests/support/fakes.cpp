@@ -24,6 +24,12 @@ std::vector<std::string> FakeHost::texts() const {
   return result;
 }
 
+std::vector<std::string> FakeHost::texts_of(const std::string& name) const {
+  std::vector<std::string> result;
+  for (const auto& popup : opened_named(name)) result.push_back(popup->text());
+  return result;
+}
+
 std::vector<std::string> FakeHost::open_texts() const {
   std::vector<std::string> result;
   for (const auto& p : open_popups()) result.push_back(p->text());

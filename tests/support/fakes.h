@@ -33,6 +33,17 @@ class FakeHost : public engine::PopupHost, public engine::ScreenHost {
   std::vector<std::string> texts() const;
   // Texts of the popups still open, oldest first.
   std::vector<std::string> open_texts() const;
+  // Popups of that name opened so far, closed ones too, oldest first, as
+  // the model class asked for.
+  template <typename Model = engine::PopupModel>
+  std::vector<std::shared_ptr<Model>> opened_named(const std::string& name) const {
+    std::vector<std::shared_ptr<Model>> result;
+    for (const auto& o : opened)
+      if (o.popup->name() == name) result.push_back(std::dynamic_pointer_cast<Model>(o.popup));
+    return result;
+  }
+  // Texts of the popups of that name opened so far.
+  std::vector<std::string> texts_of(const std::string& name) const;
 
   std::vector<Opened> opened;
   std::vector<std::string> screen_changes;

@@ -54,17 +54,11 @@ class CourseTestGame {
   // Floating tips shown so far, in order (lets the float queue run).
   std::vector<std::string> floats() {
     game.scheduler().run_until_idle();
-    std::vector<std::string> out;
-    for (const auto& o : host.opened)
-      if (o.popup->name() == "float_tips") out.push_back(o.popup->text());
-    return out;
+    return host.texts_of("float_tips");
   }
   // Popups other than floating tips, in the order opened.
   std::vector<std::shared_ptr<engine::PopupModel>> popups(const std::string& name) const {
-    std::vector<std::shared_ptr<engine::PopupModel>> out;
-    for (const auto& o : host.opened)
-      if (o.popup->name() == name) out.push_back(o.popup);
-    return out;
+    return host.opened_named(name);
   }
   long long res(const char* key) const { return global->other_int(key, -1); }
   long long attr(const char* key) const { return get_int(global->attrs, key, -1); }

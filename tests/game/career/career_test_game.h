@@ -60,17 +60,11 @@ class CareerTestGame {
   // Floating tips shown so far, in order (lets the float queue run).
   std::vector<std::string> floats() {
     game.scheduler().run_until_idle();
-    std::vector<std::string> out;
-    for (const auto& o : host.opened)
-      if (o.popup->name() == "float_tips") out.push_back(o.popup->text());
-    return out;
+    return host.texts_of("float_tips");
   }
   template <typename Model = engine::PopupModel>
   std::vector<std::shared_ptr<Model>> popups(const std::string& name) const {
-    std::vector<std::shared_ptr<Model>> out;
-    for (const auto& o : host.opened)
-      if (o.popup->name() == name) out.push_back(std::dynamic_pointer_cast<Model>(o.popup));
-    return out;
+    return host.opened_named<Model>(name);
   }
   long long res(const char* key) const { return global->other_int(key, -1); }
 
