@@ -5,6 +5,7 @@
 
 #include "game/academics/course_details.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano::ui {
@@ -20,13 +21,6 @@ constexpr int ROW_HEIGHT = 52;
 const QColor WEAK{0xd0, 0x3a, 0x3a};
 const QColor PLACEHOLDER{0x9a, 0x93, 0xa4};
 
-QPushButton* arrow(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  theme::set_role(b, "round");
-  return b;
-}
-
 }  // namespace
 
 CourseDetailsView::CourseDetailsView(ViewContext&, CourseDetails& model, QWidget* parent)
@@ -34,17 +28,8 @@ CourseDetailsView::CourseDetailsView(ViewContext&, CourseDetails& model, QWidget
   auto* panel = new PopupPanel(this, theme::Glyph::Star);
   QFrame* card = panel->card();
 
-  auto* title = new QLabel(QStringLiteral("我的课程"), card);
-  title->setFont(theme::font(36, true));
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(0, 52, WIDTH, 56);
-
-  auto* close = new QPushButton(card);
-  close->setObjectName("close");
-  theme::set_role(close, "icon");
-  close->setIcon(theme::icon(theme::Glyph::Close, theme::INK_SOFT, 48));
-  close->setIconSize(QSize(26, 26));
-  close->setGeometry(WIDTH - 84, 24, 60, 60);
+  card_title(QStringLiteral("我的课程"), card, WIDTH);
+  auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   list_ = new QFrame(card);
@@ -56,13 +41,13 @@ CourseDetailsView::CourseDetailsView(ViewContext&, CourseDetails& model, QWidget
   credits_->setFont(theme::font(28, true));
   credits_->setGeometry(PAD, HEIGHT - 120, 300, 60);
 
-  previous_ = arrow(QStringLiteral("‹"), "previous", card);
+  previous_ = round_text_button(QStringLiteral("‹"), "previous", card);
   previous_->setGeometry(WIDTH - PAD - 190, HEIGHT - 114, 48, 48);
   page_ = new QLabel(card);
   page_->setObjectName("page");
   page_->setAlignment(Qt::AlignCenter);
   page_->setGeometry(WIDTH - PAD - 140, HEIGHT - 114, 90, 48);
-  next_ = arrow(QStringLiteral("›"), "next", card);
+  next_ = round_text_button(QStringLiteral("›"), "next", card);
   next_->setGeometry(WIDTH - PAD - 48, HEIGHT - 114, 48, 48);
   connect(previous_, &QPushButton::clicked, this, [this] { model_.press("previous"); });
   connect(next_, &QPushButton::clicked, this, [this] { model_.press("next"); });

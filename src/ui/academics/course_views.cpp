@@ -8,6 +8,7 @@
 #include "ui/academics/class_items.h"
 #include "ui/academics/course_item.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/card_header.h"
 
 namespace veltrano::ui {
 
@@ -46,13 +47,6 @@ QWidget* chip_area(QWidget* parent, int y, int height) {
   return area;
 }
 
-QPushButton* arrow(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  theme::set_role(b, "round");
-  return b;
-}
-
 }  // namespace
 
 // --- course selection ---------------------------------------------------------------
@@ -63,13 +57,13 @@ CourseSelectView::CourseSelectView(ViewContext&, CourseSelect& model, QWidget* p
   page_area_ = chip_area(c, PAGE_TOP, PAGE_HEIGHT);
   page_area_->setObjectName("offered");
 
-  previous_ = arrow(QStringLiteral("‹"), "previous", c);
+  previous_ = round_text_button(QStringLiteral("‹"), "previous", c);
   previous_->setGeometry(WIDTH / 2 - 110, ARROWS_TOP, 48, 48);
   page_ = new QLabel(c);
   page_->setObjectName("page");
   page_->setAlignment(Qt::AlignCenter);
   page_->setGeometry(WIDTH / 2 - 50, ARROWS_TOP, 100, 48);
-  next_ = arrow(QStringLiteral("›"), "next", c);
+  next_ = round_text_button(QStringLiteral("›"), "next", c);
   next_->setGeometry(WIDTH / 2 + 62, ARROWS_TOP, 48, 48);
   connect(previous_, &QPushButton::clicked, this, [this] { model_.on_prev_pressed(); });
   connect(next_, &QPushButton::clicked, this, [this] { model_.on_next_pressed(); });

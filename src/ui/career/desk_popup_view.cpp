@@ -9,6 +9,7 @@
 
 #include "engine/ui_model.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano::ui {
@@ -25,18 +26,8 @@ DeskPopupView::DeskPopupView(QWidget* parent, engine::PopupModel& model, QSize c
   panel_ = new PopupPanel(this);
   QFrame* card = panel_->card();
 
-  auto* title = new QLabel(heading, card);
-  title->setObjectName("heading");
-  title->setFont(theme::font(36, true));
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(0, 36, card_size.width(), 56);
-
-  close_ = new QPushButton(card);
-  close_->setObjectName("close");
-  theme::set_role(close_, "icon");
-  close_->setIcon(theme::icon(theme::Glyph::Close, theme::INK_SOFT, 48));
-  close_->setIconSize(QSize(26, 26));
-  close_->setGeometry(card_size.width() - 84, 24, 60, 60);
+  card_title(heading, card, card_size.width(), 36)->setObjectName("heading");
+  close_ = card_close_button(card, card_size.width());
   connect(close_, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   panel_->place_card(QRect((width() - card_size.width()) / 2, (height() - card_size.height()) / 2,

@@ -15,6 +15,7 @@
 #include "game/endings/ending_gallery.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano::ui {
@@ -32,24 +33,6 @@ constexpr int DETAIL_WIDTH = 580, DETAIL_HEIGHT = 820;
 const QColor LOCKED_CARD{0xe9, 0xe4, 0xdd};
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* close_button(QWidget* card, int card_width) {
-  auto* close = new QPushButton(card);
-  close->setObjectName("close");
-  theme::set_role(close, "icon");
-  close->setIcon(theme::icon(theme::Glyph::Close, theme::INK_SOFT, 48));
-  close->setIconSize(QSize(26, 26));
-  close->setGeometry(card_width - 84, 24, 60, 60);
-  return close;
-}
-
-QLabel* title_label(const QString& text, QWidget* card, int width) {
-  auto* title = new QLabel(text, card);
-  title->setFont(theme::font(36, true));
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(0, 52, width, 56);
-  return title;
-}
 
 }  // namespace
 
@@ -136,8 +119,8 @@ EndingGalleryView::EndingGalleryView(ViewContext& ctx, EndingGalleryPopup& model
     : PopupView(parent), ctx_(ctx), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Star);
   QFrame* card = panel->card();
-  title_label(QStringLiteral("结局图鉴"), card, GALLERY_WIDTH);
-  auto* close = close_button(card, GALLERY_WIDTH);
+  card_title(QStringLiteral("结局图鉴"), card, GALLERY_WIDTH);
+  auto* close = card_close_button(card, GALLERY_WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   progress_ = new QLabel(card);
@@ -197,7 +180,7 @@ EndingDetailView::EndingDetailView(ViewContext& ctx, EndingDetailPopup& model, Q
     : PopupView(parent), ctx_(ctx), model_(model) {
   auto* panel = new PopupPanel(this);
   QFrame* card = panel->card();
-  auto* close = close_button(card, DETAIL_WIDTH);
+  auto* close = card_close_button(card, DETAIL_WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   icon_ = new QLabel(card);

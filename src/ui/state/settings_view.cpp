@@ -6,6 +6,7 @@
 
 #include "game/state/audio_settings.h"
 #include "game/state/settings_popup.h"
+#include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano::ui {
@@ -58,17 +59,8 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
-  auto* title = new QLabel(QStringLiteral("设置"), card);
-  title->setFont(theme::font(36, true));
-  title->setAlignment(Qt::AlignCenter);
-  title->setGeometry(0, 52, WIDTH, 56);
-
-  auto* close = new QPushButton(card);
-  close->setObjectName("close");
-  theme::set_role(close, "icon");
-  close->setIcon(theme::icon(theme::Glyph::Close, theme::INK_SOFT, 48));
-  close->setIconSize(QSize(26, 26));
-  close->setGeometry(WIDTH - 84, 24, 60, 60);
+  card_title(QStringLiteral("设置"), card, WIDTH);
+  auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   music_ = add_row(card, 150, theme::Glyph::Music, QStringLiteral("音乐"), "bgm");
