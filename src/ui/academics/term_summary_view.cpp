@@ -258,19 +258,10 @@ void TermSummaryView::build_growth(QWidget* card) {
 
 void TermSummaryView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, height());
-  sky.setColorAt(0, theme::SKY_TOP);
-  sky.setColorAt(1, theme::SKY_BOTTOM);
-  p.fillRect(rect(), sky);
-  p.setPen(Qt::NoPen);
-  const struct { int x, y, r; QColor c; } dots[] = {
-      {660, 230, 80, QColor(255, 200, 87, 45)}, {40, 1120, 100, QColor(108, 180, 228, 45)},
-      {690, 1210, 70, QColor(255, 138, 101, 40)}};
-  for (const auto& d : dots) {
-    p.setBrush(d.c);
-    p.drawEllipse(QPoint(d.x, d.y), d.r, d.r);
-  }
+  theme::paint_sky(p, rect(),
+                   {{660, 230, 80, QColor(255, 200, 87, 45)},
+                    {40, 1120, 100, QColor(108, 180, 228, 45)},
+                    {690, 1210, 70, QColor(255, 138, 101, 40)}});
 }
 
 }  // namespace veltrano::ui

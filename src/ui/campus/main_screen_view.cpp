@@ -220,22 +220,12 @@ void MainScreenView::refresh() {
 
 void MainScreenView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, height());
-  sky.setColorAt(0, theme::SKY_TOP);
-  sky.setColorAt(1, theme::SKY_BOTTOM);
-  p.fillRect(rect(), sky);
-  // Soft confetti of circles, the same every time.
-  p.setPen(Qt::NoPen);
-  const struct { int x, y, r; QColor c; } dots[] = {
-      {640, 300, 90, QColor(255, 200, 87, 40)},  {60, 700, 70, QColor(108, 180, 228, 40)},
-      {690, 720, 50, QColor(255, 138, 101, 35)}, {100, 1200, 110, QColor(255, 200, 87, 35)},
-      {620, 1230, 80, QColor(108, 180, 228, 45)},
-  };
-  for (const auto& d : dots) {
-    p.setBrush(d.c);
-    p.drawEllipse(QPoint(d.x, d.y), d.r, d.r);
-  }
+  theme::paint_sky(p, rect(),
+                   {{640, 300, 90, QColor(255, 200, 87, 40)},
+                    {60, 700, 70, QColor(108, 180, 228, 40)},
+                    {690, 720, 50, QColor(255, 138, 101, 35)},
+                    {100, 1200, 110, QColor(255, 200, 87, 35)},
+                    {620, 1230, 80, QColor(108, 180, 228, 45)}});
   // A halo behind the student.
   QRadialGradient halo(QPointF(MARGIN + 150, 470), 190);
   halo.setColorAt(0, QColor(255, 255, 255, 220));

@@ -180,6 +180,19 @@ void apply(QApplication& app) {
   app.setStyleSheet(style_sheet());
 }
 
+void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confetti> confetti) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, area.top(), 0, area.top() + area.height());
+  sky.setColorAt(0, SKY_TOP);
+  sky.setColorAt(1, SKY_BOTTOM);
+  painter.fillRect(area, sky);
+  painter.setPen(Qt::NoPen);
+  for (const Confetti& c : confetti) {
+    painter.setBrush(c.colour);
+    painter.drawEllipse(QPoint(c.x, c.y), c.radius, c.radius);
+  }
+}
+
 void set_role(QWidget* widget, const char* role) {
   widget->setProperty("role", role);
   widget->style()->unpolish(widget);

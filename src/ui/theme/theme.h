@@ -8,7 +8,11 @@
 #include <QIcon>
 #include <QString>
 
+#include <initializer_list>
+
 class QApplication;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace veltrano::ui::theme {
@@ -45,5 +49,14 @@ void set_role(QWidget* widget, const char* role);
 enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star };
 // A small painted icon, so no button depends on a picture file.
 QIcon icon(Glyph glyph, const QColor& color, int size = 64);
+
+// A soft circle on a screen's sky, at the same place every time.
+struct Confetti {
+  int x, y, radius;
+  QColor colour;
+};
+// A screen's background: the sky from SKY_TOP down to SKY_BOTTOM with its
+// confetti. Leaves the painter antialiased and without a pen.
+void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confetti> confetti);
 
 }  // namespace veltrano::ui::theme
