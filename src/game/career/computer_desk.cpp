@@ -51,6 +51,15 @@ void open_unless_closed(Game& game, std::shared_ptr<engine::PopupModel> popup) {
 
 }  // namespace
 
+const std::vector<DeskApp>& desk_apps() {
+  static const std::vector<DeskApp> apps = [] {
+    std::vector<DeskApp> out;
+    for (const AppEntry& e : APP_TABLE) out.push_back({e.name, e.item, e.icon});
+    return out;
+  }();
+  return apps;
+}
+
 ComputerDesk::ComputerDesk(Game& game, std::string location) : game_(game) { set_location(location); }
 
 void ComputerDesk::set_location(const std::string& place) {

@@ -6,11 +6,22 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrano {
 
 class Game;
+
+// An app of the desk: its tile's name, the shop item it needs ("" for the
+// four basic apps) and its icon.
+struct DeskApp {
+  std::string_view name;
+  std::string_view item;
+  std::string_view icon;
+};
+// Every app of the desk, the basic ones first.
+const std::vector<DeskApp>& desk_apps();
 
 class ComputerDesk : public engine::PopupModel {
  public:

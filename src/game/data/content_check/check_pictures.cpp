@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/campus/location_tiles.h"
+#include "game/career/computer_desk.h"
 #include "game/data/content_check/check_context.h"
 #include "game/data/content_check/tables.h"
 
@@ -17,9 +18,10 @@ void check_pictures(Context& ctx) {
   for (const auto& path : tile_pictures()) named.push_back({path, "the menu tile has no picture"});
   for (int i = 1; i <= 3; ++i)
     named.push_back({"UI/new_ui/event_di_0" + std::to_string(i) + ".png", "menu tiles have no background"});
-  for (const char* icon : {"CourseSelect", "SendResume", "Email", "consume", "Draw", "Code", "Write", "WatchVideo", "Play"})
-    named.push_back({std::string("UI/COMPUTER/") + icon + ".png", "the computer shows UI/computer_app.png instead"});
-  named.push_back({"UI/computer_app.png", "computer apps without their own icon show nothing"});
+  const std::string fallback_icon = ComputerDesk::FALLBACK_ICON;
+  for (const DeskApp& app : desk_apps())
+    named.push_back({std::string(app.icon), "the computer shows " + fallback_icon + " instead"});
+  named.push_back({fallback_icon, "computer apps without their own icon show nothing"});
   for (const char* p : {"UI/new_ui/pattern2.png", "UI/new_ui/pattern3.png"}) named.push_back({p, "the main menu has no background pattern"});
   for (const char* p : {"UI/new_ui/normal_di_09.png", "UI/new_ui/normal_di_10.png", "UI/new_ui/normal_di_11.png"})
     named.push_back({p, "talent cards have no rarity frame"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/career/computer_desk.h"
 #include "game/events/generic_event_groups.h"
 
 namespace veltrano::content::detail {
@@ -46,14 +47,20 @@ const std::vector<std::string_view>& useless_generic_events() {
 }
 
 const std::vector<std::pair<std::string_view, std::string_view>>& pastime_apps() {
-  static const std::vector<std::pair<std::string_view, std::string_view>> v = {
-      {"画画", "soft_paint"}, {"写代码", "soft_code"}, {"写作", "soft_write"},
-      {"看视频", "soft_video"}, {"玩游戏", "soft_game"}};
+  static const auto v = [] {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (const DeskApp& app : desk_apps())
+      if (!app.item.empty()) out.emplace_back(app.name, app.item);
+    return out;
+  }();
   return v;
 }
 const std::vector<std::string_view>& required_shop_ids() {
-  static const std::vector<std::string_view> v = {"laptop",     "soft_paint", "soft_code",
-                                                  "soft_write", "soft_video", "soft_game"};
+  static const auto v = [] {
+    std::vector<std::string_view> out{"laptop"};
+    for (const auto& [app, item] : pastime_apps()) out.push_back(item);
+    return out;
+  }();
   return v;
 }
 
