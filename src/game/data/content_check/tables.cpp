@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/career/computer_desk.h"
+#include "game/career/job_templates.h"
 #include "game/events/generic_event_groups.h"
 
 namespace veltrano::content::detail {
@@ -79,10 +80,11 @@ bool is_life_view(std::string_view id) {
 }
 
 const std::vector<std::string_view>& internship_endings() {
-  static const std::vector<std::string_view> v = {
-      "房产中介", "记者",   "知名主播",   "基金经理", "摄影师",     "产品经理",
-      "室内设计", "作曲家", "创意总监",   "游戏制作人", "UI设计师",  "游戏策划",
-      "软件工程师", "UP主", "服装设计师", "网店模特", "全栈程序员", "大学教授"};
+  static const auto v = [] {
+    std::vector<std::string_view> out;
+    for (const JobTemplate& job : JOB_TEMPLATES) out.push_back(job.ending);
+    return out;
+  }();
   return v;
 }
 const std::vector<std::string_view>& categories() {

@@ -34,6 +34,7 @@ const std::vector<std::string_view>& required_shop_ids();
 const std::vector<std::pair<std::string_view, std::string_view>>& life_view_groups();
 bool is_life_view(std::string_view id);
 
+// The endings a converted internship leads to, from the job templates.
 const std::vector<std::string_view>& internship_endings();
 // University categories from best to worst.
 const std::vector<std::string_view>& categories();
