@@ -22,15 +22,16 @@ std::optional<Value> parse_value(const std::string& raw) {
       return std::nullopt;
     }
   }
+  // Reals are read the same in every locale (the app runs under the user's).
+  if (s.find_first_of(".eE") != std::string::npos) {
+    const auto d = parse_decimal(s);
+    if (d && std::isfinite(*d)) return Value(*d);
+    return std::nullopt;
+  }
   try {
     std::size_t used = 0;
-    if (s.find_first_of(".eE") != std::string::npos || s == "inf" || s == "nan") {
-      const double d = std::stod(s, &used);
-      if (used == s.size() && std::isfinite(d)) return Value(d);
-    } else {
-      const long long i = std::stoll(s, &used);
-      if (used == s.size()) return Value(i);
-    }
+    const long long i = std::stoll(s, &used);
+    if (used == s.size()) return Value(i);
   } catch (...) {
   }
   return std::nullopt;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "engine/ini.h"
 #include "engine/rng.h"
 
@@ -58,6 +61,23 @@ TEST(RngTest, ScriptedDrawsComeFirstAndAreHeldInTheAskedRange) {
   EXPECT_EQ(rng.randi_range(0, 10), 10);
   EXPECT_EQ(rng.randi_range(0, 10), 0);
   EXPECT_TRUE(rng.scripted_empty());
+}
+
+}  // namespace
+}  // namespace veltrano::engine
+
+namespace veltrano::engine {
+namespace {
+
+TEST(IniTest, RealsReadTheSameUnderALocaleThatWritesCommas) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  const auto ini = Ini::parse("[audio]\nbgm_volume=0.2\n");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_TRUE(ini.has_value());
+  EXPECT_DOUBLE_EQ(ini->get("audio", "bgm_volume").get<double>(), 0.2);
+  if (!switched) GTEST_LOG_(INFO) << "no comma locale installed; read under the C locale";
 }
 
 }  // namespace
