@@ -68,7 +68,7 @@ class ScratchAssets {
 
 struct Case {
   std::string name;  // "<fixture file>_<case>"
-  Json spec;
+  Json breakage;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -88,18 +88,18 @@ std::vector<Case> load_cases() {
 
 // Apply a case to the scratch copy: whole files, raw text, JSON Patch
 // operations and removals.
-void apply_case(const Json& spec, const fs::path& json_dir) {
-  if (spec.contains("files"))
-    for (const auto& [name, value] : spec["files"].items()) write(json_dir / name, value.dump(2));
-  if (spec.contains("raw"))
-    for (const auto& [name, value] : spec["raw"].items()) write(json_dir / name, value.get<std::string>());
-  if (spec.contains("patch"))
-    for (const auto& [name, ops] : spec["patch"].items()) {
+void apply_case(const Json& breakage, const fs::path& json_dir) {
+  if (breakage.contains("files"))
+    for (const auto& [name, value] : breakage["files"].items()) write(json_dir / name, value.dump(2));
+  if (breakage.contains("raw"))
+    for (const auto& [name, value] : breakage["raw"].items()) write(json_dir / name, value.get<std::string>());
+  if (breakage.contains("patch"))
+    for (const auto& [name, ops] : breakage["patch"].items()) {
       const Json doc = Json::parse(read(json_dir / name));
       write(json_dir / name, doc.patch(ops).dump(2));
     }
-  if (spec.contains("remove"))
-    for (const auto& name : spec["remove"]) fs::remove(json_dir / name.get<std::string>());
+  if (breakage.contains("remove"))
+    for (const auto& name : breakage["remove"]) fs::remove(json_dir / name.get<std::string>());
 }
 
 bool matches(const Problem& p, const Json& e) {
@@ -139,11 +139,11 @@ TEST(FormatProblem, WritesSeverityFileRecordFieldAndMessage) {
 class BrokenContent : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BrokenContent, IsReported) {
-  const Json& spec = GetParam().spec;
+  const Json& breakage = GetParam().breakage;
   ScratchAssets scratch;
-  apply_case(spec, scratch.json_dir());
+  apply_case(breakage, scratch.json_dir());
   const CheckReport r = check_content(scratch.dir());
-  for (const auto& e : spec.at("expect")) {
+  for (const auto& e : breakage.at("expect")) {
     if (e.value("absent", false)) {
       EXPECT_FALSE(reported(r, e)) << "reported although the content is fine: " << e.dump() << "\n" << report_text(r);
       continue;
