@@ -1,3 +1,4 @@
+#include "ui/framework/qt_text.h"
 #include "ui/academics/term_summary_view.h"
 
 #include <QAbstractAnimation>
@@ -29,16 +30,6 @@ const QColor RAISED{0xa1, 0x35, 0x37};
 const QColor OTHER{0x37, 0x49, 0x61};
 const QColor PASS{0x5c, 0xc2, 0x7a};
 const QColor HIGHLIGHT{0xff, 0xe9, 0xb8};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* text_label(const QString& text, int size, bool bold, QWidget* parent, const QString& extra = QString()) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(theme::font(size, bold));
-  if (!extra.isEmpty()) label->setStyleSheet(extra);
-  return label;
-}
 
 // Four dots joined by a line: done, current and coming steps.
 class StepDots : public QWidget {
@@ -131,9 +122,9 @@ TermSummaryView::TermSummaryView(ViewContext&, TermSummary& model, QWidget* pare
   auto* header = new QFrame(this);
   header->setProperty("panel", "soft");
   header->setGeometry(MARGIN, 40, WIDTH - 2 * MARGIN, 150);
-  auto* title = text_label(QStringLiteral("期末总结"), 44, true, header);
+  auto* title = theme::plain_label(QStringLiteral("期末总结"), 44, true, header, false);
   title->setGeometry(36, 22, 320, 64);
-  auto* term = text_label(qs(model_.semester_name()), 26, true, header,
+  auto* term = theme::plain_label(qs(model_.semester_name()), 26, true, header, false,
                           QStringLiteral("background: %1; color: white; border-radius: 20px;").arg(theme::CORAL.name()));
   term->setObjectName("semester");
   term->setAlignment(Qt::AlignCenter);
@@ -185,14 +176,14 @@ void TermSummaryView::show_step() {
 void TermSummaryView::build_intro(QWidget* card) {
   auto* paper = new ExamPaper(card);
   paper->setGeometry(0, 170, card->width(), 280);
-  auto* text = text_label(qs(TermSummary::INTRO_TEXT), 40, true, card);
+  auto* text = theme::plain_label(qs(TermSummary::INTRO_TEXT), 40, true, card, false);
   text->setObjectName("intro");
   text->setAlignment(Qt::AlignCenter);
   text->setGeometry(0, 500, card->width(), 70);
 }
 
 void TermSummaryView::build_scores(QWidget* card) {
-  auto* caption = text_label(QStringLiteral("期末考试成绩"), 34, true, card);
+  auto* caption = theme::plain_label(QStringLiteral("期末考试成绩"), 34, true, card, false);
   caption->setGeometry(0, 0, card->width(), 56);
   auto* rows = new QWidget(card);
   rows->setGeometry(0, 90, card->width(), card->height() - 90);
@@ -203,7 +194,7 @@ void TermSummaryView::build_scores(QWidget* card) {
   layout->setColumnStretch(1, 1);
   int row = 0;
   for (const std::string& line : model_.score_lines()) {
-    auto* label = text_label(qs(line), 30, false, rows);
+    auto* label = theme::plain_label(qs(line), 30, false, rows, false);
     label->setObjectName("score_line");
     layout->addWidget(label, row, 0);
     layout->addWidget(new ScoreBar(model_.course_scores()[row].score, rows), row, 1);
@@ -213,20 +204,20 @@ void TermSummaryView::build_scores(QWidget* card) {
 }
 
 void TermSummaryView::build_ranking(QWidget* card) {
-  auto* caption = text_label(QStringLiteral("班级排名"), 34, true, card);
+  auto* caption = theme::plain_label(QStringLiteral("班级排名"), 34, true, card, false);
   caption->setGeometry(0, 0, card->width(), 56);
   int y = 90;
   for (const TermSummary::Line& line : model_.ranking_lines()) {
     const QString look = line.marked ? QStringLiteral("background: %1; border-radius: 18px; color: %2;")
                                            .arg(HIGHLIGHT.name(), RAISED.name())
                                      : QStringLiteral("background: rgba(61,53,80,14); border-radius: 18px;");
-    auto* row = text_label(qs(line.text), 30, line.marked, card, look);
+    auto* row = theme::plain_label(qs(line.text), 30, line.marked, card, false, look);
     row->setObjectName(line.marked ? "my_line" : "ranking_line");
     row->setContentsMargins(24, 0, 24, 0);
     row->setGeometry(0, y, card->width(), 76);
     y += 96;
   }
-  auto* mine = text_label(qs(model_.my_rank_text()), 34, true, card,
+  auto* mine = theme::plain_label(qs(model_.my_rank_text()), 34, true, card, false,
                           QStringLiteral("background: %1; color: white; border-radius: 30px;").arg(theme::SEA.name()));
   mine->setObjectName("my_rank");
   mine->setAlignment(Qt::AlignCenter);
@@ -234,7 +225,7 @@ void TermSummaryView::build_ranking(QWidget* card) {
 }
 
 void TermSummaryView::build_growth(QWidget* card) {
-  auto* credits = text_label(qs(model_.credit_line()), 38, true, card,
+  auto* credits = theme::plain_label(qs(model_.credit_line()), 38, true, card, false,
                              QStringLiteral("background: %1; border-radius: 28px;").arg(theme::GOLD.name()));
   credits->setObjectName("credit_line");
   credits->setAlignment(Qt::AlignCenter);
@@ -249,7 +240,7 @@ void TermSummaryView::build_growth(QWidget* card) {
   const auto lines = model_.growth_lines();
   const int rows = static_cast<int>((lines.size() + 1) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto* label = text_label(qs(lines[i].text), 30, lines[i].marked, grid,
+    auto* label = theme::plain_label(qs(lines[i].text), 30, lines[i].marked, grid, false,
                              QStringLiteral("color: %1;").arg((lines[i].marked ? RAISED : OTHER).name()));
     label->setObjectName("growth_line");
     layout->addWidget(label, static_cast<int>(i) % rows, static_cast<int>(i) / rows);

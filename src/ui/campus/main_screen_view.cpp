@@ -1,3 +1,4 @@
+#include "ui/framework/qt_text.h"
 #include "ui/campus/main_screen_view.h"
 
 #include <QFontMetrics>
@@ -22,7 +23,6 @@ namespace {
 constexpr int MARGIN = 24;
 constexpr int WIDTH = 720;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString caption(const char* key) { return qs(std::string(attr_name_of_key(key))); }
 
 QFrame* soft_card(QWidget* parent, const QRect& rect) {

@@ -1,3 +1,4 @@
+#include "ui/framework/qt_text.h"
 #include "ui/endings/ending_gallery_view.h"
 
 #include <QGridLayout>
@@ -31,8 +32,6 @@ constexpr int GALLERY_WIDTH = 660, GALLERY_HEIGHT = 1100, PAD = 36;
 constexpr int COLUMNS = 3, CARD_WIDTH = 176, CARD_HEIGHT = 226, ICON = 124;
 constexpr int DETAIL_WIDTH = 580, DETAIL_HEIGHT = 820;
 const QColor LOCKED_CARD{0xe9, 0xe4, 0xdd};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

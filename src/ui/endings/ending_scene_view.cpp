@@ -1,3 +1,4 @@
+#include "ui/framework/qt_text.h"
 #include "ui/endings/ending_scene_view.h"
 
 #include <QAbstractAnimation>
@@ -30,17 +31,6 @@ const QColor NIGHT{0x2c, 0x28, 0x4a};
 const QColor DUSK{0x8a, 0x5f, 0x8f};
 const QColor GLOW{0xf6, 0xb1, 0x8a};
 const QColor STORY_INK{0xfb, 0xf4, 0xea};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* wrapped(const QString& text, int size, bool bold, QWidget* parent, const QString& extra = QString()) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setFont(theme::font(size, bold));
-  if (!extra.isEmpty()) label->setStyleSheet(extra);
-  return label;
-}
 
 std::string sex_of_body(const std::string& body) { return body == "g_body" ? "女" : "男"; }
 
@@ -97,12 +87,12 @@ void EndingSceneView::build_ending_panel() {
   caption->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   caption->setGeometry(0, 280, panel->width(), 40);
 
-  ending_title_ = wrapped("", 52, true, panel);
+  ending_title_ = theme::plain_label("", 52, true, panel, true);
   ending_title_->setObjectName("ending_title");
   ending_title_->setAlignment(Qt::AlignCenter);
   ending_title_->setGeometry(40, 326, panel->width() - 80, 80);
 
-  ending_description_ = wrapped("", 30, false, panel);
+  ending_description_ = theme::plain_label("", 30, false, panel, true);
   ending_description_->setObjectName("ending_description");
   ending_description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ending_description_->setGeometry(56, 440, panel->width() - 112, 340);
@@ -167,7 +157,7 @@ void EndingSceneView::fill_transcript() {
   auto* grid = static_cast<QGridLayout*>(fields_->layout());
   const auto texts = card.field_texts();
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    auto* field = wrapped(qs(texts[i]), 27, false, fields_);
+    auto* field = theme::plain_label(qs(texts[i]), 27, false, fields_, true);
     field->setObjectName("transcript_field");
     grid->addWidget(field, static_cast<int>(i) / 2, static_cast<int>(i) % 2);
   }
@@ -176,7 +166,7 @@ void EndingSceneView::fill_transcript() {
 
 void EndingSceneView::refresh() {
   for (std::size_t i = lines_.size(); i < model_.shown_lines().size(); ++i) {
-    auto* line = wrapped(qs(model_.shown_lines()[i]), 28, i == 0, story_,
+    auto* line = theme::plain_label(qs(model_.shown_lines()[i]), 28, i == 0, story_, true,
                          QStringLiteral("color: %1;").arg(STORY_INK.name()));
     line->setObjectName("story_line");
     line->setAlignment(Qt::AlignHCenter);

@@ -1,3 +1,4 @@
+#include "ui/framework/qt_text.h"
 #include "ui/messages/message_views.h"
 
 #include <QFontMetrics>
@@ -24,8 +25,6 @@ void register_message_views(ViewRegistry& views) {
 }
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* message_label(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);

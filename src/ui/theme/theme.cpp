@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -140,6 +141,15 @@ QFont font(int pixel_size, bool bold) {
   f.setWeight(bold ? QFont::Bold : QFont::Normal);
   f.setStyleStrategy(QFont::PreferAntialias);
   return f;
+}
+
+QLabel* plain_label(const QString& text, int pixel_size, bool bold, QWidget* parent, bool wrap, const QString& extra) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(wrap);
+  label->setFont(font(pixel_size, bold));
+  if (!extra.isEmpty()) label->setStyleSheet(extra);
+  return label;
 }
 
 QString style_sheet() {

@@ -13,6 +13,7 @@
 class QApplication;
 class QPainter;
 class QRect;
+class QLabel;
 class QWidget;
 
 namespace veltrano::ui::theme {
@@ -40,6 +41,9 @@ inline constexpr int MIN_TOUCH = 44;
 
 // The game's font at a pixel size.
 QFont font(int pixel_size, bool bold = false);
+// A plain-text label in the game's font; `extra` is an optional style sheet.
+QLabel* plain_label(const QString& text, int pixel_size, bool bold, QWidget* parent, bool wrap = false,
+                    const QString& extra = QString());
 QString style_sheet();
 // Fonts and the style sheet for the whole application.
 void apply(QApplication& app);
