@@ -17,6 +17,8 @@
 #include "game/events/random_event_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/organisations/organisations_models.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -32,6 +34,7 @@ void install_standard_services(Game& game) {
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
+  game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
@@ -45,6 +48,7 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<CourseDetails>(g); });
   game.tips_manager()->register_popup("ending_gallery_popup",
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
+  register_organisations_models(game);
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
