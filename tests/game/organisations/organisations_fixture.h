@@ -12,6 +12,8 @@ namespace veltrano::testing {
 class OrganisationsTest : public CampusGameTest {
  protected:
   OrganisationsTest() {
+    for (const AttrName& skill : SKILL_ATTRS)
+      data->attributes_data[std::string(skill.key)] = Value{{"display_name", skill.name}, {"max_value", 999}};
     Value grades = Value::object();
     for (const char* g : {"好", "中", "坏"}) grades[g] = Value{{"text", std::string("学生会工作") + g}};
     data->generic_events_data[StudentUnionManager::WORK_EVENT] = grades;
