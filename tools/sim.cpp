@@ -34,6 +34,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  result.union_works = player.organisations_tally().union_works;
+  result.promotions = player.organisations_tally().promotions;
+  result.events_hosted = player.organisations_tally().events_hosted;
   return result;
 }
 
@@ -46,7 +49,8 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     const RunResult r = play_run(options, seed);
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
-        << r.weeks_employed << "\n";
+        << r.weeks_employed << " union_works " << r.union_works << " promotions " << r.promotions << " hosted "
+        << r.events_hosted << "\n";
     if (r.ending != "-") ++endings[r.ending];
     total_errors += r.errors;
   }

@@ -24,6 +24,10 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // Union works done, promotions taken and campus events held.
+  int union_works = 0;
+  int promotions = 0;
+  int events_hosted = 0;
 };
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed);

@@ -14,6 +14,7 @@
 #include "game/data/data_manager.h"
 #include "game/endings/screen_change.h"
 #include "game/game.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
@@ -281,8 +282,7 @@ void TermSummary::enter_next_semester() {
     time->start_new_semester();
   else
     ++global->current_week;
-  // The union's check of the term's works joins here once the game has the
-  // student union service.
+  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->check_semester_requirement();
 
   global->course_selection = Value{{"current_semester", std::min(term_number(global->current_week), LAST_TERM)},
                                    {"selected_courses", Value::array()},

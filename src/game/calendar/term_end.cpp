@@ -11,6 +11,7 @@
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
 #include "game/endings/screen_change.h"
+#include "game/events/event_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
@@ -86,6 +87,7 @@ void TimeManager::start_new_semester() {
   // the weekly updates that would otherwise reset them).
   if (global->student_union_data.is_object()) global->student_union_data["weekly_work_count"] = 0;
   if (global->internship_data.is_object()) global->internship_data["weekly_apply_count"] = 0;
+  if (EventManager* events = game_.event_manager()) events->reset_hosting_invite_weekly();
   global->weekly_save(current_week);
 }
 

@@ -7,6 +7,8 @@
 
 #include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
+#include "game/events/event_manager.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
@@ -287,9 +289,10 @@ std::string TimeManager::get_diet_switch_tip_text(const std::string& diet) const
 
 // --- steps of the weekly cycle owned by other services ---------------------------
 
-// The union's weekly update (reputation, missed works) is called from here
-// once the student union service exists.
-void TimeManager::student_union_week() {}
+// The union's weekly pay and its push on the hosted event.
+void TimeManager::student_union_week() {
+  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->weekly_update();
+}
 
 // The internship's weekly update: decisions by mail, missed work, dismissal.
 void TimeManager::internship_week() {
@@ -300,9 +303,13 @@ void TimeManager::internship_week() {
 // weekly dating records are called from here once the roster service exists.
 void TimeManager::students_week() {}
 
-// The hosted activity's progress and the reset of the week's refusals are
-// called from here once the event service exists.
-void TimeManager::hosting_week() {}
+// The hosted event's own progress, and a new week for invitations.
+void TimeManager::hosting_week() {
+  if (EventManager* events = game_.event_manager()) {
+    events->advance_hosting_progress();
+    events->reset_hosting_invite_weekly();
+  }
+}
 
 void TimeManager::show_week_opening_messages() {
   std::vector<std::string> messages{generate_weekly_start_message()};

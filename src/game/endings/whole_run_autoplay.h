@@ -8,6 +8,7 @@
 // as a headless host needs.
 #include <string>
 
+#include "game/autoplay/organisations_autoplay.h"
 #include "game/campus/campus_autoplay.h"
 #include "game/career/career_autoplay.h"
 #include "game/endings/run_end_autoplay.h"
@@ -23,11 +24,13 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game)
+      : game_(game), organisations_(game), career_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
 
  private:
   void start_new_game();
@@ -36,6 +39,7 @@ class WholeRunAutoplay {
   void frames(int n);
 
   Game& game_;
+  OrganisationsAutoplay organisations_;
   CareerAutoplay career_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;

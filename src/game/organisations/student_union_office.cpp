@@ -26,10 +26,17 @@ const char* panel_name(StudentUnionOffice::Panel panel) {
 
 }  // namespace
 
+// The office listens to the union until it closes. A host may free the model
+// only after the game is gone, so nothing is undone in the destructor.
 StudentUnionOffice::StudentUnionOffice(Game& game, StudentUnionManager& union_manager)
-    : game_(game), union_(union_manager), connection_(union_.changed.connect([this] { changed.emit(); })) {}
-
-StudentUnionOffice::~StudentUnionOffice() { union_.changed.disconnect(connection_); }
+    : game_(game), union_(union_manager) {
+  connection_ = union_.changed.connect([this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) changed.emit();
+  });
+  closed_signal.connect([this] {
+    if (StudentUnionManager* open_union = game_.student_union_manager()) open_union->changed.disconnect(connection_);
+  });
+}
 
 StudentUnionOffice::Panel StudentUnionOffice::panel() const {
   if (union_.is_kicked_out()) return Panel::Expelled;

@@ -6,6 +6,7 @@
 // reputation the union asks for and the join button.
 #include "engine/ui_model.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@ class StudentUnionOffice : public engine::PopupModel {
   enum class Panel { Joining, Member, Expelled };
 
   StudentUnionOffice(Game& game, StudentUnionManager& union_manager);
-  ~StudentUnionOffice() override;
 
   std::string name() const override { return NAME; }
   std::string text() const override;
@@ -47,7 +47,8 @@ class StudentUnionOffice : public engine::PopupModel {
  private:
   Game& game_;
   StudentUnionManager& union_;
-  std::size_t connection_;
+  std::size_t connection_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace veltrano
