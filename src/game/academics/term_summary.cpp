@@ -11,10 +11,9 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
 #include "game/calendar/time_manager.h"
+#include "game/core/game.h"
+#include "game/core/screen_change.h"
 #include "game/data/data_manager.h"
-#include "game/endings/screen_change.h"
-#include "game/game.h"
-#include "game/organisations/student_union_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
@@ -282,7 +281,6 @@ void TermSummary::enter_next_semester() {
     time->start_new_semester();
   else
     ++global->current_week;
-  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->check_semester_requirement();
 
   global->course_selection = Value{{"current_semester", std::min(term_number(global->current_week), LAST_TERM)},
                                    {"selected_courses", Value::array()},

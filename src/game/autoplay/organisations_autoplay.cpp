@@ -4,11 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "game/autoplay/run_end_autoplay.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
-#include "game/endings/run_end_autoplay.h"
+#include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/organisations/campus_star.h"
 #include "game/organisations/club_popups.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/events/event_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"

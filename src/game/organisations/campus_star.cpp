@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/academics/class_feedback.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"
 

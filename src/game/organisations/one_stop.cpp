@@ -8,7 +8,7 @@
 
 #include "game/career/desk_controls.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"
 

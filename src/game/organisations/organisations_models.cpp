@@ -1,6 +1,6 @@
 #include "game/organisations/organisations_models.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/organisations/campus_star.h"
 #include "game/organisations/club_popups.h"

@@ -6,7 +6,7 @@
 
 #include "game/academics/class_feedback.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

@@ -3,7 +3,7 @@
 // name, a calendar and a union work event whose three grades change nothing
 // but the action point.
 #include "game/calendar/time_manager.h"
-#include "game/events/campus_game_fixture.h"
+#include "support/campus_game_fixture.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
 
