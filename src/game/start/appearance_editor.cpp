@@ -80,6 +80,7 @@ AppearanceEditor::AppearanceEditor(Game& game) : game_(game) {
 const std::string& AppearanceEditor::player_name() const { return game_.global()->player_name; }
 const std::string& AppearanceEditor::sex() const { return game_.global()->player_sex; }
 const Value& AppearanceEditor::outfits() const { return game_.global()->outfits; }
+const Value& AppearanceEditor::attributes() const { return game_.global()->attrs; }
 
 std::vector<OutfitRow> AppearanceEditor::outfit_rows() const {
   std::vector<OutfitRow> rows;
@@ -125,7 +126,7 @@ Value AppearanceEditor::describe() const {
   Value rows = Value::array();
   for (const OutfitRow& row : outfit_rows()) rows.push_back(Value{{"label", row.label}, {"number", row.number}});
   return Value{{"screen", NAME}, {"tab", diy_type_},    {"name", player_name()},
-               {"sex", sex()},   {"outfits", rows},     {"attrs", game_.global()->attrs}};
+               {"sex", sex()},   {"outfits", rows},     {"attrs", attributes()}};
 }
 
 void AppearanceEditor::set_name(const std::string& text) {

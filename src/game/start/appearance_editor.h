@@ -50,6 +50,7 @@ class AppearanceEditor : public engine::UiModel {
   const std::string& player_name() const;
   const std::string& sex() const;
   const Value& outfits() const;
+  const Value& attributes() const;
   // In the order 发型, 眼睛, 眉毛, 鼻子, 嘴唇, 服装.
   std::vector<OutfitRow> outfit_rows() const;
 

@@ -54,7 +54,7 @@ std::vector<TalentCard> ChooseTalents::cards() const {
     if (out.size() == TALENTS_DEALT) break;
     const std::string name = get_str(dealt, "name", "");
     const Value record = dealt.contains("data") ? dealt.at("data") : Value::object();
-    out.push_back({name, talent_card_text(name, record), talent_frame(talent_cost(record))});
+    out.push_back({name, talent_card_text(name, record), talent_hint(record), talent_frame(talent_cost(record))});
   }
   return out;
 }

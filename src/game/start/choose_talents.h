@@ -15,6 +15,7 @@ class Game;
 struct TalentCard {
   std::string name;
   std::string text;   // "name：hint"
+  std::string hint;
   std::string frame;  // picture of the rarity frame
 };
 
