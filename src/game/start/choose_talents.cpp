@@ -26,6 +26,7 @@ void ChooseTalents::deal() {
   static const Value no_talents = Value::object();
   const DataManager* data = game_.data_manager();
   game_.global()->pending_talent_choices = deal_talents(data ? data->get_all_talents() : no_talents, game_.rng());
+  if (game_.global()->pending_talent_choices.empty()) game_.log().error("天赋数据为空，无法发放天赋");
 }
 
 std::vector<std::string> ChooseTalents::controls() const {
