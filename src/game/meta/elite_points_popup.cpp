@@ -1,6 +1,6 @@
 #include "game/meta/elite_points_popup.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/talent_rules.h"
 #include "game/state/global.h"
 

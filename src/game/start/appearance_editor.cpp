@@ -6,7 +6,7 @@
 #include "engine/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

@@ -5,7 +5,7 @@
 
 #include "game/data/data_manager.h"
 #include "game/data/question_draw.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/meta/elite_points.h"
 #include "game/state/global.h"
 

@@ -1,7 +1,7 @@
 #include "game/start/exam_intro.h"
 
 #include "game/data/data_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/elite_points.h"
 #include "game/state/global.h"

@@ -1,6 +1,6 @@
 #include "game/start/start_models.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/appearance_editor.h"
 #include "game/start/choose_family.h"
 #include "game/start/choose_talents.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/appearance_editor.h"
 #include "game/state/global.h"
 #include "ui/framework/qt_text.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/choose_family.h"
 #include "game/state/global.h"
 #include "ui/framework/qt_text.h"

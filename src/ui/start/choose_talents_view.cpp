@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/choose_talents.h"
 #include "game/start/talent_rules.h"
 #include "game/state/global.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/entrance_exam.h"
 #include "game/start/exam_intro.h"
 #include "ui/framework/qt_text.h"

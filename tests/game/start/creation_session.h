@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/scratch_dir.h"
 #include "game/data/data_manager.h"
-#include "game/headless_session.h"
+#include "game/autoplay/headless_session.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 

@@ -14,7 +14,7 @@
 #include "game/start/exam_intro.h"
 #include "game/start/talent_rules.h"
 #include "game/start/university_table.h"
-#include "game/state/save_test_game.h"
+#include "support/save_test_game.h"
 
 namespace veltrano {
 namespace {
