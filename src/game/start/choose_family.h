@@ -38,6 +38,8 @@ class ChooseFamily : public engine::UiModel {
 
   const std::vector<FamilyPanel>& panels() const { return panels_; }
   std::string counter_text() const;
+  // Whether the elite points cover the family on top of the talent charge.
+  bool affordable(const FamilyPanel& panel) const;
 
   void on_family_selected(const std::string& panel);
   void on_back_pressed();
