@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/meta/elite_points.h"
 
 namespace veltrano {
 
@@ -48,6 +49,7 @@ class ChooseFamily : public engine::UiModel {
   Value family_record(const std::string& family) const;
 
   Game& game_;
+  EliteCounterLink counter_link_{game_, *this};
   std::vector<FamilyPanel> panels_;
 };
 
