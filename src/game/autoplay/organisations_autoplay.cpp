@@ -40,7 +40,8 @@ void OrganisationsAutoplay::play_week() {
 }
 
 void OrganisationsAutoplay::play_week(LocationGrid& grid) {
-  if (!game_.global()) return;
+  // A sick student keeps the week's points for the doctor.
+  if (!game_.global() || game_.global()->is_player_sick()) return;
   school_activity(grid);
   hosting(grid);
   student_union(grid);
@@ -66,11 +67,11 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   };
   while (union_manager->is_joined() && global.other_int("energy") > 0 &&
          union_manager->get_weekly_work_count() < StudentUnionManager::WORKS_PER_WEEK && wants_work()) {
-    const long long works = union_manager->get_semester_work_count();
+    const long long works = union_manager->get_weekly_work_count();
     office->press("work");
-    if (union_manager->get_semester_work_count() == works) break;
+    if (union_manager->get_weekly_work_count() == works) break;
     ++tally_.union_works;
-    // The work's result popup goes before the next work.
+    // The work's result goes before the next work.
     for (engine::PopupModel* tip = open_popup("event_tip"); tip; tip = open_popup("event_tip")) tip->close();
   }
   while (union_manager->can_promote()) {

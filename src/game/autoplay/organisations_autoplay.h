@@ -25,7 +25,7 @@ class OrganisationsAutoplay {
   static constexpr long long RESERVE = 300;
   // Action points left for classes before the club's practice or competition.
   static constexpr long long SPARE_ENERGY = 4;
-  // Beyond the term's three, the union is worked only while fresh.
+  // Beyond the term's three, the union is worked only while this fresh.
   static constexpr long long FIT_TIRED = 50, FIT_MOOD = 60;
 
   struct Tally {
