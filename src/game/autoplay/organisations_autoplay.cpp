@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/autoplay/run_end_autoplay.h"
+#include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
@@ -59,11 +60,12 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   if (!office) return close_all();
   if (!union_manager->is_joined()) office->press("join");
   const Global& global = *game_.global();
-  // Works tire and wear the mood down: a tired or glum student works only
-  // what the term asks.
+  // Works tire and wear the mood down: a tired or glum student leaves the
+  // points to rest, and catches up on the term's three only near its end.
   auto wants_work = [&] {
     const bool fit = global.other_int("tired") < FIT_TIRED && global.other_int("feeling") >= FIT_MOOD;
-    return fit || union_manager->get_semester_work_count() < StudentUnionManager::WORKS_PER_TERM;
+    const bool term_short = union_manager->get_semester_work_count() < StudentUnionManager::WORKS_PER_TERM;
+    return fit || (term_short && week_in_term() >= CATCH_UP_WEEK);
   };
   while (union_manager->is_joined() && global.other_int("energy") > 0 &&
          union_manager->get_weekly_work_count() < StudentUnionManager::WORKS_PER_WEEK && wants_work()) {
@@ -169,6 +171,10 @@ void OrganisationsAutoplay::plan_event(LocationGrid& grid) {
   const EventManager* events = game_.event_manager();
   if (events && events->hosting_stage() != HostingStage::NONE) last_hosting_year_ = year_of(global.current_week);
   close_all();
+}
+
+int OrganisationsAutoplay::week_in_term() const {
+  return (game_.global()->current_week - 1) % TimeManager::WEEKS_PER_TERM + 1;
 }
 
 bool OrganisationsAutoplay::hosted_this_year() const {
