@@ -1,11 +1,12 @@
 #include "sim.h"
 
+#include <atomic>
 #include <chrono>
 #include <map>
-#include <optional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
-#include "engine/scratch_dir.h"
 #include "game/endings/whole_run_autoplay.h"
 #include "game/headless_session.h"
 
@@ -13,12 +14,10 @@ namespace fs = std::filesystem;
 
 namespace veltrano::cli {
 
-RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  std::optional<engine::ScratchDir> scratch;
-  fs::path data_dir = options.data_dir;
-  if (data_dir.empty()) data_dir = scratch.emplace("sim").path();
+std::uint64_t run_seed(const SimOptions& options, int k) { return options.seed + static_cast<std::uint64_t>(k) - 1; }
 
-  HeadlessSession session(options.assets_dir, data_dir, seed);
+RunResult play_run(const SimOptions& options, std::uint64_t seed) {
+  HeadlessSession session({options.assets_dir, options.data_dir, seed, options.data_dir.empty()});
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
@@ -37,13 +36,33 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   return result;
 }
 
+namespace {
+
+// Plays every run, `jobs` at a time; result K-1 belongs to run K.
+std::vector<RunResult> play_runs(const SimOptions& options) {
+  std::vector<RunResult> results(static_cast<std::size_t>(options.runs));
+  std::atomic<int> next{0};
+  auto worker = [&] {
+    for (int i = next++; i < options.runs; i = next++)
+      results[static_cast<std::size_t>(i)] = play_run(options, run_seed(options, i + 1));
+  };
+  std::vector<std::thread> threads;
+  for (int j = 1; j < std::min(options.jobs, options.runs); ++j) threads.emplace_back(worker);
+  worker();
+  for (auto& t : threads) t.join();
+  return results;
+}
+
+}  // namespace
+
 int run_sim(const SimOptions& options, std::ostream& out) {
   std::map<std::string, int> endings;
   int total_errors = 0;
   const auto start = std::chrono::steady_clock::now();
+  const std::vector<RunResult> results = play_runs(options);
   for (int k = 1; k <= options.runs; ++k) {
-    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
-    const RunResult r = play_run(options, seed);
+    const std::uint64_t seed = run_seed(options, k);
+    const RunResult& r = results[static_cast<std::size_t>(k - 1)];
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << "\n";

@@ -13,7 +13,10 @@ struct SimOptions {
   int weeks = 64;
   int runs = 1;
   std::filesystem::path assets_dir;
-  std::filesystem::path data_dir;  // empty: a fresh temporary directory per run
+  // Empty: each run keeps its saves in memory (the whole save path still
+  // runs: encode, checksum, decode); otherwise real files in this directory.
+  std::filesystem::path data_dir;
+  int jobs = 1;  // runs played at once, each on its own thread with its own game
 };
 
 struct RunResult {
@@ -26,6 +29,8 @@ struct RunResult {
   int weeks_employed = 0;
 };
 
+// Run K (from 1) plays with this seed, whatever the number of jobs.
+std::uint64_t run_seed(const SimOptions& options, int k);
 RunResult play_run(const SimOptions& options, std::uint64_t seed);
 // Prints the report; returns the process exit code (0, or 1 when any error
 // line was logged).

@@ -14,8 +14,7 @@ namespace veltrano {
 
 class HeadlessSession {
  public:
-  HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
-                  std::uint64_t seed);
+  explicit HeadlessSession(GameOptions options);
   // The screen's model goes before the game it refers to.
   ~HeadlessSession();
 
