@@ -39,8 +39,9 @@ std::optional<std::string> read_file(const fs::path& p) {
 }  // namespace
 
 bool ResourceFiles::exists(const std::string& rel) const {
+  if (const auto it = exists_.find(rel); it != exists_.end()) return it->second;
   std::error_code ec;
-  return fs::exists(root_ / rel, ec);
+  return exists_[rel] = fs::exists(root_ / rel, ec);
 }
 
 bool ResourceFiles::is_dir(const std::string& rel) const {

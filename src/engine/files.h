@@ -19,6 +19,8 @@ class ResourceFiles {
   explicit ResourceFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& root() const { return root_; }
+  // The resource directory does not change while the game runs, so each
+  // answer is asked of the file system once.
   bool exists(const std::string& rel) const;
   bool is_dir(const std::string& rel) const;
   // Whole file as text; nullopt when it cannot be opened.
@@ -33,6 +35,7 @@ class ResourceFiles {
 
  private:
   std::filesystem::path root_;
+  mutable std::map<std::string, bool, std::less<>> exists_;
 };
 
 class UserFiles {
