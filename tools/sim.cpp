@@ -36,9 +36,6 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   return result;
 }
 
-namespace {
-
-// Plays every run, `jobs` at a time; result K-1 belongs to run K.
 std::vector<RunResult> play_runs(const SimOptions& options) {
   std::vector<RunResult> results(static_cast<std::size_t>(options.runs));
   std::atomic<int> next{0};
@@ -52,8 +49,6 @@ std::vector<RunResult> play_runs(const SimOptions& options) {
   for (auto& t : threads) t.join();
   return results;
 }
-
-}  // namespace
 
 int run_sim(const SimOptions& options, std::ostream& out) {
   std::map<std::string, int> endings;

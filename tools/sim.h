@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace veltrano::cli {
 
@@ -19,6 +21,11 @@ struct SimOptions {
   int jobs = 1;  // runs played at once, each on its own thread with its own game
 };
 
+// The student at the end of one week.
+struct WeekFigures {
+  double money = 0, feeling = 0, health = 0, tired = 0;
+};
+
 struct RunResult {
   int weeks_played = 0;
   std::string ending;  // "-" while no ending was reached
@@ -27,11 +34,20 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // For the balance report: the last week's figures, each week's, the
+  // actions the players chose and the random events that happened.
+  double gpa = 0;
+  long long credits = 0, money = 0, reputation = 0;
+  std::vector<WeekFigures> weeks;
+  std::map<std::string, int> actions;
+  std::vector<std::string> random_events;
 };
 
 // Run K (from 1) plays with this seed, whatever the number of jobs.
 std::uint64_t run_seed(const SimOptions& options, int k);
 RunResult play_run(const SimOptions& options, std::uint64_t seed);
+// Every run, `jobs` at a time; result K-1 belongs to run K.
+std::vector<RunResult> play_runs(const SimOptions& options);
 // Prints the report; returns the process exit code (0, or 1 when any error
 // line was logged).
 int run_sim(const SimOptions& options, std::ostream& out);
