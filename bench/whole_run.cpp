@@ -5,9 +5,9 @@
 // always, but never waiting on a disk).
 #include <benchmark/benchmark.h>
 
-#include "game/endings/whole_run_autoplay.h"
-#include "game/game.h"
-#include "game/headless_session.h"
+#include "game/autoplay/whole_run_autoplay.h"
+#include "game/core/game.h"
+#include "game/autoplay/headless_session.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/endings/whole_run_autoplay.h"
-#include "game/headless_session.h"
+#include "game/autoplay/headless_session.h"
+#include "game/autoplay/whole_run_autoplay.h"
 
 namespace fs = std::filesystem;
 
