@@ -8,13 +8,40 @@
 #include <vector>
 
 #include "game/autoplay/headless_session.h"
+#include "game/academics/transcript.h"
 #include "game/autoplay/whole_run_autoplay.h"
+#include "game/events/random_event_manager.h"
+#include "game/events/random_event_table.h"
+#include "game/state/global.h"
 
 namespace fs = std::filesystem;
 
 namespace veltrano::cli {
 
 std::uint64_t run_seed(const SimOptions& options, int k) { return options.seed + static_cast<std::uint64_t>(k) - 1; }
+
+namespace {
+
+// The student's figures after a week, and what the run has reached so far.
+void record_week(Game& game, RunResult& result) {
+  const Global* global = game.global();
+  if (!global) return;
+  auto figure = [&](const char* key) { return static_cast<double>(global->other_int(key)); };
+  result.weeks.push_back({figure("money"), figure("feeling"), figure("health"), figure("tired")});
+  result.gpa = transcript::totals(global->transcript_history).gpa;
+  result.credits = global->total_credits;
+  result.money = global->other_int("money");
+  result.reputation = global->other_int("reputation");
+  if (RandomEventManager* events = game.random_event_manager()) {
+    result.random_events.clear();
+    // By title, as the player reads them.
+    for (const Value& id : events->sync_triggered_events())
+      if (id.is_string())
+        result.random_events.push_back(get_str(get(random_events_config(), id.get<std::string>()), "title", id.get<std::string>()));
+  }
+}
+
+}  // namespace
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   HeadlessSession session({options.assets_dir, options.data_dir, seed, options.data_dir.empty()});
@@ -25,14 +52,16 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   // A new run from the main menu, played to its ending and back; the run
   // saves itself as the game does.
   WholeRunAutoplay player(game);
-  const WholeRunAutoplay::Result played = player.play(options.weeks);
   RunResult result;
+  player.on_week_end([&](int) { record_week(game, result); });
+  const WholeRunAutoplay::Result played = player.play(options.weeks);
   result.weeks_played = played.weeks_played;
   result.ending = played.ending.empty() ? "-" : played.ending;
   result.errors = game.log().error_count();
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  for (const auto& [name, n] : player.action_counts()) result.actions[name] = n;
   return result;
 }
 

@@ -68,13 +68,22 @@ std::string to_svg(std::unique_ptr<QChart> chart, int width, int height) {
   }
   const QByteArray bytes = buffer.data();
   std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  // Drop the XML prologue: the SVG goes inline into the page.
+  // Drop the XML prologue: the SVG goes inline into the page, sized in
+  // pixels (the generator gives millimetres).
   if (const auto start = text.find("<svg"); start != std::string::npos) text.erase(0, start);
+  const auto size_end = text.find("\n", text.find("height=\""));
+  if (text.rfind("<svg", 0) == 0 && size_end != std::string::npos)
+    text.replace(0, size_end, "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"");
   return text;
 }
 
 void style_axis(QAbstractAxis* axis) {
+  QFont font("Noto Sans CJK SC");
+  font.setPixelSize(12);
+  axis->setLabelsFont(font);
+  axis->setTitleFont(font);
   axis->setLabelsColor(INK);
+  axis->setTruncateLabels(false);
   axis->setGridLineColor(QColor(0xe6, 0xdc, 0xd0));
 }
 
@@ -117,6 +126,7 @@ std::string ChartRenderer::bars(const std::string& title, const std::vector<Bar>
   names->append(labels);
   auto* values = new QValueAxis;
   values->setRange(0, top * 1.12);
+  values->applyNiceNumbers();
   values->setLabelFormat("%d");
   style_axis(names);
   style_axis(values);
@@ -125,7 +135,7 @@ std::string ChartRenderer::bars(const std::string& title, const std::vector<Bar>
   series->attachAxis(names);
   series->attachAxis(values);
   chart->legend()->hide();
-  const int height = std::max(220, 60 + 22 * static_cast<int>(bars.size()));
+  const int height = std::max(220, 90 + 30 * static_cast<int>(bars.size()));
   return to_svg(std::move(chart), 900, height);
 }
 
@@ -150,6 +160,7 @@ std::string ChartRenderer::histogram(const std::string& title, const std::vector
   ranges->setTitleText(qs(axis));
   auto* counts = new QValueAxis;
   counts->setRange(0, top * 1.1);
+  counts->applyNiceNumbers();
   counts->setLabelFormat("%d");
   counts->setTitleText(QStringLiteral("局数"));
   style_axis(ranges);
@@ -159,7 +170,8 @@ std::string ChartRenderer::histogram(const std::string& title, const std::vector
   series->attachAxis(ranges);
   series->attachAxis(counts);
   chart->legend()->hide();
-  return to_svg(std::move(chart), 440, 300);
+  ranges->setLabelsAngle(-45);
+  return to_svg(std::move(chart), 440, 320);
 }
 
 std::string ChartRenderer::weekly(const std::string& title, const std::vector<Band>& bands) {
@@ -203,6 +215,7 @@ std::string ChartRenderer::weekly(const std::string& title, const std::vector<Ba
   weeks->setLabelFormat("%d");
   weeks->setTitleText(QStringLiteral("周"));
   values->setRange(low, high * 1.05);
+  values->applyNiceNumbers();
   values->setLabelFormat("%d");
   style_axis(weeks);
   style_axis(values);

@@ -168,7 +168,7 @@ std::string page(const ReportOptions& options, const std::string& checksum, cons
        << "body{font-family:'Noto Sans CJK SC',sans-serif;background:#f6efe6;color:#4a3b52;margin:0;padding:24px 32px}"
        << "h1{margin:0 0 4px}h2{margin:32px 0 8px;border-bottom:2px solid #f07b6c;padding-bottom:4px}"
        << ".meta{color:#7a6a80;font-size:14px}.note{font-size:14px;color:#7a6a80;margin:0 0 8px}"
-       << ".row{display:flex;flex-wrap:wrap;gap:16px}.card{background:#fffbf4;border-radius:12px;"
+       << ".row{display:flex;flex-wrap:wrap;gap:16px}svg{max-width:100%;height:auto}.card{background:#fffbf4;border-radius:12px;"
        << "box-shadow:0 1px 4px rgba(0,0,0,.08);padding:8px}.summary{font-size:18px;margin:12px 0}"
        << "</style></head><body>\n";
   html << "<h1>Veltrano 平衡报告</h1>\n<p class=\"meta\">" << options.sim.runs << " runs · seed " << options.sim.seed
@@ -230,17 +230,24 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
   }
 
   std::vector<Bar> ending_bars;
-  int never = 0;
-  for (const std::string& name : all_endings(options.sim.assets_dir)) {
+  std::vector<std::string> never;
+  const std::vector<std::string> content_endings = all_endings(options.sim.assets_dir);
+  for (const std::string& name : content_endings) {
     const auto it = endings.find(name);
-    ending_bars.push_back({name, it == endings.end() ? 0.0 : it->second});
-    never += it == endings.end();
+    if (it == endings.end())
+      never.push_back(name);
+    else
+      ending_bars.push_back({name, static_cast<double>(it->second)});
   }
   std::stable_sort(ending_bars.begin(), ending_bars.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
+  std::string never_line;
+  for (const std::string& name : never) never_line += (never_line.empty() ? "" : "、") + name;
 
   report::ChartRenderer charts;
   std::vector<Section> sections;
-  sections.push_back({"结局", fmt::format("{} 种结局中有 {} 种从未达成（计数为 0 的条目）。", ending_bars.size(), never),
+  sections.push_back({"结局",
+                      fmt::format("{} 种结局中达成了 {} 种。从未达成：{}", content_endings.size(), ending_bars.size(),
+                                  never.empty() ? "无" : never_line),
                       {charts.bars("每种结局的达成局数", ending_bars, "局数")}});
   sections.push_back({"终局数值分布", "每局结束时的数值，十个等宽区间。",
                       {charts.histogram("最终 GPA", bins_of(gpa, 2), "GPA"),
