@@ -48,6 +48,11 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
+  // Each run is played on its own, as if by a player who kept some elite
+  // points from earlier runs: a few from the seed, so some runs can redeal
+  // their talents or skip the exam while the runs stay independent.
+  if (Global* global = game.global(); global && options.data_dir.empty())
+    global->jingyingdian = static_cast<long long>(seed * 2654435761ULL % 13);
 
   // A new run from the main menu, played to its ending and back; the run
   // saves itself as the game does.
@@ -62,6 +67,10 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
   for (const auto& [name, n] : player.action_counts()) result.actions[name] = n;
+  if (const Global* global = game.global()) {
+    result.school = get_str(global->universitiy, "category", "");
+    result.allowance = global->family;
+  }
   return result;
 }
 
@@ -80,7 +89,8 @@ std::vector<RunResult> play_runs(const SimOptions& options) {
 }
 
 int run_sim(const SimOptions& options, std::ostream& out) {
-  std::map<std::string, int> endings;
+  std::map<std::string, int> endings, schools;
+  std::map<long long, int> allowances;
   int total_errors = 0;
   const auto start = std::chrono::steady_clock::now();
   const std::vector<RunResult> results = play_runs(options);
@@ -89,12 +99,17 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     const RunResult& r = results[static_cast<std::size_t>(k - 1)];
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
-        << r.weeks_employed << "\n";
+        << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
+        << "\n";
     if (r.ending != "-") ++endings[r.ending];
+    if (!r.school.empty()) ++schools[r.school];
+    ++allowances[r.allowance];
     total_errors += r.errors;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
+  for (auto& [name, count] : schools) out << "school " << name << " " << count << "\n";
+  for (auto& [money, count] : allowances) out << "allowance " << money << " " << count << "\n";
   out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "
       << static_cast<long long>(ms / std::max(1, options.runs) + 0.5) << "\n";
   return total_errors == 0 ? 0 : 1;

@@ -34,6 +34,9 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // The university category and the family's allowance the run started with.
+  std::string school;
+  long long allowance = 0;
   // For the balance report: the last week's figures, each week's, the
   // actions the players chose and the random events that happened.
   double gpa = 0;
