@@ -55,7 +55,7 @@ class Console {
  public:
   Console(const ConsoleOptions& options, std::ostream& out)
       : scratch_(options.data_dir.empty() ? std::make_optional<engine::ScratchDir>("play") : std::nullopt),
-        session_({options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed}),
+        session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
         out_(out) {
     session_.run_frames(1);  // the first frame starts every service
     session_.host().change_screen(MainMenu::NAME);

@@ -17,7 +17,7 @@ namespace {
 // Eight weeks of the whole game, played on the campus by the simple player.
 TEST(CampusAutoplayTest, EightWeeksSpendEveryActionPointWithoutAnError) {
   engine::ScratchDir dir("campus-autoplay");
-  HeadlessSession session({VELTRANO_TEST_ASSETS, dir.path(), 1});
+  HeadlessSession session(VELTRANO_TEST_ASSETS, dir.path(), 1);
   Game& game = session.game();
   engine::HeadlessHost& host = session.host();
   engine::LogCapture log(game.log());

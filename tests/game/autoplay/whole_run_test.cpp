@@ -17,7 +17,7 @@ namespace {
 TEST(WholeRun, EveryRunEndsOnAnUnlockedEndingBackOnTheMenuWithoutAnError) {
   for (std::uint64_t seed : {1u, 2u}) {
     engine::ScratchDir dir("whole-run");
-    HeadlessSession session({VELTRANO_TEST_ASSETS, dir.path(), seed});
+    HeadlessSession session(VELTRANO_TEST_ASSETS, dir.path(), seed);
     Game& game = session.game();
     engine::LogCapture log(game.log());
     session.run_frames(1);
