@@ -44,6 +44,10 @@ struct RunResult {
   std::vector<WeekFigures> weeks;
   std::map<std::string, int> actions;
   std::vector<std::string> random_events;
+  // Union works done, promotions taken and campus events held.
+  int union_works = 0;
+  int promotions = 0;
+  int events_hosted = 0;
 };
 
 // Run K (from 1) plays with this seed, whatever the number of jobs.

@@ -11,6 +11,7 @@
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/organisations_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -24,7 +25,8 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game)
+      : game_(game), career_(game), organisations_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
@@ -33,6 +35,7 @@ class WholeRunAutoplay {
   ActionCounts action_counts() const;
   // Called after each week's end (argument: the weeks played so far).
   void on_week_end(std::function<void(int)> observer) { week_observer_ = std::move(observer); }
+  const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
 
  private:
   void start_new_game();
@@ -42,6 +45,7 @@ class WholeRunAutoplay {
 
   Game& game_;
   CareerAutoplay career_;
+  OrganisationsAutoplay organisations_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;
   std::function<void(int)> week_observer_;
