@@ -13,7 +13,7 @@ std::filesystem::path find_resource_dir(const std::string& from_command_line, co
   std::error_code ec;
   const fs::path exe_dir = fs::weakly_canonical(executable, ec).parent_path();
   for (const fs::path& candidate : {exe_dir / "assets", exe_dir / ".." / "share" / "veltrano" / "assets"}) {
-    if (fs::is_directory(candidate / "DATA", ec)) return candidate;
+    if (fs::is_directory(candidate / "DATA", ec)) return candidate.lexically_normal();
   }
   return built_in;
 }
