@@ -13,7 +13,9 @@ foreach(file share/applications/veltrano.desktop share/metainfo/io.veltrano.Velt
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-execute_process(COMMAND "${PREFIX}/bin/veltrano-cli" check
+# Started by name from PATH, as a desktop or a shell starts it.
+set(ENV{PATH} "${PREFIX}/bin:$ENV{PATH}")
+execute_process(COMMAND sh -c "exec veltrano-cli check" WORKING_DIRECTORY "${PREFIX}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE checked)
 message("${out}")
 if(NOT checked EQUAL 0)
