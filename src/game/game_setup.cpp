@@ -19,6 +19,7 @@
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
+#include "game/messages/write_failure_notice.h"
 #include "game/state/settings_popup.h"
 #include "game/start/main_menu.h"
 
@@ -56,6 +57,7 @@ void install_standard_services(Game& game) {
 }
 
 void start_services(Game& game) {
+  notify_failed_saves(game);
   if (auto* time = game.time_manager(); time && game.global())
     time->week_saved_requested.connect([&game](int week) {
       if (Global* global = game.global()) global->weekly_save(week);
