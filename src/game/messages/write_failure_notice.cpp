@@ -15,7 +15,7 @@ void WriteFailureNotice::record(bool written) {
   }
   if (told_) return;
   if (TipsManager* tips = game_.tips_manager()) {
-    tips->show_message(text_);
+    tips->show_message(text_, "root");  // stays when the screen changes, as it often does right after a save
     told_ = true;
   }
 }
