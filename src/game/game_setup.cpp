@@ -19,7 +19,7 @@
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
-#include "game/messages/write_failure_notice.h"
+#include "game/state/failed_save_notice.h"
 #include "game/state/settings_popup.h"
 #include "game/start/main_menu.h"
 

@@ -9,6 +9,7 @@
 
 #include "game/messages/tips_manager.h"
 #include "game/messages/write_failure_notice.h"
+#include "game/state/failed_save_notice.h"
 #include "game/state/global.h"
 #include "ui/framework/rich_text.h"
 #include "ui/messages/message_views.h"

@@ -24,7 +24,4 @@ class WriteFailureNotice {
   bool told_ = false;
 };
 
-// Connects the notice for progress to every write of the save.
-void notify_failed_saves(Game& game);
-
 }  // namespace veltrano
