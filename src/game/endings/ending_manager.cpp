@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/input_limits.h"
+#include "game/core/game.h"
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
-#include "game/game.h"
-#include "game/meta/life_philosophy.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
 #include "game/messages/write_failure_notice.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

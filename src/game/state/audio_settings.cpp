@@ -5,7 +5,7 @@
 
 #include "engine/ini.h"
 #include "engine/input_limits.h"
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace veltrano::audio {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/write_failure_notice.h"
 #include "game/state/global.h"
 

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-
-#include <cerrno>
 
 #include "engine/ini.h"
 #include "engine/input_limits.h"
 #include "engine/scratch_dir.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/messages/write_failure_notice.h"
 #include "game/state/settings_popup.h"
