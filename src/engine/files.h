@@ -3,6 +3,7 @@
 // per-user data directory whose files are only ever replaced atomically.
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class ResourceFiles {
   explicit ResourceFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& root() const { return root_; }
+  // The resource directory does not change while the game runs, so each
+  // answer is asked of the file system once.
   bool exists(const std::string& rel) const;
   bool is_dir(const std::string& rel) const;
   TextFile read_text(const std::string& rel, std::size_t max_bytes) const;
@@ -39,12 +42,18 @@ class ResourceFiles {
 
  private:
   std::filesystem::path root_;
+  mutable std::map<std::string, bool, std::less<>> exists_;
 };
 
 class UserFiles {
  public:
   UserFiles() = default;
   explicit UserFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // Files kept in memory instead of a directory: the same operations and
+  // the same refusals, with nothing to wait for. The headless sim plays
+  // thousands of runs this way; the game always writes real files.
+  static UserFiles in_memory();
+  bool is_in_memory() const { return memory_.has_value(); }
 
   const std::filesystem::path& dir() const { return dir_; }
   bool exists(const std::string& name) const;
@@ -76,6 +85,7 @@ class UserFiles {
   bool valid_name(const std::string& name) const;
   bool injected_failure();
   std::filesystem::path dir_;
+  std::optional<std::map<std::string, std::string>> memory_;
   bool crash_before_rename_ = false;
   int injected_error_ = 0;
   int writes_before_failure_ = 0;
