@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/role_attr.h"
 #include "game/data/data_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
@@ -272,7 +273,11 @@ void MainScreen::on_setting_pressed() {
 // The character panel: the main screen already shows the student, so the
 // panel leaves out its own portrait.
 void MainScreen::on_portrait_pressed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("role_attr", Value{{"hide_portrait", true}});
+  TipsManager* tips = game_.tips_manager();
+  if (!tips) return;
+  // Closing the panel only frees it: the main screen stays as it was.
+  if (auto panel = std::dynamic_pointer_cast<RoleAttr>(tips->open_named(RoleAttr::NAME, Value{{"hide_portrait", true}})))
+    panel->close_callback = [] {};
 }
 
 void MainScreen::on_tips_button_pressed() {
