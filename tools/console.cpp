@@ -11,10 +11,12 @@
 #include "game/campus/main_screen.h"
 #include "game/headless_session.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
 #include "game/state/game_save.h"
+#include "npc_paths.h"
 
 namespace veltrano::cli {
 
@@ -178,8 +180,15 @@ class Console {
     ok("popups " + open.dump() + " floats " + floats.dump());
   }
 
+  // A field of the run, or of the roster of students.
+  std::optional<Value> read(const std::string& path) {
+    NPCManager* npcs = session_.game().npc_manager();
+    if (npcs && is_npc_path(path)) return get_npc_path(*npcs, path);
+    return get_global_path(global(), path);
+  }
+
   void get(const std::string& path) {
-    auto value = get_global_path(global(), path);
+    auto value = read(path);
     if (!value) return error("no value at '" + path + "'");
     ok(path + " " + value->dump());
   }
@@ -188,7 +197,9 @@ class Console {
     auto [path, json] = first_word(rest);
     auto value = parse_json(json);
     if (path.empty() || !value) return error("set needs a path and a JSON value");
-    if (!set_global_path(global(), path, *value)) return error("cannot set '" + path + "' to " + json);
+    NPCManager* npcs = session_.game().npc_manager();
+    const bool done = npcs && is_npc_path(path) ? set_npc_path(*npcs, path, *value) : set_global_path(global(), path, *value);
+    if (!done) return error("cannot set '" + path + "' to " + json);
     ok("set " + path + " " + value->dump());
   }
 
@@ -230,7 +241,7 @@ class Console {
     std::getline(words, json);
     auto want = parse_json(std::string(trim(json)));
     if (path.empty() || op.empty() || !want) return error("expect needs PATH OP JSON");
-    auto have = get_global_path(global(), path);
+    auto have = read(path);
     if (!have) return fail(path + " has no value");
     auto holds = compare(*have, op, *want);
     if (!holds) return error("'" + op + "' cannot compare " + have->dump() + " with " + want->dump());
