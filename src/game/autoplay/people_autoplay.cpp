@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/campus/role_attr.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/people/npc_screens.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/campus/attribute_popup.h"
 #include "game/campus/role_attr.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

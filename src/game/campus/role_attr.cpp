@@ -5,10 +5,10 @@
 
 #include "game/calendar/time_manager.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_screens.h"
-#include "game/endings/screen_change.h"
+#include "game/core/screen_change.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/data_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/markup.h"
 #include "game/people/npc_manager.h"
 #include "game/state/global.h"

@@ -8,7 +8,7 @@
 
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/people/personality.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

@@ -3,10 +3,10 @@
 #include <fmt/printf.h>
 
 #include "game/data/data_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
-#include "game/endings/screen_change.h"
+#include "game/core/screen_change.h"
 #include "game/state/global.h"
 
 namespace veltrano {

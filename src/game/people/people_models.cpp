@@ -1,6 +1,6 @@
 #include "game/people/people_models.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_screens.h"
 

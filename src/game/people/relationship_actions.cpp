@@ -9,11 +9,12 @@
 
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/people/personality.h"
+#include "game/state/dating_draw.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -99,7 +100,7 @@ const Value* RelationshipActions::draw_dating_event() {
     float_tip("约会系统暂不可用");
     return nullptr;
   }
-  const Value& event = data->get_random_dating_event();
+  const Value& event = draw_dating_event(game_);
   if (event.empty() || get_str(event, "event_text").empty()) {
     if (!event.empty()) game_.log().error("约会事件缺少文本");
     float_tip("约会事件暂不可用");

@@ -10,7 +10,7 @@
 
 #include "game/campus/attribute_popup.h"
 #include "game/campus/role_attr.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"

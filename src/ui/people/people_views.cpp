@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QScroller>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/people/npc_screens.h"
 #include "ui/people/npc_list_item.h"
 #include "ui/people/resource_strip_view.h"

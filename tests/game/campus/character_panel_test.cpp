@@ -3,7 +3,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/campus/attribute_popup.h"
 #include "game/campus/role_attr.h"
-#include "game/events/campus_game_fixture.h"
+#include "support/campus_game_fixture.h"
 #include "game/people/npc_manager.h"
 #include "game/people/npc_screens.h"
 

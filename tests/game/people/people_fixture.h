@@ -1,7 +1,7 @@
 #pragma once
 // A run with the shipped catalogue (names, portraits, dating events), the
 // campus test's student and popup service, and the roster service.
-#include "game/events/campus_game_fixture.h"
+#include "support/campus_game_fixture.h"
 #include "game/people/npc_manager.h"
 
 namespace veltrano::testing {
