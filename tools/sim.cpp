@@ -8,6 +8,7 @@
 #include "engine/scratch_dir.h"
 #include "game/autoplay/headless_session.h"
 #include "game/autoplay/whole_run_autoplay.h"
+#include "game/people/npc_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  result.dates = player.people_tally().dates;
+  const NPCManager* npcs = game.npc_manager();
+  result.partner = npcs && npcs->soul_mate();
   return result;
 }
 
@@ -46,7 +50,7 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     const RunResult r = play_run(options, seed);
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
-        << r.weeks_employed << "\n";
+        << r.weeks_employed << " dates " << r.dates << " partner " << (r.partner ? "yes" : "no") << "\n";
     if (r.ending != "-") ++endings[r.ending];
     total_errors += r.errors;
   }

@@ -24,6 +24,9 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // Dates the player went on, and whether the run ended with a soul mate.
+  int dates = 0;
+  bool partner = false;
 };
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed);

@@ -1,8 +1,8 @@
 #pragma once
 // A whole run played by the simple players, for the simulator and the tests
 // that play runs to their end: a new game from the main menu, then every
-// week the career player (courses, classes, internship) and the campus
-// player spend the action points and the main screen's button ends the week;
+// week the career player (courses, classes, internship), the people player
+// (dates, gifts, confessions) and the campus player spend the action points and the main screen's button ends the week;
 // every term summary and the ending screen are read through by the run-end
 // player, which takes the run back to the main menu. Frames are ticked here,
 // as a headless host needs.
@@ -10,6 +10,7 @@
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/people_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -23,11 +24,12 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), people_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  const PeopleAutoplay::Tally& people_tally() const { return people_.tally(); }
 
  private:
   void start_new_game();
@@ -37,6 +39,7 @@ class WholeRunAutoplay {
 
   Game& game_;
   CareerAutoplay career_;
+  PeopleAutoplay people_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;
 };

@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -315,6 +316,8 @@ void TimeManager::start_new_semester() {
   // the weekly updates that would otherwise reset them).
   if (global->student_union_data.is_object()) global->student_union_data["weekly_work_count"] = 0;
   if (global->internship_data.is_object()) global->internship_data["weekly_apply_count"] = 0;
+  // Dates, gifts and the confession too.
+  if (NPCManager* npcs = game_.npc_manager()) npcs->reset_weekly_records();
   global->weekly_save(current_week);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -83,7 +84,9 @@ void MainScreen::initialize() {
   update_attrs();
   player_name_ = global->player_name;
   update_panel_display();
-  // The roster of the other students is generated from here once that service exists.
+  // A short roster (an old save, a damaged one) is made whole again.
+  if (NPCManager* npcs = game_.npc_manager(); npcs && npcs->size() < NPCManager::ROSTER_SIZE)
+    npcs->generate_initial_npcs();
   // The first save of a new run is made when the player first reaches the campus.
   if (global->current_week == 1) {
     global->ensure_initial_snapshots();

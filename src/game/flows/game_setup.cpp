@@ -4,6 +4,7 @@
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
 #include "game/calendar/time_manager.h"
+#include "game/campus/campus_models.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/career/computer_desk.h"
@@ -18,6 +19,8 @@
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/people/people_models.h"
 #include "game/start/main_menu.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -50,6 +53,9 @@ void install_standard_services(Game& game) {
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
+  game.install_npc_manager(std::make_unique<NPCManager>(game));
+  register_people_models(game);
+  register_campus_models(game);
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

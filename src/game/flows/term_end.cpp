@@ -11,6 +11,7 @@
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -54,8 +55,7 @@ bool GameRunFlow::check_dropout_conditions() {
 }
 
 void GameRunFlow::enter_final_summary() {
-  // The people service refreshes every student's grade point here once the
-  // game has one.
+  if (NPCManager* npcs = game_.npc_manager()) npcs->update_all_npcs_gpa();
   const Global* global = game_.global();
   if (global && selected_courses(*global).empty()) {
     trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);

@@ -3,6 +3,7 @@
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
 #include "game/flows/run_flow.h"
+#include "game/people/npc_manager.h"
 
 namespace veltrano {
 
@@ -22,9 +23,11 @@ void GameRunFlow::internship_week() {
   if (InternshipManager* market = game_.internship_manager()) market->weekly_update();
 }
 
-// The other students' growth, the soul mate's growth and the reset of the
-// weekly dating records are called from here once the roster service exists.
-void GameRunFlow::students_week() {}
+// The other students' growth, the soul mate's gift and the reset of the
+// week's dates, gifts and confession.
+void GameRunFlow::students_week() {
+  if (NPCManager* npcs = game_.npc_manager()) npcs->weekly_update();
+}
 
 // The hosted activity's progress and the reset of the week's refusals are
 // called from here once the event service exists.

@@ -19,14 +19,23 @@ Value NpcCard::describe() const {
   return Value{{"id", id}, {"name", name}, {"gender", gender}, {"affection", affection}};
 }
 
+// A closed screen stays with the host that showed it (which may outlive the
+// game): it stops listening when it closes, and never reaches back into the
+// game when it is freed.
+void follow_redraws(Game& game, engine::PopupModel& screen, const std::shared_ptr<int>& alive,
+                    std::function<void()> refresh) {
+  const auto connection = game.redraw_requested.connect([alive = std::weak_ptr<int>(alive), refresh] {
+    if (alive.lock()) refresh();
+  });
+  screen.closed_signal.connect([&game, connection] { game.redraw_requested.disconnect(connection); });
+}
+
 // --- the list ----------------------------------------------------------------------
 
 NpcRelationship::NpcRelationship(Game& game) : game_(game) {
-  redraw_connection_ = game_.redraw_requested.connect([this] { refresh(); });
+  follow_redraws(game_, *this, alive_, [this] { refresh(); });
   refresh();
 }
-
-NpcRelationship::~NpcRelationship() { game_.redraw_requested.disconnect(redraw_connection_); }
 
 void NpcRelationship::refresh() {
   strip_ = ResourceStrip::read(game_);
@@ -88,11 +97,9 @@ NpcDetail::NpcDetail(Game& game) : game_(game), actions_(game) {
   npc_id_ = global ? global->get_current_viewing_npc_id() : "";
   if (const NPCManager* npcs = game_.npc_manager(); npcs && npc_id_.empty() && npcs->size() > 0)
     npc_id_ = npcs->npcs().front().id;
-  redraw_connection_ = game_.redraw_requested.connect([this] { refresh(); });
+  follow_redraws(game_, *this, alive_, [this] { refresh(); });
   refresh();
 }
-
-NpcDetail::~NpcDetail() { game_.redraw_requested.disconnect(redraw_connection_); }
 
 void NpcDetail::refresh() {
   strip_ = ResourceStrip::read(game_);

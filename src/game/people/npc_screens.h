@@ -30,6 +30,10 @@ struct NpcCard {
   Value describe() const;
 };
 
+// Refreshes `screen` on every redraw the game asks for, until it closes.
+void follow_redraws(Game& game, engine::PopupModel& screen, const std::shared_ptr<int>& alive,
+                    std::function<void()> refresh);
+
 // The back button of a relationship screen: what its opener asked for, or
 // `fallback` when nobody did.
 class BackAction {
@@ -48,7 +52,6 @@ class NpcRelationship : public engine::PopupModel {
   static constexpr const char* EMPTY_TEXT = "你还没有认识任何同学，去校园里走走吧。";
 
   explicit NpcRelationship(Game& game);
-  ~NpcRelationship() override;
 
   std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
@@ -70,7 +73,6 @@ class NpcRelationship : public engine::PopupModel {
   Game& game_;
   ResourceStrip strip_;
   std::vector<NpcCard> students_;
-  std::size_t redraw_connection_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
@@ -81,7 +83,6 @@ class NpcDetail : public engine::PopupModel {
   static constexpr const char* BREAK_UP_LABEL = "解除关系";
 
   explicit NpcDetail(Game& game);
-  ~NpcDetail() override;
 
   std::string name() const override { return NAME; }
   // The strip's "+", invite, date, gift, confess and back; a student that is
@@ -117,7 +118,6 @@ class NpcDetail : public engine::PopupModel {
   bool soul_mate_ = false;
   ResourceStrip strip_;
   bool confession_in_progress_ = false;
-  std::size_t redraw_connection_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -94,13 +94,13 @@ long long RelationshipActions::applied_change(double v) {
   return 0;
 }
 
-const Value* RelationshipActions::draw_dating_event() {
+const Value* RelationshipActions::pick_dating_event() {
   DataManager* data = game_.data_manager();
   if (!data) {
     float_tip("约会系统暂不可用");
     return nullptr;
   }
-  const Value& event = draw_dating_event(game_);
+  const Value& event = veltrano::draw_dating_event(game_);
   if (event.empty() || get_str(event, "event_text").empty()) {
     if (!event.empty()) game_.log().error("约会事件缺少文本");
     float_tip("约会事件暂不可用");
@@ -137,7 +137,7 @@ bool RelationshipActions::date(const std::string& npc_id) {
   if (global->other_int("energy") < 1) return float_tip("行动点不足"), false;
   // The event is drawn before anything is spent: a date that cannot happen
   // costs nothing.
-  const Value* event = draw_dating_event();
+  const Value* event = pick_dating_event();
   if (!event) return false;
   const Value drawn = *event;
 

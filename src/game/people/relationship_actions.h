@@ -58,7 +58,7 @@ class RelationshipActions {
   void confess(NPCData& npc, std::function<void()> settled);
   void ask_break_up(const std::string& npc_id, std::function<void()> settled);
   // The dating event to happen, or null (and why) when none can.
-  const Value* draw_dating_event();
+  const Value* pick_dating_event();
   std::string apply_date_effects(const Value& effects);
   void float_tip(const std::string& text) const;
   void message(const std::string& text) const;
