@@ -19,9 +19,10 @@
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/meta_models.h"
 #include "game/people/npc_manager.h"
 #include "game/people/people_models.h"
-#include "game/start/main_menu.h"
+#include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -52,7 +53,6 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
-  game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
   game.install_npc_manager(std::make_unique<NPCManager>(game));
   register_people_models(game);
   register_campus_models(game);
@@ -61,6 +61,8 @@ void install_standard_services(Game& game) {
     attach_location_grid(g, *screen);
     return screen;
   });
+  register_meta_models(game);
+  register_start_models(game);
 }
 
 void start_services(Game& game) {
