@@ -10,6 +10,7 @@
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/organisations_autoplay.h"
 #include "game/autoplay/people_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
@@ -24,11 +25,13 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), people_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game)
+      : game_(game), career_(game), organisations_(game), people_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
   const PeopleAutoplay::Tally& people_tally() const { return people_.tally(); }
 
  private:
@@ -39,6 +42,7 @@ class WholeRunAutoplay {
 
   Game& game_;
   CareerAutoplay career_;
+  OrganisationsAutoplay organisations_;
   PeopleAutoplay people_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;

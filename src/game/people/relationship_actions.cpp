@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -262,8 +263,14 @@ void RelationshipActions::ask_break_up(const std::string& npc_id, std::function<
 // --- an invitation ----------------------------------------------------------------------
 
 void RelationshipActions::invite(const std::string& npc_id) {
-  const EventManager* events = game_.event_manager();
+  EventManager* events = game_.event_manager();
   if (!events || events->hosting_stage() == HostingStage::NONE) return message("当前没有正在筹备中的活动");
+  const NPCManager* manager = npcs();
+  const NPCData* npc = manager ? manager->get_npc(npc_id) : nullptr;
+  std::optional<HostingInvitee> invitee;
+  // The name goes into the event's messages, which are rich text.
+  if (npc) invitee = HostingInvitee{markup::escape_name(npc->name), static_cast<double>(npc->affection)};
+  events->invite_npc(npc_id, invitee);
 }
 
 }  // namespace veltrano
