@@ -31,9 +31,6 @@ constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极
 constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 constexpr long long DEBT_LIMIT = -5000;
 
-constexpr const char* CONVERSION_QUESTION =
-    "你在该岗位的实习表现优秀，满足转正条件。\n是否选择实习转正，直接获得该岗位对应结局？";
-
 }  // namespace
 
 // --- week ends and term ends ----------------------------------------------------
