@@ -13,11 +13,13 @@
 #include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/saving/run_bounds.h"
 #include "game/start/main_menu.h"
 #include "game/state/game_save.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
+#include "npc_paths.h"
 
 namespace veltrano::cli {
 
@@ -206,8 +208,15 @@ class Console {
     ok("popups " + open.dump() + " floats " + floats.dump());
   }
 
+  // A field of the run, or of the roster of students.
+  std::optional<Value> read(const std::string& path) {
+    NPCManager* npcs = session_.game().npc_manager();
+    if (npcs && is_npc_path(path)) return get_npc_path(*npcs, path);
+    return get_global_path(global(), path);
+  }
+
   void get(const std::string& path) {
-    auto value = get_global_path(global(), path);
+    auto value = read(path);
     if (!value) return error("no value at '" + path + "'");
     ok(path + " " + value->dump());
   }
@@ -219,6 +228,10 @@ class Console {
                    " levels, more than a save can hold");
     auto value = parse_json(json);
     if (path.empty() || !value) return error("set needs a path and a JSON value");
+    if (NPCManager* npcs = session_.game().npc_manager(); npcs && is_npc_path(path)) {
+      if (!set_npc_path(*npcs, path, *value)) return error("cannot set '" + path + "' to " + json);
+      return ok("set " + path + " " + value->dump());
+    }
     const std::string field = first_word_of_path(path);
     const std::optional<Value> before = get_global_path(global(), field);
     if (!set_global_path(global(), path, *value)) return error("cannot set '" + path + "' to " + json);
@@ -273,7 +286,7 @@ class Console {
     std::getline(words, json);
     auto want = parse_json(std::string(trim(json)));
     if (path.empty() || op.empty() || !want) return error("expect needs PATH OP JSON");
-    auto have = get_global_path(global(), path);
+    auto have = read(path);
     if (!have) return fail(path + " has no value");
     auto holds = compare(*have, op, *want);
     if (!holds) return error("'" + op + "' cannot compare " + have->dump() + " with " + want->dump());

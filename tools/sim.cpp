@@ -12,6 +12,7 @@
 #include "game/autoplay/whole_run_autoplay.h"
 #include "game/events/random_event_manager.h"
 #include "game/events/random_event_table.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
     result.school = get_str(global->universitiy, "category", "");
     result.allowance = global->family;
   }
+  result.dates = player.people_tally().dates;
+  const NPCManager* npcs = game.npc_manager();
+  result.partner = npcs && npcs->soul_mate();
   return result;
 }
 
@@ -103,7 +107,8 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
-        << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted << "\n";
+        << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted
+        << " dates " << r.dates << " partner " << (r.partner ? "yes" : "no") << "\n";
     if (r.ending != "-") ++endings[r.ending];
     if (!r.school.empty()) ++schools[r.school];
     ++allowances[r.allowance];

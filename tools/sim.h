@@ -48,6 +48,9 @@ struct RunResult {
   int union_works = 0;
   int promotions = 0;
   int events_hosted = 0;
+  // Dates the player went on, and whether the run ended with a soul mate.
+  int dates = 0;
+  bool partner = false;
 };
 
 // Run K (from 1) plays with this seed, whatever the number of jobs.

@@ -3,6 +3,7 @@
 #include "ui/academics/course_details_view.h"
 #include "ui/academics/course_views.h"
 #include "ui/academics/term_summary_view.h"
+#include "ui/campus/character_views.h"
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/main_screen_view.h"
 #include "ui/career/career_views.h"
@@ -12,6 +13,7 @@
 #include "ui/messages/message_views.h"
 #include "ui/meta/elite_points_views.h"
 #include "ui/organisations/organisations_views.h"
+#include "ui/people/people_views.h"
 #include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
@@ -32,6 +34,8 @@ void register_standard_views(ViewRegistry& views) {
   register_course_views(views);
   register_career_views(views);
   register_organisations_views(views);
+  register_people_views(views);
+  register_character_views(views);
 }
 
 }  // namespace veltrano::ui

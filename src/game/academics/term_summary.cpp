@@ -15,6 +15,7 @@
 #include "game/core/screen_change.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -111,13 +112,17 @@ void TermSummary::work_out_scores() {
 }
 
 void TermSummary::work_out_ranking() {
-  // The students of the roster are ranked here once the game has a roster;
-  // until then the class is made up of twenty students drawn for the term.
-  engine::Rng& rng = game_.rng();
-  for (int i = 0; i < MADE_UP_STUDENTS; ++i) {
-    std::string student = MADE_UP_SURNAMES[rng.pick_index(MADE_UP_SURNAMES.size())];
-    student += MADE_UP_GIVEN_NAMES[rng.pick_index(MADE_UP_GIVEN_NAMES.size())];
-    ranking_.push_back({student, ranking_students::generate_random_gpa(rng), false});
+  // The class is the roster, met or not; without one, twenty students drawn
+  // for the term.
+  if (const NPCManager* npcs = game_.npc_manager()) {
+    for (const NPCData* npc : npcs->get_all_npcs_sorted()) ranking_.push_back({npc->name, npc->gpa, false});
+  } else {
+    engine::Rng& rng = game_.rng();
+    for (int i = 0; i < MADE_UP_STUDENTS; ++i) {
+      std::string student = MADE_UP_SURNAMES[rng.pick_index(MADE_UP_SURNAMES.size())];
+      student += MADE_UP_GIVEN_NAMES[rng.pick_index(MADE_UP_GIVEN_NAMES.size())];
+      ranking_.push_back({student, ranking_students::generate_random_gpa(rng), false});
+    }
   }
   const Global* global = game_.global();
   // The player comes after the students with an equal grade point (the sort

@@ -9,6 +9,8 @@ namespace veltrano {
 
 Global& CampusContext::global() const { return *game.global(); }
 
+NPCManager* CampusContext::roster() const { return game.npc_manager(); }
+
 long long CampusContext::resource(const std::string& key) const { return global().other_int(key); }
 
 void CampusContext::change_resource(const std::string& key, long long delta) const {

@@ -3,7 +3,7 @@
 // from other parts of the game, and the main screen's redraw.
 #include "engine/signal.h"
 #include "engine/value.h"
-#include "game/campus/campus_services.h"
+#include "game/career/internship_work.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@ namespace veltrano {
 
 class Game;
 class Global;
+class NPCManager;
 
 class CampusContext {
  public:
@@ -20,8 +21,8 @@ class CampusContext {
 
   Game& game;
   // Null while the game runs without that service.
-  CampusRoster* roster = nullptr;
   InternshipWork* internship = nullptr;
+  NPCManager* roster() const;
 
   // The main screen redraws its bars and values on this.
   Signal<> redraw_requested;

@@ -5,6 +5,7 @@
 #include "game/campus/location_menu.h"
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -81,7 +82,7 @@ std::string LocationGrid::get_current_place() const {
 }
 
 void LocationGrid::handle_npc_triggers(const std::string& event_name) {
-  CampusRoster* roster = ctx_.roster;
+  NPCManager* roster = ctx_.roster();
   Global* global = ctx_.game.global();
   if (!roster || !global) return;
   const char* trigger = event_name == "宿舍" ? "first_dorm" : event_name == "学院" ? "first_academy" : nullptr;

@@ -3,10 +3,12 @@
 #include <fmt/printf.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/role_attr.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -83,7 +85,9 @@ void MainScreen::initialize() {
   update_attrs();
   player_name_ = global->player_name;
   update_panel_display();
-  // The roster of the other students is generated from here once that service exists.
+  // A short roster (an old save, a damaged one) is made whole again.
+  if (NPCManager* npcs = game_.npc_manager(); npcs && npcs->size() < NPCManager::ROSTER_SIZE)
+    npcs->generate_initial_npcs();
   // The first save of a new run is made when the player first reaches the campus.
   if (global->current_week == 1) {
     global->ensure_initial_snapshots();
@@ -277,7 +281,11 @@ void MainScreen::on_setting_pressed() {
 // The character panel: the main screen already shows the student, so the
 // panel leaves out its own portrait.
 void MainScreen::on_portrait_pressed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("role_attr", Value{{"hide_portrait", true}});
+  TipsManager* tips = game_.tips_manager();
+  if (!tips) return;
+  // Closing the panel only frees it: the main screen stays as it was.
+  if (auto panel = std::dynamic_pointer_cast<RoleAttr>(tips->open_named(RoleAttr::NAME, Value{{"hide_portrait", true}})))
+    panel->close_callback = [] {};
 }
 
 void MainScreen::on_tips_button_pressed() {

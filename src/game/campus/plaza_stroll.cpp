@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/campus/campus_context.h"
+#include "game/messages/markup.h"
+#include "game/people/npc_manager.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 
@@ -21,7 +23,7 @@ const std::array<std::string_view, 10> PlazaStroll::GREETINGS{
 };
 
 void PlazaStroll::handle_plaza_stroll() {
-  if (!ctx_.roster) return;
+  if (!ctx_.roster()) return;
   if (ctx_.resource("energy") < 1) return ctx_.message("行动点不足", "main");
   ctx_.change_resource("energy", -1);
   ctx_.redraw();
@@ -41,21 +43,22 @@ void PlazaStroll::plain_stroll() {
 }
 
 bool PlazaStroll::meet_student() {
-  std::vector<RosterStudent> known, unknown;
-  for (RosterStudent& student : ctx_.roster->students())
-    (student.known || student.affection > 0 ? known : unknown).push_back(std::move(student));
+  NPCManager& roster = *ctx_.roster();
+  std::vector<const NPCData*> known, unknown;
+  for (const NPCData& student : roster.npcs()) (student.counts_as_known() ? known : unknown).push_back(&student);
 
   engine::Rng& rng = ctx_.game.rng();
   bool meet_known = unknown.empty();
   if (!known.empty() && !unknown.empty()) meet_known = rng.randf() < 0.5;
-  const std::vector<RosterStudent>& group = meet_known ? known : unknown;
+  const std::vector<const NPCData*>& group = meet_known ? known : unknown;
   if (group.empty()) return false;
 
-  const RosterStudent& student = group[rng.pick_index(group.size())];
-  if (meet_known) ctx_.roster->increase_affection(student.id, MEETING_AFFECTION);
-  else ctx_.roster->get_to_know(student.id, MEETING_AFFECTION);
+  const std::string id = group[rng.pick_index(group.size())]->id;
+  if (meet_known) roster.increase_affection(id, MEETING_AFFECTION);
+  else roster.get_to_know(*roster.get_npc(id));
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
-  ctx_.message(fmt::sprintf(std::string(greeting), student.name, MEETING_AFFECTION), "main");
+  ctx_.message(fmt::sprintf(std::string(greeting), markup::escape_name(roster.get_npc(id)->name), MEETING_AFFECTION),
+               "main");
   return true;
 }
 

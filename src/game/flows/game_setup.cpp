@@ -4,6 +4,7 @@
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
 #include "game/calendar/time_manager.h"
+#include "game/campus/campus_models.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/career/computer_desk.h"
@@ -21,6 +22,8 @@
 #include "game/meta/meta_models.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/people/people_models.h"
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -54,6 +57,9 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
+  game.install_npc_manager(std::make_unique<NPCManager>(game));
+  register_people_models(game);
+  register_campus_models(game);
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

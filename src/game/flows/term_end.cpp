@@ -11,6 +11,7 @@
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -29,9 +30,6 @@ constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极
 
 constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 constexpr long long DEBT_LIMIT = -5000;
-
-constexpr const char* CONVERSION_QUESTION =
-    "你在该岗位的实习表现优秀，满足转正条件。\n是否选择实习转正，直接获得该岗位对应结局？";
 
 }  // namespace
 
@@ -54,8 +52,7 @@ bool GameRunFlow::check_dropout_conditions() {
 }
 
 void GameRunFlow::enter_final_summary() {
-  // The people service refreshes every student's grade point here once the
-  // game has one.
+  if (NPCManager* npcs = game_.npc_manager()) npcs->update_all_npcs_gpa();
   const Global* global = game_.global();
   if (global && selected_courses(*global).empty()) {
     trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/saving/save_files.h"
 #include "game/state/global.h"
 #include "game/state/save_fields.h"
@@ -67,6 +68,7 @@ void Global::create_new_save() {
   joined_club = "";
   consecutive_sickness_weeks = 0;
   npcs = Value::object();
+  current_viewing_npc_id.clear();
   turn_date = new_turn_date();
   term_date = Value{{"is_join_activity", false}};
   npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
@@ -89,6 +91,7 @@ void Global::create_new_save() {
   // The start snapshots wait for the admission letter: by then the
   // attributes are rolled and the talents and family apply.
   sync_all_data_to_save();
+  if (NPCManager* roster = game_.npc_manager()) roster->generate_initial_npcs();
 }
 
 }  // namespace veltrano
