@@ -79,7 +79,7 @@ void TimeManager::start_new_semester() {
   if (global->ui_tips_shown.is_object()) global->ui_tips_shown.erase(fmt::sprintf("week_%d_popup_shown", current_week - 1));
   global->set_other_attr("energy", TERM_START_ENERGY);
   if (global->other_int("feeling", 100) > 90 || global->other_int("tired", 0) < 10)
-    global->set_other_attr("health", global->other_int("health", 0) + 2);
+    global->set_other_attr("health", global->other_int("health", 100) + 2);
   global->reset_turn_data();
   // The new term starts with fresh weekly limits: union works and
   // internship applications count from zero again (the term change skips
@@ -130,20 +130,21 @@ void TimeManager::trigger_game_ending() {
           if (alive.lock()) finish_run(conversion_ending());
         },
         [this, alive] {
-          if (alive.lock()) finish_run(judged_ending());
+          if (alive.lock()) finish_run(judged_ending(/*conversion_declined=*/true));
         });
     return;
   }
   finish_run(judged_ending());
 }
 
-Value TimeManager::judged_ending() {
+Value TimeManager::judged_ending(bool conversion_declined) {
   EndingManager* endings = game_.ending_manager();
   if (!endings) {
     game_.log().error("EndingManager未初始化，使用兜底结局");
     return endings::fallback_ending();
   }
-  Value ending = endings->judge_ending();
+  Value ending = endings->judge_ending(conversion_declined ? EndingManager::InternshipOverride::Declined
+                                                          : EndingManager::InternshipOverride::Applies);
   if (ending.empty()) {
     game_.log().error("结局判定失败，使用默认结局兜底");
     ending = endings->get_default_ending();

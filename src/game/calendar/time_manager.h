@@ -120,7 +120,9 @@ class TimeManager {
   void show_fired_message();
   void request_weekly_save();
   // End of run (term_end.cpp).
-  Value judged_ending();
+  // A player who declined the internship's conversion is judged as if the
+  // job gave no ending.
+  Value judged_ending(bool conversion_declined = false);
   Value conversion_ending();
   void finish_run(const Value& ending);
   void show_ending_screen();

@@ -13,6 +13,10 @@ class Game;
 
 class EndingManager {
  public:
+  // Whether the current internship job's ending passes every requirement.
+  // A player who declined the job's conversion is judged without it.
+  enum class InternshipOverride { Applies, Declined };
+
   static constexpr const char* ENDINGS_PATH = "DATA/json/endings.json";
   static constexpr const char* ENDING_IMAGE = "UI/chengjiu.png";
 
@@ -25,10 +29,11 @@ class EndingManager {
   // salary midpoint, then the highest rank, then the earliest in the file;
   // unlocked. The default ending (not unlocked) when none qualifies; an
   // empty record when the table is empty.
-  Value judge_ending();
+  Value judge_ending(InternshipOverride internship = InternshipOverride::Applies);
   // The same choice, unlocking nothing.
   Value get_predicted_ending() const;
-  bool check_ending_requirement(const Value& ending) const;
+  bool check_ending_requirement(const Value& ending,
+                                InternshipOverride internship = InternshipOverride::Applies) const;
   long long get_player_attribute_value(const std::string& attr_name_cn, const Value& player_attrs) const;
 
   // Midpoint of the salary band, or the estimate from the rank.
@@ -55,7 +60,7 @@ class EndingManager {
 
  private:
   // The best qualified ending, or null when none qualifies.
-  const Value* best_qualified_ending() const;
+  const Value* best_qualified_ending(InternshipOverride internship) const;
   void add_to_persistent_list(Value& list, const std::string& name);
 
   Game& game_;
