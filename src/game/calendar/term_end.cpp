@@ -69,6 +69,8 @@ void TimeManager::enter_final_summary() {
 
 void TimeManager::start_new_semester() {
   Global* global = game_.global();
+  // The summary is over: from here on the saves hold the new term.
+  if (global) global->release_held_save();
   ++current_week;
   if (global) global->current_week = current_week;
   update_time_display();

@@ -103,8 +103,11 @@ void TimeManager::initialize_time_system() {
 }
 
 void TimeManager::advance_to_next_week() {
+  const bool term_ends = week_in_term >= WEEKS_PER_TERM;
+  // Until the next term starts, a restart comes back to this week's end.
+  if (Global* global = game_.global(); global && term_ends) global->hold_saves_at_week_end();
   if (check_dropout_conditions()) return;
-  if (week_in_term >= WEEKS_PER_TERM) {
+  if (term_ends) {
     enter_final_summary();
     return;
   }

@@ -6,6 +6,7 @@
 #include "game/state/game_save.h"
 #include "game/state/save_deferred.h"
 
+#include <optional>
 #include <string>
 
 namespace veltrano {
@@ -85,6 +86,15 @@ class Global {
   bool create_save_backup();
   bool validate_save_data() const;
   Value get_save_info() const;
+  // The week end that opens a term summary is applied in steps the player
+  // walks through; a restart in the middle must find the week before it,
+  // neither half-ended nor ended twice. From the hold until its release,
+  // every write stores the run as it was when the hold began, with the
+  // ranking students as they are now (drawn once, when the summary opens).
+  // A finished run is always written as it is.
+  void hold_saves_at_week_end();
+  void release_held_save() { held_record_.reset(); }
+  bool saves_held() const { return held_record_.has_value(); }
   // False until the first load or new run puts a record into game_data.
   bool has_save_record() const { return save_record_in_memory_; }
 
@@ -153,8 +163,11 @@ class Global {
 
  private:
   bool do_save();
+  // What a write stores now: the record, or the held one.
+  GameSave record_to_write() const;
 
   Game& game_;
+  std::optional<GameSave> held_record_;
   bool save_record_in_memory_ = false;
   DeferredSave save_dirty_{game_, [this] { do_save(); }};
 };
