@@ -99,22 +99,17 @@ TEST_F(MainScreenViewTest, NextWeekWithoutActionPointsGoesStraightOn) {
   EXPECT_EQ(global().current_week, 2);
 }
 
-TEST_F(MainScreenViewTest, EscCancelsAndEnterConfirmsTheTopmostPopup) {
+TEST_F(MainScreenViewTest, EscCancelsAQuestionButEnterNeverMovesTheWeekOn) {
   close_help();
   ui.click(ui.find("next_week"));
+  QTest::keyClick(&ui.window(), Qt::Key_Return);
+  ui.frames(3);
+  EXPECT_EQ(ui.popups<ui::PopTipsView>().size(), 1u);
+  EXPECT_EQ(global().current_week, 1);
   QTest::keyClick(&ui.window(), Qt::Key_Escape);
   ui.frames(2);
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
   EXPECT_EQ(global().current_week, 1);
-
-  ui.click(ui.find("next_week"));
-  QTest::keyClick(&ui.window(), Qt::Key_Return);
-  ui.frames(3);
-  EXPECT_EQ(global().current_week, 2);
-  ASSERT_EQ(ui.popups<ui::SimpleMessageView>().size(), 1u);
-  QTest::keyClick(&ui.window(), Qt::Key_Escape);
-  ui.frames(2);
-  EXPECT_TRUE(ui.popups<ui::SimpleMessageView>().empty());
 }
 
 TEST_F(MainScreenViewTest, PopupsOnTheScreenGoWithIt) {

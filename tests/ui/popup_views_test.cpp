@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 #include "game/messages/tips_manager.h"
 #include "ui/framework/rich_text.h"
 #include "ui/messages/message_views.h"
@@ -121,6 +123,49 @@ TEST_F(PopupViewsTest, ABlockedButtonFloatsItsReasonAndTheConfirmationStays) {
   EXPECT_EQ(floats[0]->text(), QString::fromUtf8("金钱不足"));
   ui.click(views[0]->no_button());
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
+}
+
+TEST_F(PopupViewsTest, EscAndEnterNeverPickAnOptionThatCostsOrChangesSomething) {
+  struct Case {
+    const char* label;
+    std::function<std::shared_ptr<engine::PopupModel>(int& yes, int& no)> open;
+    bool esc_closes, enter_closes;
+  };
+  const Case cases[] = {
+      {"a random event's two options",
+       [&](int& yes, int& no) {
+         auto event = std::make_shared<PopTips>(ui.game(), "路边有人摔倒了。", "扶起他", "绕开走");
+         event->pressYES.connect([&yes] { ++yes; });
+         event->pressNO.connect([&no] { ++no; });
+         tips().open(event);
+         return event;
+       },
+       false, false},
+      {"a question whose cancel changes nothing",
+       [&](int& yes, int&) { return tips().show_confirm("确定要清空所有邮件吗？此操作不可撤销", [&yes] { ++yes; }); },
+       true, false},
+      {"a question whose cancel is a choice too",
+       [&](int& yes, int& no) {
+         return tips().show_confirm("是否选择实习转正？", [&yes] { ++yes; }, [&no] { ++no; });
+       },
+       false, false},
+      {"a message box", [&](int&, int&) { return tips().show_message("你已完成选课，请积极去学院上课"); }, true, true},
+  };
+  for (const Case& c : cases) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+      int yes = 0, no = 0;
+      auto popup = c.open(yes, no);
+      ui.frames(1);
+      ui.window().host().handle_key(key);
+      ui.frames(1);
+      const bool closes = key == Qt::Key_Escape ? c.esc_closes : c.enter_closes;
+      EXPECT_EQ(popup->is_closed(), closes) << c.label << " key " << key;
+      EXPECT_EQ(yes, 0) << c.label << " key " << key;
+      EXPECT_EQ(no, 0) << c.label << " key " << key;
+      popup->close();
+      ui.frames(1);
+    }
+  }
 }
 
 TEST_F(PopupViewsTest, TheEntranceGrowsThePanelAsATrueScaleAndThenLetsGo) {

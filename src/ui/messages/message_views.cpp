@@ -162,13 +162,14 @@ void PopTipsView::on_pressed(bool) {
 
 bool PopTipsView::dismiss() {
   if (model_.no_buttons()) model_.press_anywhere();
-  else model_.press_no();
+  else if (model_.neutral_no()) model_.press_no();
+  else return false;  // a choice is made with the buttons only
   return true;
 }
 
 bool PopTipsView::confirm() {
-  if (model_.no_buttons()) model_.press_anywhere();
-  else model_.press_yes();
+  if (!model_.no_buttons()) return false;  // "yes" always does something
+  model_.press_anywhere();
   return true;
 }
 
