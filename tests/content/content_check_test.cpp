@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "content_check/content_check.h"
 #include "engine/scratch_dir.h"
-#include "game/data/content_check/content_check.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/change_line.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include "game/campus/campus_context.h"
 
+#include "game/core/game.h"
 #include "game/events/action_prices.h"
 #include "game/events/event_tip.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

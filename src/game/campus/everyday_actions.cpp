@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/events/action_prices.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

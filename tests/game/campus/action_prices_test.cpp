@@ -11,7 +11,7 @@
 #include "game/campus/main_screen.h"
 #include "game/data/data_manager.h"
 #include "game/events/random_event_manager.h"
-#include "game/headless_session.h"
+#include "game/autoplay/headless_session.h"
 #include "game/state/global.h"
 
 namespace veltrano {
