@@ -76,8 +76,7 @@ TEST_F(MainMenuTest, NewGameEndsTheStoredRunInTheFileBeforeTheNextScreen) {
 
   EXPECT_TRUE(menu.press(MainMenu::NEW_GAME));
   host.open_popups().at(0)->press("yes");
-  // Until the creation screens exist, a new run goes straight to the main screen.
-  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"main"});
+  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"diy_face"});
   EXPECT_EQ(stored(dir.file(SaveFiles::MAIN))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(global().current_week, 1);
   EXPECT_EQ(global().player_name, "");
@@ -99,7 +98,7 @@ TEST_F(MainMenuTest, NewGameEndsARunKeptOnlyInTheBackup) {
   menu.press(MainMenu::NEW_GAME);
   ASSERT_EQ(host.open_popups().size(), 1u);
   host.open_popups()[0]->press("yes");
-  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"main"});
+  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"diy_face"});
   const auto backup = stored(dir.file(SaveFiles::BACKUP));
   ASSERT_TRUE(backup);
   EXPECT_EQ(backup->player_basic_attrs["run_finished"], true);

@@ -87,7 +87,7 @@ TEST(MainMenuView, NewGameEndsTheStoredRunAndSettingsOpenOverTheMenu) {
   window.settle(800);  // the entrance, then the text, then the buttons
   window.save_shot("main_menu_new_game_question");
   window.click(question->yes_button());
-  EXPECT_EQ(window.game().current_screen(), "main");
+  EXPECT_EQ(window.game().current_screen(), "diy_face");
   EXPECT_EQ(stored(dir.file("game_save"))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(window.game().global()->current_week, 1);
 }
