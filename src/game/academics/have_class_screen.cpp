@@ -110,7 +110,7 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
     float_tip(game_, SICK_TIP);
     return;
   }
-  global->other_attrs["energy"] = global->other_int("energy", 0) - lesson.energy;
+  global->put_other_attr("energy", global->other_int("energy", 0) - lesson.energy);
   execute_course_event(course_name);
   build_rows();
 }

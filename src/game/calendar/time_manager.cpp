@@ -25,6 +25,7 @@ constexpr const char* TERM_SHORT_NAMES[] = {"上", "下"};
 constexpr const char* TERM_LONG_NAMES[] = {"上学期", "下学期"};
 
 constexpr const char* SICK_REMINDER = "你目前处于生病状态，请尽快前往医务室治疗。";
+constexpr const char* LAST_SICK_WEEK_WARNING = "再病一周就要因病退学了，快去医务室！";
 constexpr const char* FIRED_MESSAGE =
     "由于你连续3周未完成至少1次实习任务，已被公司辞退。\n当前没有实习工作，请通过电脑重新投递简历。";
 
@@ -336,12 +337,23 @@ Value TimeManager::get_current_term_info() const {
 
 void TimeManager::show_week_opening_messages() {
   std::vector<std::string> messages{generate_weekly_start_message()};
-  if (const Global* global = game_.global(); global && global->is_player_sick()) messages.emplace_back(SICK_REMINDER);
+  Global* global = game_.global();
+  // Why health changed at the week end, in one line after the opening.
+  if (global) {
+    if (std::string note = global->take_health_note(); !note.empty()) messages.push_back(std::move(note));
+  }
+  const bool sick = global && global->is_player_sick();
+  if (sick) messages.emplace_back(SICK_REMINDER);
+  // One more sick week end and the student drops out: say so while there is time.
+  const bool last_sick_week =
+      sick && global->consecutive_sickness_weeks == Global::SICK_WEEK_ENDS_TO_DROP_OUT - 1;
   if (TipsManager* tips = game_.tips_manager()) {
     tips->show_sequence(messages);
+    if (last_sick_week) tips->show_float(LAST_SICK_WEEK_WARNING);
     return;
   }
   for (const std::string& message : messages) game_.log().info(message);
+  if (last_sick_week) game_.log().info(LAST_SICK_WEEK_WARNING);
 }
 
 void TimeManager::show_fired_message() {

@@ -22,7 +22,7 @@ void EverydayActions::handle_eat_action() {
   global.turn_date["is_eat"] = true;
   const long long mood = ctx_.game.rng().randi_range(5, 8);
   // A good meal is worth an action point even above the weekly cap.
-  global.other_attrs["energy"] = ctx_.resource("energy") + 1;
+  global.put_other_attr("energy", ctx_.resource("energy") + 1);
   ctx_.change_resource("feeling", mood);
   ctx_.result_popup("加餐使人快乐，部分状态恢复了！", "好", Value{{"energy", 1}, {"money", -price.money}, {"feeling", mood}});
 }
@@ -50,6 +50,7 @@ void EverydayActions::handle_medical_action() {
   }
   if (!ctx_.has_energy_for("医务室")) return ctx_.float_tip(NO_ENERGY);
   ctx_.spend_energy_for("医务室");
+  global.note_treatment();
   engine::Rng& rng = ctx_.game.rng();
   const long long healing = rng.randi_range(8, 15);
   const long long mood_loss = rng.randi_range(15, 20);

@@ -245,4 +245,18 @@ Value EndingManager::get_all_endings_sorted() const {
   return Value(std::move(sorted));
 }
 
+Value EndingManager::get_all_possible_endings() const {
+  std::vector<Value> possible;
+  for (const Value& ending : endings_data)
+    if (check_ending_requirement(ending)) possible.push_back(ending);
+  std::stable_sort(possible.begin(), possible.end(),
+                   [](const Value& a, const Value& b) { return rank_of(a) > rank_of(b); });
+  return Value(std::move(possible));
+}
+
+void EndingManager::show_ending_scene(const Value& ending) const {
+  game_.log().infof("结局: %s 等级: %d 奖励: %d %s", get_str(ending, "name", ""), rank_of(ending),
+                    get_int(ending, "reward", 0), get_str(ending, "description", ""));
+}
+
 }  // namespace veltrano

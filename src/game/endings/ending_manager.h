@@ -53,6 +53,12 @@ class EndingManager {
 
   // Reached endings first, then by rank from highest; ties keep file order.
   Value get_all_endings_sorted() const;
+  // Every ending whose requirements hold now, highest rank first; ties keep
+  // file order.
+  Value get_all_possible_endings() const;
+  // Writes the ending's name, rank, reward and description to the log; the
+  // ending screen itself is opened by the end of the run.
+  void show_ending_scene(const Value& ending) const;
   static std::string get_ending_image_path(const std::string& ending_name) { return ENDING_IMAGE; }
 
   // The table in file order; read-only after loading.

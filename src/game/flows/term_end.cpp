@@ -27,7 +27,6 @@ constexpr DropoutCause DESPAIR{"抑郁休学",
 constexpr DropoutCause DEBT{"因贫辍学", "由于严重的经济危机，你已经无力支付学费和生活费，不得不辍学打工还债。"};
 constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极逃避学业，学校把你开除了。"};
 
-constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 constexpr long long DEBT_LIMIT = -5000;
 
 constexpr const char* CONVERSION_QUESTION =
@@ -42,7 +41,7 @@ bool GameRunFlow::check_dropout_conditions() {
   if (!global) return false;
   const DropoutCause* cause = nullptr;
   if (global->is_player_sick()) {
-    if (++global->consecutive_sickness_weeks >= SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
+    if (++global->consecutive_sickness_weeks >= Global::SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
   } else {
     global->consecutive_sickness_weeks = 0;
   }
