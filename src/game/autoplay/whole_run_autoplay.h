@@ -6,10 +6,12 @@
 // every term summary and the ending screen are read through by the run-end
 // player, which takes the run back to the main menu. Frames are ticked here,
 // as a headless host needs.
+#include <functional>
 #include <string>
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/organisations_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -23,11 +25,17 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game)
+      : game_(game), career_(game), organisations_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  // Every action the players chose, by name.
+  ActionCounts action_counts() const;
+  // Called after each week's end (argument: the weeks played so far).
+  void on_week_end(std::function<void(int)> observer) { week_observer_ = std::move(observer); }
+  const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
 
  private:
   void start_new_game();
@@ -37,8 +45,10 @@ class WholeRunAutoplay {
 
   Game& game_;
   CareerAutoplay career_;
+  OrganisationsAutoplay organisations_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;
+  std::function<void(int)> week_observer_;
 };
 
 }  // namespace veltrano
