@@ -70,6 +70,13 @@ GameSave Global::record_to_write() const {
 }
 
 bool Global::do_save() {
+  const bool written = write_both_files();
+  if (!written) ++failed_saves_;
+  save_written.emit(written);
+  return written;
+}
+
+bool Global::write_both_files() {
   sync_all_data_to_save();
   const std::string encoded = SaveCodec::encode(record_to_write());
   SaveFiles files = save_files(game_);

@@ -113,6 +113,12 @@ class Global {
   bool saves_held() const { return held_record_.has_value(); }
   // False until the first load or new run puts a record into game_data.
   bool has_save_record() const { return save_record_in_memory_; }
+  // After every write of the save, deferred or immediate: whether game_save
+  // now holds the run. A failed write leaves both files as they were.
+  Signal<bool> save_written;
+  // Writes of the save that failed since the start, for tools that report
+  // each failure.
+  int failed_saves() const { return failed_saves_; }
 
   // --- state ---------------------------------------------------------------
   GameSave game_data;
@@ -178,15 +184,18 @@ class Global {
   void sync_all_data_to_save();
 
  private:
+  // One write with its outcome told (save_written, failed_saves).
   bool do_save();
   // What a write stores now: the record, or the held one.
   GameSave record_to_write() const;
+  bool write_both_files();
 
   Game& game_;
   std::optional<GameSave> held_record_;
   std::string health_note_;
   bool treated_this_week_ = false;
   bool save_record_in_memory_ = false;
+  int failed_saves_ = 0;
   DeferredSave save_dirty_{game_, [this] { do_save(); }};
 };
 

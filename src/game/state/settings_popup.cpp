@@ -14,7 +14,9 @@ constexpr const char* MAIN_MENU = "begin";
 }
 
 SettingsPopup::SettingsPopup(Game& game)
-    : game_(game), offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != MAIN_MENU) {
+    : game_(game),
+      not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED),
+      offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != MAIN_MENU) {
   load_levels();
   apply_levels();
 }
@@ -59,7 +61,7 @@ void SettingsPopup::change_bgm(int step) {
   bgm_level_ = level;
   changed.emit();
   apply_levels();
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
 }
 
 void SettingsPopup::change_sfx(int step) {
@@ -68,11 +70,13 @@ void SettingsPopup::change_sfx(int step) {
   sfx_level_ = level;
   changed.emit();
   apply_levels();
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
 }
 
+void SettingsPopup::write_levels() { not_saved_.record(audio::write_levels(game_, bgm_level_, sfx_level_)); }
+
 void SettingsPopup::save_and_close() {
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
   close();
 }
 
