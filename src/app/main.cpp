@@ -41,7 +41,7 @@ StartOptions parse_command_line(const QApplication& app) {
   const QCommandLineOption data_dir(QStringList{"data-dir"}, "Per-user data directory.", "DIR");
   const QCommandLineOption seed(QStringList{"seed"}, "Seed of the random source.", "N");
   const QCommandLineOption quit(QStringList{"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
-  const QCommandLineOption screenshot(QStringList{"screenshot"}, "Save the stage as a picture after two seconds, then exit.", "FILE");
+  const QCommandLineOption screenshot(QStringList{"screenshot"}, "Save the window as a picture after two seconds, then exit.", "FILE");
   parser.addOptions({assets, data_dir, seed, quit, screenshot});
   if (!parser.parse(app.arguments())) {
     std::fprintf(stderr, "veltrano: %s (see --help)\n", qPrintable(parser.errorText()));
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
 
   if (!start.screenshot.empty()) {
     QTimer::singleShot(2000, &view, [&] {
-      view.stage()->grab().save(QString::fromStdString(start.screenshot));
+      view.grab().save(QString::fromStdString(start.screenshot));  // as the window shows it
       app.quit();
     });
   }

@@ -8,6 +8,7 @@
 #include "game/academics/course_scores.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/events/action_prices.h"
 #include "game/events/event_tip.h"
 #include "game/events/random_event_manager.h"
 #include "game/state/attribute_keys.h"
@@ -93,7 +94,8 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
   if (!global) return;
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.course_name == course_name; });
   if (row == rows_.end() || !row->known) return;
-  if (global->other_int("energy", 0) < 1) {
+  const ActionPrice lesson = action_price("上课");
+  if (global->other_int("energy", 0) < lesson.energy) {
     float_tip(game_, NO_ENERGY_TIP);
     return;
   }
@@ -108,7 +110,7 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
     float_tip(game_, SICK_TIP);
     return;
   }
-  global->other_attrs["energy"] = global->other_int("energy", 0) - 1;
+  global->put_other_attr("energy", global->other_int("energy", 0) - lesson.energy);
   execute_course_event(course_name);
   build_rows();
 }

@@ -259,9 +259,9 @@ void TermSummary::award_scholarship() {
   const long long amount = SCHOLARSHIPS[place - 1];
   global->set_other_attr("money", global->other_int("money", 0) + amount);
   if (TipsManager* tips = game_.tips_manager()) tips->show_message(fmt::sprintf("恭喜你获得第%d名奖学金：%d元！", place, amount));
-  // The achievements' scholarship hook belongs here, inside
-  // suppress_auto_save: an unlock's save must not store the money without
-  // the term, or a restart would replay the summary and pay again.
+  // The achievements' scholarship hook belongs here. Its unlock may save:
+  // until the next term starts the saves hold the week before its end, so
+  // a restart replays the summary and pays once.
 }
 
 void TermSummary::add_term_credits() {

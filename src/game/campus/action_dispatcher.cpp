@@ -7,6 +7,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_context.h"
 #include "game/core/game.h"
+#include "game/events/action_prices.h"
 #include "game/events/event_manager.h"
 #include "game/events/generic_event_groups.h"
 #include "game/events/random_event_manager.h"
@@ -92,10 +93,11 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
 
   Value charged = Value::object();
   if (in(generic_events::PAID_200, internal_name)) {
-    if (ctx_.resource("energy") < 1) return ctx_.float_tip("行动点不足，请进入下周");
-    if (ctx_.resource("money") < 200) return ctx_.float_tip("金钱不足(需要200)");
-    ctx_.change_resource("money", -200);
-    charged["money"] = -200;
+    const ActionPrice price = action_price(internal_name);
+    if (ctx_.resource("energy") < price.energy) return ctx_.float_tip("行动点不足，请进入下周");
+    if (ctx_.resource("money") < price.money) return ctx_.float_tip(money_refusal(price));
+    ctx_.change_resource("money", -price.money);
+    charged["money"] = -price.money;
   }
   // A random event replaces the action; money already charged stays spent.
   if (auto* random = ctx_.game.random_event_manager(); random && random->try_trigger_event(internal_name))

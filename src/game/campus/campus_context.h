@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -34,6 +35,10 @@ class CampusContext {
   // Through Global::set_other_attr, with its limits.
   void change_resource(const std::string& key, long long delta) const;
   long long attr(const std::string& key) const;
+  // The action points the action takes (action_prices.h): whether the
+  // student has them, and taking them.
+  bool has_energy_for(std::string_view action) const;
+  void spend_energy_for(std::string_view action) const;
 
   void float_tip(const std::string& text) const;
   void message(const std::string& text, const std::string& target = "") const;

@@ -100,9 +100,8 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
 void LocationGrid::init(const std::string& level, const std::vector<std::string>& events) {
   level_ = level;
   tiles_.clear();
-  const EventManager* manager = ctx_.game.event_manager();
   for (const std::string& event_name : events)
-    tiles_.push_back(make_tile(manager, event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
+    tiles_.push_back(make_tile(event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
   ++generation_;
   changed.emit();
 }

@@ -46,6 +46,9 @@ MainScreen::MainScreen(Game& game) : game_(game) {
     }));
   if (TipsManager* tips = game_.tips_manager())
     tips_connection_ = tips->tips_updated.connect(guarded([this] { changed.emit(); }));
+  // Every change of a resource, whoever makes it, reaches the screen.
+  if (Global* global = game_.global())
+    resources_connection_ = global->resources_changed.connect(guarded([this] { update_attrs(); }));
   redraw_connection_ = game_.redraw_requested.connect(guarded([this] {
     if (const engine::ScreenHost* host = game_.screen_host(); host && host->current_model() == this) update_attrs();
   }));
@@ -56,6 +59,7 @@ MainScreen::~MainScreen() {
   if (TimeManager* time = game_.time_manager()) time->display_refresh_requested.disconnect(calendar_connection_);
   if (TipsManager* tips = game_.tips_manager()) tips->tips_updated.disconnect(tips_connection_);
   game_.redraw_requested.disconnect(redraw_connection_);
+  if (Global* global = game_.global()) global->resources_changed.disconnect(resources_connection_);
 }
 
 void MainScreen::set_location_menus(std::unique_ptr<LocationMenus> menus) {
@@ -164,6 +168,10 @@ void MainScreen::update_attrs() {
     fatigue_ = {global->other_int("tired", 0), catalogue_max(game_, "tired", 100)};
     mood_ = {global->other_int("feeling", 100), global->family_feeling_max};
     health_ = {global->other_int("health", 100), global->family_health_max};
+    fatigue_.warning = fatigue_.value * 3 > fatigue_.max * 2;
+    mood_.warning = mood_.value * 3 < mood_.max;
+    health_.warning = health_.value * 3 < health_.max;
+    sick_ = global->is_player_sick();
   }
   update_panel_display();
 }

@@ -24,8 +24,8 @@ const std::array<std::string_view, 10> PlazaStroll::GREETINGS{
 
 void PlazaStroll::handle_plaza_stroll() {
   if (!ctx_.roster()) return;
-  if (ctx_.resource("energy") < 1) return ctx_.message("行动点不足", "main");
-  ctx_.change_resource("energy", -1);
+  if (!ctx_.has_energy_for("闲逛")) return ctx_.message("行动点不足", "main");
+  ctx_.spend_energy_for("闲逛");
   ctx_.redraw();
   if (ctx_.game.rng().randf() < 0.5 && meet_student()) return;
   plain_stroll();

@@ -5,6 +5,7 @@
 
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/events/action_prices.h"
 #include "game/events/change_line.h"
 #include "game/events/event_tip.h"
 #include "game/events/generic_event_groups.h"
@@ -98,21 +99,22 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     return std::nullopt;
   }
   Value extra = extra_changes.is_object() ? extra_changes : Value::object();
-  if (resource("energy") < 1) {
+  const ActionPrice price = action_price(event_name);
+  if (resource("energy") < price.energy) {
     refuse_with_float("行动点不足，请进入下周");
     return std::nullopt;
   }
   const bool charges_itself =
       in(BEAUTY_OR_MASSAGE, event_name) || (in(PAID_200, event_name) && !has(extra, "money"));
   if (charges_itself) {
-    if (resource("money") < 200) {
-      refuse_with_float("金钱不足(需要200)");
+    if (resource("money") < price.money) {
+      refuse_with_float(money_refusal(price));
       return std::nullopt;
     }
-    change_resource("money", -200);
-    extra["money"] = -200;
+    change_resource("money", -price.money);
+    extra["money"] = -price.money;
   }
-  change_resource("energy", -1);
+  change_resource("energy", -price.energy);
 
   const std::string grade = event_name == "游玩" ? "好" : calculate_event_result();
   Applied applied = apply_grade(event_name, grade, extra);

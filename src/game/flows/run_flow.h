@@ -39,7 +39,9 @@ class GameRunFlow : public RunFlow {
   void students_week();
   void hosting_week();
 
-  Value judged_ending();
+  // A player who declined the internship's conversion is judged as if the
+  // job gave no ending.
+  Value judged_ending(bool conversion_declined = false);
   Value conversion_ending();
   void finish_run(const Value& ending);
   void show_ending_screen();

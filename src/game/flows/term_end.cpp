@@ -28,7 +28,6 @@ constexpr DropoutCause DESPAIR{"抑郁休学",
 constexpr DropoutCause DEBT{"因贫辍学", "由于严重的经济危机，你已经无力支付学费和生活费，不得不辍学打工还债。"};
 constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极逃避学业，学校把你开除了。"};
 
-constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 constexpr long long DEBT_LIMIT = -5000;
 
 }  // namespace
@@ -40,7 +39,7 @@ bool GameRunFlow::check_dropout_conditions() {
   if (!global) return false;
   const DropoutCause* cause = nullptr;
   if (global->is_player_sick()) {
-    if (++global->consecutive_sickness_weeks >= SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
+    if (++global->consecutive_sickness_weeks >= Global::SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
   } else {
     global->consecutive_sickness_weeks = 0;
   }
@@ -93,20 +92,21 @@ void GameRunFlow::trigger_game_ending() {
           if (alive.lock()) finish_run(conversion_ending());
         },
         [this, alive] {
-          if (alive.lock()) finish_run(judged_ending());
+          if (alive.lock()) finish_run(judged_ending(/*conversion_declined=*/true));
         });
     return;
   }
   finish_run(judged_ending());
 }
 
-Value GameRunFlow::judged_ending() {
+Value GameRunFlow::judged_ending(bool conversion_declined) {
   EndingManager* endings = game_.ending_manager();
   if (!endings) {
     game_.log().error("EndingManager未初始化，使用兜底结局");
     return endings::fallback_ending();
   }
-  Value ending = endings->judge_ending();
+  Value ending = endings->judge_ending(conversion_declined ? EndingManager::InternshipOverride::Declined
+                                                          : EndingManager::InternshipOverride::Applies);
   if (ending.empty()) {
     game_.log().error("结局判定失败，使用默认结局兜底");
     ending = endings->get_default_ending();

@@ -154,6 +154,7 @@ std::shared_ptr<PopTips> TipsManager::show_confirm(const std::string& message, s
                                                    const std::string& confirm_text,
                                                    const std::string& cancel_text) {
   auto popup = std::make_shared<PopTips>(game_, message, confirm_text, cancel_text);
+  popup->set_neutral_no(!on_cancel);
   if (on_confirm) popup->pressYES.connect(std::move(on_confirm));
   if (on_cancel) popup->pressNO.connect(std::move(on_cancel));
   open(popup, target);

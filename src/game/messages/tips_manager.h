@@ -72,6 +72,10 @@ class PopTips : public engine::PopupModel {
   Value describe() const override;
 
   void set_block_reason(std::string yes_reason = "", std::string no_reason = "");
+  // Whether "no" only closes the question, changing nothing: then Esc may
+  // press it. A random event's second option is a choice, never neutral.
+  void set_neutral_no(bool neutral) { neutral_no_ = neutral; }
+  bool neutral_no() const { return neutral_no_; }
   void press_yes();
   void press_no();
   // A tap anywhere on a popup without buttons.
@@ -89,6 +93,7 @@ class PopTips : public engine::PopupModel {
   std::string message_, yes_text_, no_text_;
   std::string yes_block_reason_, no_block_reason_;
   bool no_buttons_;
+  bool neutral_no_ = false;
 };
 
 // A one-button rich-text box; the caller opens the next from `pressNext`.
@@ -119,6 +124,7 @@ class TipsManager {
 
   void show_float(const std::string& message);
   std::shared_ptr<SimpleMessage> show_message(const std::string& message, const std::string& target = "");
+  // A cancel without a callback changes nothing: Esc may press it.
   std::shared_ptr<PopTips> show_confirm(const std::string& message, std::function<void()> on_confirm,
                                         std::function<void()> on_cancel = nullptr, const std::string& target = "",
                                         const std::string& confirm_text = "确认",

@@ -12,6 +12,7 @@
 namespace veltrano {
 
 void Global::create_new_save() {
+  release_held_save();
   if (unlocked_endings.empty()) {
     // Nothing loaded yet: the endings may still be in the stored file.
     if (const std::optional<GameSave> stored = SaveFiles(game_.user_files(), game_.log()).read(SaveFiles::MAIN)) {

@@ -109,9 +109,22 @@ void MainMenu::on_continue_pressed() {
 }
 
 void MainMenu::on_new_game_pressed() {
+  if (!game_.global()) return;
+  TipsManager* tips = game_.tips_manager();
+  if (!continue_visible_ || !tips) return start_new_game();
+  tips->show_confirm(
+      NEW_GAME_QUESTION,
+      [this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock()) start_new_game();
+      },
+      nullptr, "", "确定", "取消");
+}
+
+void MainMenu::start_new_game() {
   Global* global = game_.global();
   if (!global) return;
-  if (global->has_save_file()) global->invalidate_active_run();
+  // It looks at both files itself: a run left only in the backup ends too.
+  global->invalidate_active_run();
   global->create_new_save();
   change_screen(game_, game_.screens().has(FIRST_CREATION_SCREEN) ? FIRST_CREATION_SCREEN : MAIN_SCREEN);
 }

@@ -130,11 +130,6 @@ void CourseSelectView::refresh() {
   confirm_->setEnabled(model_.confirm_enabled());
 }
 
-bool CourseSelectView::confirm() {
-  model_.on_confirm_pressed();
-  return true;
-}
-
 // --- class screen -------------------------------------------------------------------
 
 HaveClassView::HaveClassView(ViewContext&, HaveClass& model, QWidget* parent)

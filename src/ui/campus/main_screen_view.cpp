@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,14 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   portrait_ = new PortraitView(ctx_.assets, ctx_.game.game_data(), this);
   portrait_->setGeometry(MARGIN, 292, 300, 430);
   connect(portrait_, &PortraitView::pressed, this, [this] { model_.press("portrait"); });
+  // By the portrait while the student is sick.
+  sick_badge_ = new QLabel(QStringLiteral("生病中"), this);
+  sick_badge_->setObjectName("sick_badge");
+  sick_badge_->setAlignment(Qt::AlignCenter);
+  sick_badge_->setFont(theme::font(24, true));
+  sick_badge_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 20px;").arg(theme::WARNING.name()));
+  sick_badge_->setGeometry(MARGIN + 190, 300, 110, 40);
+  sick_badge_->hide();
   build_bars();
 
   // The location menus go here.
@@ -201,6 +210,8 @@ void MainScreenView::embed_location_menus() {
 void MainScreenView::refresh() {
   embed_location_menus();
   portrait_->setVisible(model_.ready());
+  sick_badge_->setVisible(model_.ready() && model_.sick());
+  if (sick_badge_->isVisible()) sick_badge_->raise();
   if (model_.ready()) portrait_->set_portrait(model_.sex(), model_.outfits());
   name_->setText(qs(model_.player_name()));
   time_->setText(qs(model_.calendar_text()));
@@ -214,6 +225,12 @@ void MainScreenView::refresh() {
     row.bar->setRange(0, int(max));
     row.bar->setValue(int(std::clamp<long long>(bar.value, 0, max)));
     row.value->setText(QStringLiteral("%1/%2").arg(bar.value).arg(bar.max));
+    if (row.bar->property("warning").toBool() != bar.warning) {
+      row.bar->setProperty("warning", bar.warning);
+      row.bar->style()->unpolish(row.bar);
+      row.bar->style()->polish(row.bar);
+    }
+    row.value->setStyleSheet(QStringLiteral("color: %1;").arg((bar.warning ? theme::WARNING : theme::INK_SOFT).name()));
   };
   show_bar(fatigue_, model_.fatigue());
   show_bar(mood_, model_.mood());

@@ -28,9 +28,11 @@ class PopupView : public QWidget {
  public:
   explicit PopupView(QWidget* parent);
 
-  // Esc: does what the popup's close button would; false when it has none.
+  // Esc: does what the popup's close button would; false when it has none
+  // or when closing would be a choice that costs or changes something.
   virtual bool dismiss() { return false; }
-  // Enter: presses the confirm button; false when there is none.
+  // Enter: presses a confirm that only acknowledges (a message's close, the
+  // next page); false for any button that costs or changes something.
   virtual bool confirm() { return false; }
 
   qreal dim() const { return dim_; }
