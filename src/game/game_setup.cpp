@@ -17,6 +17,7 @@
 #include "game/events/random_event_manager.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -31,6 +32,7 @@ void install_standard_services(Game& game) {
   game.install_global(std::make_unique<Global>(game));
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
+  game.install_achievement_manager(std::make_unique<AchievementManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
