@@ -193,12 +193,19 @@ std::shared_ptr<EvaluationPopup> TipsManager::show_evaluation(const std::string&
 }
 
 void TipsManager::refresh_weekly_tips() {
-  current_week_tips_.clear();
-  has_unread_tips_ = false;
+  current_week_tips_ = weekly_tips_source_ ? weekly_tips_source_() : std::vector<std::string>{};
+  has_unread_tips_ = true;
   tips_updated.emit();
 }
 
 void TipsManager::mark_tips_as_read() {
+  if (!has_unread_tips_) return;
+  has_unread_tips_ = false;
+  tips_updated.emit();
+}
+
+void TipsManager::clear_weekly_tips() {
+  current_week_tips_.clear();
   has_unread_tips_ = false;
   tips_updated.emit();
 }
