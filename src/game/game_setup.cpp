@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
+#include "game/meta/meta_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -47,6 +48,7 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<CourseDetails>(g); });
   game.tips_manager()->register_popup("ending_gallery_popup",
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
+  register_meta_models(game);
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });

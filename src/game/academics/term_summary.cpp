@@ -15,6 +15,7 @@
 #include "game/endings/screen_change.h"
 #include "game/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -254,9 +255,13 @@ void TermSummary::award_scholarship() {
   const long long amount = SCHOLARSHIPS[place - 1];
   global->set_other_attr("money", global->other_int("money", 0) + amount);
   if (TipsManager* tips = game_.tips_manager()) tips->show_message(fmt::sprintf("恭喜你获得第%d名奖学金：%d元！", place, amount));
-  // The achievements' scholarship hook belongs here, inside
-  // suppress_auto_save: an unlock's save must not store the money without
-  // the term, or a restart would replay the summary and pay again.
+  // An unlock's save here would store the money without the term, and a
+  // restart would replay the summary and pay again: the term is written by
+  // the summary's own save.
+  if (AchievementManager* achievements = game_.achievement_manager()) {
+    SuppressAutoSave no_save(*global);
+    achievements->on_scholarship();
+  }
 }
 
 void TermSummary::add_term_credits() {

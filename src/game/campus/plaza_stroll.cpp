@@ -8,6 +8,7 @@
 
 #include "game/campus/campus_context.h"
 #include "game/game.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -54,6 +55,7 @@ bool PlazaStroll::meet_student() {
   const RosterStudent& student = group[rng.pick_index(group.size())];
   if (meet_known) ctx_.roster->increase_affection(student.id, MEETING_AFFECTION);
   else ctx_.roster->get_to_know(student.id, MEETING_AFFECTION);
+  if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_friends_changed();
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
   ctx_.message(fmt::sprintf(std::string(greeting), student.name, MEETING_AFFECTION), "main");
   return true;

@@ -86,10 +86,8 @@ bool buy_item(Game& game, const Value& item_data) {
   // The purchase is written with the run's next save; an achievement it
   // unlocks asks for none of its own.
   if (AchievementManager* achievements = game.achievement_manager()) {
-    const bool suppressed = global->suppress_auto_save;
-    global->suppress_auto_save = true;
+    SuppressAutoSave no_save(*global);
     achievements->on_shopping();
-    global->suppress_auto_save = suppressed;
   }
   return true;
 }
