@@ -23,6 +23,7 @@
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
 #include "game/start/main_menu.h"
+#include "game/weekly_tips_source.h"
 
 namespace veltrano {
 
@@ -49,6 +50,7 @@ void install_standard_services(Game& game) {
   game.tips_manager()->register_popup("ending_gallery_popup",
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
   register_meta_models(game);
+  install_weekly_tips(game);
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });

@@ -10,6 +10,8 @@
 #include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
+#include "ui/messages/tips_panel_view.h"
+#include "ui/meta/meta_views.h"
 #include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
@@ -17,6 +19,7 @@ namespace veltrano::ui {
 
 void register_standard_views(ViewRegistry& views) {
   register_message_views(views);
+  register_tips_panel_view(views);
   register_state_views(views);
   register_campus_views(views);
   register_location_views(views);
@@ -28,6 +31,7 @@ void register_standard_views(ViewRegistry& views) {
   register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
+  register_meta_views(views);
 }
 
 }  // namespace veltrano::ui

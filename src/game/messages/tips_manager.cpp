@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/messages/tips_panel.h"
 
 namespace veltrano {
 
@@ -95,7 +96,12 @@ Value EvaluationPopup::describe() const {
   return Value{{"kind", name()}, {"text", text_}, {"next", next_text_}};
 }
 
-TipsManager::TipsManager(Game& game) : game_(game) {}
+TipsManager::TipsManager(Game& game) : game_(game) {
+  register_popup(TipsPanel::NAME, [](Game& g, const Value&) {
+    const TipsManager* tips = g.tips_manager();
+    return std::make_shared<TipsPanel>(tips ? tips->current_week_tips() : std::vector<std::string>{});
+  });
+}
 
 void TipsManager::open(std::shared_ptr<engine::PopupModel> popup, const std::string& target) {
   if (auto* host = game_.popup_host()) {
