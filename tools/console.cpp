@@ -8,13 +8,13 @@
 #include "engine/scratch_dir.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
-#include "game/headless_session.h"
 #include "game/messages/tips_manager.h"
 #include "game/start/main_menu.h"
+#include "game/state/game_save.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
-#include "game/state/game_save.h"
 
 namespace veltrano::cli {
 

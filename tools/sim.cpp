@@ -1,13 +1,17 @@
 #include "sim.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include "engine/scratch_dir.h"
-#include "game/endings/whole_run_autoplay.h"
-#include "game/headless_session.h"
+#include "game/autoplay/headless_session.h"
+#include "game/autoplay/whole_run_autoplay.h"
+#include "game/meta/achievement_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -34,11 +38,20 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  if (const AchievementManager* achievements = game.achievement_manager()) {
+    result.achievements_total = static_cast<int>(achievements->achievements_data().size());
+    for (const Value& record : achievements->achievements_data())
+      if (const std::string id = AchievementManager::id_of(record); achievements->is_achievement_unlocked(id))
+        result.achievements.push_back(id);
+  }
   return result;
 }
 
 int run_sim(const SimOptions& options, std::ostream& out) {
   std::map<std::string, int> endings;
+  std::set<std::string> achievements_seen;
+  int achievements_total = 0;
+  long long achievements_unlocked = 0;
   int total_errors = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int k = 1; k <= options.runs; ++k) {
@@ -49,9 +62,15 @@ int run_sim(const SimOptions& options, std::ostream& out) {
         << r.weeks_employed << "\n";
     if (r.ending != "-") ++endings[r.ending];
     total_errors += r.errors;
+    achievements_seen.insert(r.achievements.begin(), r.achievements.end());
+    achievements_unlocked += static_cast<long long>(r.achievements.size());
+    achievements_total = r.achievements_total;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
+  // Distinct achievements unlocked in any run, of all, and the mean per run.
+  out << "achievements " << achievements_seen.size() << "/" << achievements_total << " mean "
+      << fmt::format("{:.1f}", static_cast<double>(achievements_unlocked) / std::max(1, options.runs)) << "\n";
   out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "
       << static_cast<long long>(ms / std::max(1, options.runs) + 0.5) << "\n";
   return total_errors == 0 ? 0 : 1;

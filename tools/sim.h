@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace veltrano::cli {
 
@@ -24,6 +25,9 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // Ids of the achievements unlocked by the end of the run, of how many.
+  std::vector<std::string> achievements;
+  int achievements_total = 0;
 };
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed);

@@ -11,8 +11,8 @@
 #include <iostream>
 
 #include "engine/resource_dir.h"
-#include "game/game.h"
-#include "game/game_setup.h"
+#include "game/core/game.h"
+#include "game/flows/game_setup.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
 #include "ui/game_window.h"

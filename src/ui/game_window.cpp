@@ -1,6 +1,6 @@
 #include "ui/game_window.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/audio_settings.h"
 #include "ui/framework/click_sound_hook.h"
 #include "ui/standard_views.h"

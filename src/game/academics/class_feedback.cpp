@@ -1,25 +1,9 @@
 #include "game/academics/class_feedback.h"
 
-#include "game/campus/main_screen.h"
-#include "game/game.h"
-#include "game/messages/tips_manager.h"
+#include "game/core/game.h"
 
 namespace veltrano {
 
-void float_tip(Game& game, const std::string& text) {
-  if (TipsManager* tips = game.tips_manager()) tips->show_float(text);
-  else game.log().info(text);
-}
-
-void message_box(Game& game, const std::string& text) {
-  if (TipsManager* tips = game.tips_manager()) tips->show_message(text);
-  else game.log().info(text);
-}
-
-void redraw_main_screen(Game& game) {
-  engine::ScreenHost* host = game.screen_host();
-  if (!host) return;
-  if (auto* main = dynamic_cast<MainScreen*>(host->current_model())) main->update_attrs();
-}
+void redraw_main_screen(Game& game) { game.redraw_requested.emit(); }
 
 }  // namespace veltrano

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "game/core/game.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

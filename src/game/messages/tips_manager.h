@@ -29,6 +29,7 @@ class FloatTip : public engine::PopupModel {
   explicit FloatTip(std::string message) : message_(std::move(message)) {}
   std::string name() const override { return "float_tips"; }
   std::string text() const override { return message_; }
+  bool takes_input() const override { return false; }
   Value describe() const override;
 
  private:

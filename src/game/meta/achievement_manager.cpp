@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/meta/achievement_conditions.h"
 #include "game/meta/shop_items.h"
 #include "game/state/global.h"

@@ -4,20 +4,12 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/messages/feedback.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
 
 namespace veltrano {
-
-namespace {
-
-void float_tip(Game& game, const std::string& text) {
-  if (TipsManager* tips = game.tips_manager()) tips->show_float(text);
-  else game.log().info(text);
-}
-
-}  // namespace
 
 AchievementMenu::AchievementMenu(Game& game) : game_(game) { rebuild(); }
 
@@ -93,8 +85,7 @@ void AchievementMenu::on_claim_all_pressed() {
   AchievementManager* achievements = game_.achievement_manager();
   const int claimed = achievements ? achievements->claim_all() : 0;
   if (claimed == 0) return float_tip(game_, "暂无可领取奖励的成就");
-  if (TipsManager* tips = game_.tips_manager())
-    tips->show_message(fmt::sprintf("成功领取 %d 个成就奖励，获得 %d 精英点！", claimed, claimed * AchievementManager::REWARD));
+  message_box(game_, fmt::sprintf("成功领取 %d 个成就奖励，获得 %d 精英点！", claimed, claimed * AchievementManager::REWARD));
   rebuild();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/files.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

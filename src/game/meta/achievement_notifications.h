@@ -24,6 +24,7 @@ class AchievementUnlockNotification : public engine::PopupModel {
 
   std::string name() const override { return NAME; }
   std::string text() const override { return "解锁成就: " + achievement_name_; }
+  bool takes_input() const override { return false; }
   Value describe() const override;
   const std::string& icon_path() const { return icon_path_; }
   // 0 for the top notice, 1 for the one under it, ...

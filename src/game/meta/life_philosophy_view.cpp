@@ -2,9 +2,9 @@
 
 #include <fmt/printf.h>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
-#include "game/meta/life_philosophy.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
 #include "game/meta/meta_models.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_menu.h"
 #include "game/meta/life_philosophy_view.h"

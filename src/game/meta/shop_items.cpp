@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

@@ -2,8 +2,9 @@
 
 #include <fmt/printf.h>
 
-#include "game/events/event_tip.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/messages/change_line.h"
+#include "game/messages/feedback.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/shop_items.h"
 #include "game/state/global.h"
@@ -48,19 +49,17 @@ bool ShopScreen::press(const std::string& control) {
 }
 
 void ShopScreen::on_buy_pressed(std::size_t card) {
-  TipsManager* tips = game_.tips_manager();
   const Button state = button(card);
   // A disabled button says why when pressed anyway (from the console).
-  if (!state.enabled) {
-    if (tips) tips->show_float(state.text == "购买" ? NO_MONEY : state.text);
-    return;
-  }
+  if (!state.enabled) return float_tip(game_, state.text == "购买" ? NO_MONEY : state.text);
   const Value& item = items_[card];
-  if (!shop::buy_item(game_, item)) {
-    if (tips) tips->show_float(NO_MONEY);
-    return;
-  }
-  show_custom_event_tip(game_, fmt::sprintf("购买成功：%s", get_str(item, "name")), "中", shop::purchase_changes(item));
+  if (!shop::buy_item(game_, item)) return float_tip(game_, NO_MONEY);
+  // The receipt is the result popup of an action, with a neutral grade.
+  std::string receipt = fmt::sprintf("购买成功：%s", get_str(item, "name"));
+  if (const std::string line = build_attribute_text(game_, shop::purchase_changes(item)); !line.empty())
+    receipt += "\n" + line;
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("event_tip", Value{{"text", receipt}, {"result", "中"}});
+  game_.redraw_requested.emit();
   changed.emit();
 }
 

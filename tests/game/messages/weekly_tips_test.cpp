@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "game/meta/meta_fixture.h"
-#include "game/state/save_files.h"
+#include "game/saving/save_files.h"
 
 namespace veltrano {
 namespace {

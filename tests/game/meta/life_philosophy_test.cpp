@@ -1,4 +1,4 @@
-#include "game/meta/life_philosophy.h"
+#include "game/state/life_philosophy.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/scratch_dir.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
 #include "game/state/global.h"

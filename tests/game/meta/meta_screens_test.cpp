@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/data/data_manager.h"
+#include "game/events/event_tip.h"
 #include "game/meta/achievement_menu.h"
-#include "game/meta/life_philosophy.h"
+#include "game/state/life_philosophy.h"
 #include "game/meta/life_philosophy_view.h"
 #include "game/meta/meta_fixture.h"
 #include "game/meta/shop_screen.h"
@@ -122,6 +123,9 @@ class ShopScreenTest : public MetaFixture {
         Value{{"money", {{"display_name", "金钱"}, {"max_value", 99999999}}},
               {"feeling", {{"display_name", "心情"}}},
               {"yinyue", {{"display_name", "音乐"}}}};
+    tips->register_popup("event_tip", [](Game&, const Value& args) {
+      return std::make_shared<EventTip>(get_str(args, "text"), get_str(args, "result"));
+    });
     write_shop(Value{{{"id", "laptop"}, {"name", "笔记本电脑"}, {"price", 600}, {"type", "equipment"}},
                      {{"id", "soft_code"}, {"name", "编程工具包"}, {"price", 300}, {"requirement", "laptop"}},
                      {{"id", "cake"}, {"name", "蛋糕"}, {"price", 100}, {"type", "consumable"},

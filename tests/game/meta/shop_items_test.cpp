@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/meta/meta_fixture.h"
-#include "game/state/save_files.h"
+#include "game/saving/save_files.h"
 
 namespace veltrano {
 namespace {
