@@ -12,20 +12,21 @@
 #include "game/autoplay/headless_session.h"
 #include "game/autoplay/whole_run_autoplay.h"
 #include "game/meta/achievement_manager.h"
-
-namespace fs = std::filesystem;
+#include "game/state/global.h"
 
 namespace veltrano::cli {
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  std::optional<engine::ScratchDir> scratch;
-  fs::path data_dir = options.data_dir;
-  if (data_dir.empty()) data_dir = scratch.emplace("sim").path();
-
-  HeadlessSession session(options.assets_dir, data_dir, seed);
+  HeadlessSession session(options.assets_dir, options.data_dir, seed);
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
+
+  // Achievements unlocked in this run; those unlocked in an earlier run of
+  // the shared data directory count when this run meets their goal again.
+  std::set<std::string> unlocked_now;
+  if (AchievementManager* achievements = game.achievement_manager())
+    achievements->achievement_unlocked.connect([&](const std::string& id, const std::string&) { unlocked_now.insert(id); });
 
   // A new run from the main menu, played to its ending and back; the run
   // saves itself as the game does.
@@ -38,39 +39,53 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  if (const Global* global = game.global()) {
+    result.school = get_str(global->universitiy, "category", "");
+    result.allowance = global->family;
+  }
   if (const AchievementManager* achievements = game.achievement_manager()) {
     result.achievements_total = static_cast<int>(achievements->achievements_data().size());
-    for (const Value& record : achievements->achievements_data())
-      if (const std::string id = AchievementManager::id_of(record); achievements->is_achievement_unlocked(id))
-        result.achievements.push_back(id);
+    for (const Value& record : achievements->achievements_data()) {
+      const std::string id = AchievementManager::id_of(record);
+      if (unlocked_now.count(id) || achievements->check_condition(get(record, "condition"))) result.achievements.push_back(id);
+    }
   }
   return result;
 }
 
 int run_sim(const SimOptions& options, std::ostream& out) {
-  std::map<std::string, int> endings;
+  std::map<std::string, int> endings, schools;
+  std::map<long long, int> allowances;
   std::set<std::string> achievements_seen;
   int achievements_total = 0;
-  long long achievements_unlocked = 0;
+  long long achievements_reached = 0;
   int total_errors = 0;
+  std::optional<engine::ScratchDir> scratch;
+  SimOptions shared = options;
+  if (shared.data_dir.empty()) shared.data_dir = scratch.emplace("sim").path();
   const auto start = std::chrono::steady_clock::now();
   for (int k = 1; k <= options.runs; ++k) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
-    const RunResult r = play_run(options, seed);
+    const RunResult r = play_run(shared, seed);
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
-        << r.weeks_employed << "\n";
+        << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
+        << "\n";
     if (r.ending != "-") ++endings[r.ending];
+    if (!r.school.empty()) ++schools[r.school];
+    ++allowances[r.allowance];
     total_errors += r.errors;
     achievements_seen.insert(r.achievements.begin(), r.achievements.end());
-    achievements_unlocked += static_cast<long long>(r.achievements.size());
+    achievements_reached += static_cast<long long>(r.achievements.size());
     achievements_total = r.achievements_total;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
-  // Distinct achievements unlocked in any run, of all, and the mean per run.
+  // Distinct achievements reached in any run, of all, and the mean per run.
   out << "achievements " << achievements_seen.size() << "/" << achievements_total << " mean "
-      << fmt::format("{:.1f}", static_cast<double>(achievements_unlocked) / std::max(1, options.runs)) << "\n";
+      << fmt::format("{:.1f}", static_cast<double>(achievements_reached) / std::max(1, options.runs)) << "\n";
+  for (auto& [name, count] : schools) out << "school " << name << " " << count << "\n";
+  for (auto& [money, count] : allowances) out << "allowance " << money << " " << count << "\n";
   out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "
       << static_cast<long long>(ms / std::max(1, options.runs) + 0.5) << "\n";
   return total_errors == 0 ? 0 : 1;

@@ -24,6 +24,7 @@ void register_standard_views(ViewRegistry& views) {
   register_campus_views(views);
   register_location_views(views);
   register_event_views(views);
+  register_meta_views(views);
   register_start_views(views);
   register_term_summary_view(views);
   register_course_details_view(views);
@@ -31,7 +32,6 @@ void register_standard_views(ViewRegistry& views) {
   register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
-  register_meta_views(views);
 }
 
 }  // namespace veltrano::ui

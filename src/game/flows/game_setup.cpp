@@ -22,7 +22,7 @@
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
 #include "game/meta/meta_models.h"
-#include "game/start/main_menu.h"
+#include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -55,16 +55,16 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<CourseDetails>(g); });
   game.tips_manager()->register_popup("ending_gallery_popup",
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
-  register_meta_models(game);
   install_weekly_tips(game);
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
-  game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);
     return screen;
   });
+  register_meta_models(game);
+  register_start_models(game);
 }
 
 void start_services(Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
-// The screens of achievements, life philosophies and the shop, by name.
+// The popups of what outlasts a run and of the meta-progression:
+// achievements, life philosophies, the shop and elite points, by name.
 namespace veltrano {
 
 class Game;

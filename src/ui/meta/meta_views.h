@@ -1,5 +1,5 @@
 #pragma once
-// The views of achievements, life philosophies and the shop.
+// The views of achievements, life philosophies, the shop and elite points.
 #include "ui/framework/view_registry.h"
 
 namespace veltrano::ui {
