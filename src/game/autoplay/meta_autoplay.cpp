@@ -1,6 +1,7 @@
 #include "game/autoplay/meta_autoplay.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
@@ -54,15 +55,19 @@ void MetaAutoplay::go_shopping() {
   if (!shop) return;
   const Global& global = *game_.global();
   const auto& items = shop->items();
+  const long long money = global.other_int("money");
+  // The laptop as soon as it can be paid for; otherwise the cheapest item
+  // that leaves twice the reserve, so the laptop stays within reach.
   std::optional<std::size_t> pick;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool affordable = global.other_int("money") - get_int(items[i], "price", 0) >= RESERVE;
-    if (!shop->button(i).enabled || !affordable) continue;
-    // Saving for the laptop comes before anything else.
-    if (get_str(items[i], "id") == LAPTOP || global.has_item(LAPTOP)) {
+    if (!shop->button(i).enabled) continue;
+    const long long price = get_int(items[i], "price", 0);
+    if (get_str(items[i], "id") == LAPTOP && money - price >= RESERVE) {
       pick = i;
       break;
     }
+    const bool cheapest = !pick || price < get_int(items[*pick], "price", 0);
+    if (money - price >= 2 * RESERVE && cheapest) pick = i;
   }
   if (pick) {
     shop->press(ShopScreen::BUY_PREFIX + std::to_string(*pick));

@@ -1,7 +1,8 @@
 #pragma once
 // A simple player of the meta-progression, for the simulator: once a week it
-// claims every achievement it can, buys from the shop (the laptop first,
-// then one item it can afford with money to spare) and chooses a life
+// claims every achievement it can, buys one item from the shop (the laptop
+// once it can pay for it, else the cheapest item it can spare the money
+// for) and chooses a life
 // philosophy for every group that has opened. It goes through the screens'
 // own models, as a player's taps would.
 #include <memory>
