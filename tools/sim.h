@@ -30,6 +30,10 @@ struct RunResult {
   // The university category and the family's allowance the run started with.
   std::string school;
   long long allowance = 0;
+  // Union works done, promotions taken and campus events held.
+  int union_works = 0;
+  int promotions = 0;
+  int events_hosted = 0;
   // Ids of the achievements the run reached (unlocked in it, or met again
   // at its end), of how many there are.
   std::vector<std::string> achievements;

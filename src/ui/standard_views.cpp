@@ -12,6 +12,7 @@
 #include "ui/messages/message_views.h"
 #include "ui/messages/tips_panel_view.h"
 #include "ui/meta/meta_views.h"
+#include "ui/organisations/organisations_views.h"
 #include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
@@ -32,6 +33,7 @@ void register_standard_views(ViewRegistry& views) {
   register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
+  register_organisations_views(views);
 }
 
 }  // namespace veltrano::ui

@@ -5,6 +5,7 @@
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/messages/weekly_tips.h"
+#include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
 
@@ -57,6 +58,9 @@ WeeklyTipFacts gather(const Game& game) {
   facts.courses_chosen = entry_count(get(global->course_selection, "selected_courses")) > 0;
   facts.union_member = get_bool(global->student_union_data, "joined", false);
   facts.hosting = hosting_fact(game);
+  if (SchoolActivityManager::is_activity_week(game) && !SchoolActivityManager::has_participated(game))
+    facts.activity_to_join =
+        SchoolActivityManager::get_current_activity_type(game) == SchoolActivityManager::CONTEST ? "校园之星" : "一站到底";
   if (const TimeManager* time = game.time_manager()) facts.weeks_in_term_left = TimeManager::WEEKS_PER_TERM - time->week_in_term;
   facts.internship = internship_fact(game, *global);
   facts.current_week = global->current_week;
