@@ -11,7 +11,8 @@
 #include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
-#include "ui/meta/elite_points_views.h"
+#include "ui/messages/tips_panel_view.h"
+#include "ui/meta/meta_views.h"
 #include "ui/organisations/organisations_views.h"
 #include "ui/people/people_views.h"
 #include "ui/start/main_menu_view.h"
@@ -21,6 +22,7 @@ namespace veltrano::ui {
 
 void register_standard_views(ViewRegistry& views) {
   register_message_views(views);
+  register_tips_panel_view(views);
   register_state_views(views);
   register_campus_views(views);
   register_location_views(views);

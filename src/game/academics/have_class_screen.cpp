@@ -11,6 +11,7 @@
 #include "game/events/action_prices.h"
 #include "game/events/event_tip.h"
 #include "game/events/random_event_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
@@ -126,6 +127,7 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   changes[MOOD] = -lower_mood();
   show_custom_event_tip(game_, std::string(lesson_for(grade).text), grade, changes);
   redraw_main_screen(game_);
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 
 Value HaveClass::process_attribute_changes(const Value& course_config, const std::string& event_result) {
@@ -143,6 +145,7 @@ Value HaveClass::process_attribute_changes(const Value& course_config, const std
     apply_attribute_change(lower_name, -lowered);
     changes[lower_name] = -lowered;
   }
+  LifePhilosophyManager::check_broad_interests_trigger(game_);
   return changes;
 }
 

@@ -16,6 +16,7 @@
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -259,9 +260,13 @@ void TermSummary::award_scholarship() {
   const long long amount = SCHOLARSHIPS[place - 1];
   global->set_other_attr("money", global->other_int("money", 0) + amount);
   if (TipsManager* tips = game_.tips_manager()) tips->show_message(fmt::sprintf("恭喜你获得第%d名奖学金：%d元！", place, amount));
-  // The achievements' scholarship hook belongs here. Its unlock may save:
-  // until the next term starts the saves hold the week before its end, so
-  // a restart replays the summary and pays once.
+  // The achievements' scholarship hook. Its unlock saves nothing here: until
+  // the next term starts the saves hold the week before its end, so a
+  // restart replays the summary and pays once.
+  if (AchievementManager* achievements = game_.achievement_manager()) {
+    SuppressAutoSave no_save(*global);
+    achievements->on_scholarship();
+  }
 }
 
 void TermSummary::add_term_credits() {

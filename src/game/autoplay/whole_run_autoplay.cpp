@@ -21,6 +21,7 @@ WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
     career_.play_week();
     organisations_.play_week();
     people_.play_week();
+    meta_.play_week();
     campus_.play_week();
     answer_open_popups(game_);
     end_week();

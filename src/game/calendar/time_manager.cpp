@@ -9,6 +9,7 @@
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -240,6 +241,7 @@ void TimeManager::apply_diet_effects() {
       global->attrs[key] = value;
     }
   }
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 
 void TimeManager::apply_club_effects() {

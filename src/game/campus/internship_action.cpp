@@ -3,6 +3,7 @@
 #include "game/campus/campus_context.h"
 #include "game/core/game.h"
 #include "game/events/random_event_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -21,8 +22,11 @@ void InternshipAction::handle_internship_event() {
   }
   ctx_.spend_energy_for("实习");
   const Value work = ctx_.internship->do_internship();
-  if (work.is_object() && !work.empty())
+  if (work.is_object() && !work.empty()) {
+    // The work done at the office counts for the internship goals.
+    if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_internship();
     ctx_.result_popup(get_str(work, "text"), get_str(work, "result", "中"), get(work, "changes"));
+  }
   ctx_.redraw();
 }
 

@@ -10,6 +10,7 @@
 #include "game/messages/markup.h"
 #include "game/people/npc_manager.h"
 #include "game/core/game.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -56,6 +57,7 @@ bool PlazaStroll::meet_student() {
   const std::string id = group[rng.pick_index(group.size())]->id;
   if (meet_known) roster.increase_affection(id, MEETING_AFFECTION);
   else roster.get_to_know(*roster.get_npc(id));
+  if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_friends_changed();
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
   ctx_.message(fmt::sprintf(std::string(greeting), markup::escape_name(roster.get_npc(id)->name), MEETING_AFFECTION),
                "main");

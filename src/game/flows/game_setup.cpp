@@ -16,9 +16,12 @@
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
 #include "game/events/event_manager.h"
+#include "game/events/event_tip.h"
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
+#include "game/flows/weekly_tips_source.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/meta/meta_models.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
@@ -39,12 +42,16 @@ void install_standard_services(Game& game) {
   game.install_global(std::make_unique<Global>(game));
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
+  game.install_achievement_manager(std::make_unique<AchievementManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   install_run_flow(game);
   game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
+  game.tips_manager()->register_popup("event_tip", [](Game&, const Value& args) {
+    return std::make_shared<EventTip>(get_str(args, "text"), get_str(args, "result", "中"));
+  });
   game.tips_manager()->register_popup("have_class", [](Game& g, const Value& args) {
     return std::make_shared<HaveClass>(g, get_str(args, "mode", HaveClass::CLASS_MODE));
   });
@@ -55,6 +62,7 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<CourseDetails>(g); });
   game.tips_manager()->register_popup("ending_gallery_popup",
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
+  install_weekly_tips(game);
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.install_npc_manager(std::make_unique<NPCManager>(game));

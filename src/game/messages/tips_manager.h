@@ -29,6 +29,7 @@ class FloatTip : public engine::PopupModel {
   explicit FloatTip(std::string message) : message_(std::move(message)) {}
   std::string name() const override { return "float_tips"; }
   std::string text() const override { return message_; }
+  bool takes_input() const override { return false; }
   Value describe() const override;
 
  private:
@@ -147,9 +148,16 @@ class TipsManager {
   bool float_busy() const { return busy_; }
   std::size_t float_queue_size() const { return float_queue_.size(); }
 
-  // Weekly tips list; rebuilt each week.
+  // This week's reminders. The game gives the source that compiles them
+  // from the run; without one the list is rebuilt empty.
+  using WeeklyTipsSource = std::function<std::vector<std::string>()>;
+  void set_weekly_tips_source(WeeklyTipsSource source) { weekly_tips_source_ = std::move(source); }
+  // Rebuilds the list and marks it unread.
   void refresh_weekly_tips();
+  // Emits only when the list was unread.
   void mark_tips_as_read();
+  // A new run: no tips, nothing unread.
+  void clear_weekly_tips();
   const std::vector<std::string>& current_week_tips() const { return current_week_tips_; }
   bool has_unread_tips() const { return has_unread_tips_; }
   Signal<> tips_updated;
@@ -163,6 +171,7 @@ class TipsManager {
   std::map<std::string, PopupFactory> popup_factories_;
   std::deque<std::string> float_queue_;
   bool busy_ = false;
+  WeeklyTipsSource weekly_tips_source_;
   std::vector<std::string> current_week_tips_;
   bool has_unread_tips_ = false;
 };

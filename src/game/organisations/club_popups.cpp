@@ -5,8 +5,9 @@
 #include <array>
 
 #include "game/academics/class_feedback.h"
-#include "game/events/event_tip.h"
 #include "game/core/game.h"
+#include "game/events/event_tip.h"
+#include "game/meta/achievement_manager.h"
 #include "game/organisations/clubs.h"
 #include "game/state/global.h"
 
@@ -207,6 +208,7 @@ void ClubActivityPopup::on_participate_pressed() {
   global->set_other_attr("money", global->other_int("money") - COMPETITION_FEE);
   global->set_other_attr("energy", global->other_int("energy") - 1);
   global->turn_date["is_club_activity"] = true;
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_club_activity();
   run_competition();
 }
 

@@ -76,12 +76,9 @@ void Global::create_new_save() {
   ui_tips_shown = Value::object();
   if (EventManager* events = game_.event_manager()) events->reset_hosting_event();
 
-  if (TipsManager* tips = game_.tips_manager()) {
-    // The tips of the old run are not the new run's: they count as read until
-    // the first week of the new run rebuilds them.
-    tips->mark_tips_as_read();
-    tips->tips_updated.emit();
-  }
+  // The tips of the old run are not the new run's: none until the first
+  // week of the new run rebuilds them.
+  if (TipsManager* tips = game_.tips_manager()) tips->clear_weekly_tips();
 
   if (attrs.empty() || other_attrs.empty()) {
     initialize_from_config();

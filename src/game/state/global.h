@@ -199,4 +199,20 @@ class Global {
   DeferredSave save_dirty_{game_, [this] { do_save(); }};
 };
 
+// While it lives, achievement unlocks and claims ask for no save; then the
+// flag is what it was before.
+class SuppressAutoSave {
+ public:
+  explicit SuppressAutoSave(Global& global) : global_(global), was_(global.suppress_auto_save) {
+    global.suppress_auto_save = true;
+  }
+  ~SuppressAutoSave() { global_.suppress_auto_save = was_; }
+  SuppressAutoSave(const SuppressAutoSave&) = delete;
+  SuppressAutoSave& operator=(const SuppressAutoSave&) = delete;
+
+ private:
+  Global& global_;
+  bool was_;
+};
+
 }  // namespace veltrano

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/academics/transcript.h"
+#include "game/meta/achievement_manager.h"
+#include "game/saving/save_files.h"
 #include "support/run_fixture.h"
 
 namespace veltrano {
@@ -137,6 +139,26 @@ TEST_F(TermSummaryTest, ScholarshipForTheTopThreeExceptInTheLastTerm) {
     EXPECT_EQ(money(), 1000 + c.paid) << c.week;
     EXPECT_EQ(host.texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.week;
   }
+}
+
+TEST_F(TermSummaryTest, AScholarshipCountsForAchievementsWithoutASaveInTheMiddleOfTheSummary) {
+  auto* achievements = game.install_achievement_manager(std::make_unique<AchievementManager>(game));
+  ASSERT_TRUE(global->save_game_immediate());
+  go_to_week(8);
+  choose_courses({{"高等数学", 100}});
+  class_of(0.5, 0.25);
+  auto summary = open();
+  summary->press("next");
+  summary->press("next");
+  EXPECT_EQ(achievements->counter("scholarship_count"), 1);
+  EXPECT_TRUE(achievements->is_achievement_unlocked("14"));  // 初尝甜头
+  frame();
+  // The file still holds the run as it was before the summary: a restart
+  // cannot pay the scholarship twice.
+  const auto stored = SaveFiles(game.user_files(), game.log()).read(SaveFiles::MAIN);
+  ASSERT_TRUE(stored);
+  EXPECT_FALSE(has(get(stored->player_basic_attrs, "achievements"), "14"));
+  EXPECT_FALSE(global->suppress_auto_save);
 }
 
 TEST_F(TermSummaryTest, RankingStepShowsTheTopFiveAndThePlayersPlace) {

@@ -4,6 +4,7 @@
 #include "game/endings/ending_manager.h"
 #include "game/events/random_event_manager.h"
 #include "game/people/npc_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "support/campus_game_fixture.h"
 
 namespace veltrano {
@@ -310,8 +311,10 @@ TEST_F(EverydayActionsTest, InternshipWorkNeedsAJobAndShowsTheDay) {
   FakeWork work;
   grid.context().internship = &work;
   global->internship_data["current_job"] = Value{{"position", "前台"}};
+  auto* achievements = game.install_achievement_manager(std::make_unique<AchievementManager>(game));
   act({"办公楼"}, "实习");
   EXPECT_EQ(tip_text(), "你按部就班地完成了实习任务。\n岗位：前台\n金钱+150");
+  EXPECT_EQ(achievements->counter("internship_work_count"), 1);  // the work counts for its goals
   EXPECT_EQ(last_popup<EventTip>()->result_level(), "中");
   EXPECT_EQ(res("energy"), 6);
   host.opened.clear();
