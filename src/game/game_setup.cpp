@@ -3,6 +3,7 @@
 #include "game/academics/course_details.h"
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
+#include "game/ads/ad_manager.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
@@ -33,6 +34,7 @@ void install_standard_services(Game& game) {
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
+  game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
   game.tips_manager()->register_popup("have_class", [](Game& g, const Value& args) {
