@@ -22,6 +22,7 @@
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 
 namespace veltrano {
 
@@ -50,6 +51,7 @@ void install_standard_services(Game& game) {
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
+  game.screens().add(PrivacyGate::NAME, [](Game& g) { return std::make_unique<PrivacyGate>(g); });
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

@@ -6,6 +6,7 @@
 #include "engine/signal.h"
 #include "engine/ui_model.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class MainMenu : public engine::UiModel {
   static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
 
   // Opening the menu decides whether Continue is shown, schedules the
-  // privacy sync and picks one of the two looks.
+  // privacy sync and the ad warm-up, and picks one of the two looks.
   explicit MainMenu(Game& game);
 
   std::string name() const override { return NAME; }
@@ -46,6 +47,8 @@ class MainMenu : public engine::UiModel {
   // Gallery, achievements and settings: the popup on top of the menu.
   void on_popup_button_pressed(const std::string& control);
   void on_quit_pressed();
+  // Once per opening of the menu.
+  void start_ad_warmup();
 
   // The menu cannot end the process: the app quits on this.
   Signal<> quit_requested;
@@ -54,6 +57,8 @@ class MainMenu : public engine::UiModel {
   Game& game_;
   bool continue_visible_ = false;
   int look_ = 0;
+  bool has_started_sdk_init_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace veltrano

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/start/privacy_gate_view.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
 
-void register_start_views(ViewRegistry& views) { views.add_view<MainMenu, MainMenuView>(MainMenu::NAME); }
+void register_start_views(ViewRegistry& views) {
+  views.add_view<MainMenu, MainMenuView>(MainMenu::NAME);
+  views.add_view<PrivacyGate, PrivacyGateView>(PrivacyGate::NAME);
+}
 
 namespace {
 
