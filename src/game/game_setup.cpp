@@ -11,6 +11,9 @@
 #include "game/career/internship_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#ifdef VELTRANO_DEV_TOOLS
+#include "game/debug/debug_panel.h"
+#endif
 #include "game/endings/ending_gallery.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
@@ -52,6 +55,9 @@ void install_standard_services(Game& game) {
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
   game.screens().add(PrivacyGate::NAME, [](Game& g) { return std::make_unique<PrivacyGate>(g); });
+#ifdef VELTRANO_DEV_TOOLS
+  register_debug_models(game);
+#endif
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

@@ -6,6 +6,9 @@
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/main_screen_view.h"
 #include "ui/career/career_views.h"
+#ifdef VELTRANO_DEV_TOOLS
+#include "ui/debug/debug_panel_view.h"
+#endif
 #include "ui/endings/ending_gallery_view.h"
 #include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
@@ -28,6 +31,9 @@ void register_standard_views(ViewRegistry& views) {
   register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
+#ifdef VELTRANO_DEV_TOOLS
+  register_debug_views(views);
+#endif
 }
 
 }  // namespace veltrano::ui
