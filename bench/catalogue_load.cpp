@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <filesystem>
 
-#include "game/game.h"
-#include "game/game_setup.h"
+#include "game/core/game.h"
+#include "game/flows/game_setup.h"
+#include "game/saving/save_codec.h"
 #include "game/state/global.h"
-#include "game/state/save_codec.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "game/calendar/time_manager.h"
-#include "game/game.h"
-#include "game/game_setup.h"
+#include "game/core/game.h"
+#include "game/flows/game_setup.h"
 #include "game/state/global.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "game/data/content_check/content_check.h"
+#include "content_check/content_check.h"
 
 namespace veltrano::cli {
 

@@ -10,14 +10,14 @@
 #include "engine/value.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/scripted_ad_plugin.h"
+#include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
-#include "game/headless_session.h"
 #include "game/messages/tips_manager.h"
 #include "game/start/main_menu.h"
 #include "game/start/privacy_gate.h"
+#include "game/state/game_save.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
-#include "game/state/game_save.h"
 
 namespace veltrano::cli {
 

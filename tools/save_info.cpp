@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/saving/save_files.h"
 #include "game/state/global.h"
-#include "game/state/save_files.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "engine/scratch_dir.h"
-#include "game/endings/whole_run_autoplay.h"
-#include "game/headless_session.h"
+#include "game/autoplay/headless_session.h"
+#include "game/autoplay/whole_run_autoplay.h"
 
 namespace fs = std::filesystem;
 

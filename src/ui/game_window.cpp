@@ -1,7 +1,7 @@
 #include "ui/game_window.h"
 
 #include "game/ads/ad_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/audio_settings.h"
 #include "ui/framework/click_sound_hook.h"
 #include "ui/standard_views.h"

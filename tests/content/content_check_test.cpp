@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content_check/content_check.h"
 #include "engine/scratch_dir.h"
-#include "game/data/content_check/content_check.h"
 
 namespace fs = std::filesystem;
 using veltrano::content::check_content;

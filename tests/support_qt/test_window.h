@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/scratch_dir.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "support/fake_audio.h"
 #include "ui/game_window.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

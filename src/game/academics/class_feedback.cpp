@@ -1,7 +1,6 @@
 #include "game/academics/class_feedback.h"
 
-#include "game/campus/main_screen.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {
@@ -16,10 +15,6 @@ void message_box(Game& game, const std::string& text) {
   else game.log().info(text);
 }
 
-void redraw_main_screen(Game& game) {
-  engine::ScreenHost* host = game.screen_host();
-  if (!host) return;
-  if (auto* main = dynamic_cast<MainScreen*>(host->current_model())) main->update_attrs();
-}
+void redraw_main_screen(Game& game) { game.redraw_requested.emit(); }
 
 }  // namespace veltrano

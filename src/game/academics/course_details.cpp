@@ -6,8 +6,8 @@
 
 #include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

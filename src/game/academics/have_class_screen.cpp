@@ -6,13 +6,13 @@
 #include "game/academics/class_feedback.h"
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/event_tip.h"
 #include "game/events/random_event_manager.h"
-#include "game/game.h"
-#include "game/meta/life_philosophy.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

@@ -2,8 +2,8 @@
 
 #include "game/academics/course_rules.h"
 #include "game/calendar/time_manager.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano::transcript {

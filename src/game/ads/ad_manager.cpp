@@ -3,7 +3,7 @@
 #include "engine/ports.h"
 #include "engine/text.h"
 #include "game/ads/ad_plugin_protocol.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

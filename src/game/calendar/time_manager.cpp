@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/career/internship_manager.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -19,6 +18,7 @@ constexpr const char* DEFAULT_DIET = "均衡饮食";
 constexpr int UNKNOWN_DIET_COST = 800;
 constexpr int WEEKS_PER_YEAR = TimeManager::WEEKS_PER_TERM * TimeManager::TERMS_PER_YEAR;
 constexpr int WEEK_START_ENERGY = 7;
+constexpr int TERM_START_ENERGY = 7;
 
 constexpr const char* YEAR_NAMES[] = {"大一", "大二", "大三", "大四"};
 constexpr const char* TERM_SHORT_NAMES[] = {"上", "下"};
@@ -122,10 +122,7 @@ void TimeManager::perform_weekly_cycle() {
   apply_diet_effects();
   if (global) global->apply_weekly_sickness_check();
   apply_club_effects();
-  student_union_week();
-  internship_week();
-  students_week();
-  hosting_week();
+  if (run_flow_) run_flow_->area_week_steps();
   if (global) global->set_other_attr("energy", WEEK_START_ENERGY);
   if (TipsManager* tips = game_.tips_manager()) tips->refresh_weekly_tips();
   refresh_main_scene_display();
@@ -285,24 +282,52 @@ std::string TimeManager::get_diet_switch_tip_text(const std::string& diet) const
                       effects);
 }
 
-// --- steps of the weekly cycle owned by other services ---------------------------
+// --- week ends, term ends and the end of the run ---------------------------------
 
-// The union's weekly update (reputation, missed works) is called from here
-// once the student union service exists.
-void TimeManager::student_union_week() {}
+void TimeManager::set_run_flow(std::unique_ptr<RunFlow> flow) { run_flow_ = std::move(flow); }
 
-// The internship's weekly update: decisions by mail, missed work, dismissal.
-void TimeManager::internship_week() {
-  if (InternshipManager* market = game_.internship_manager()) market->weekly_update();
+bool TimeManager::check_dropout_conditions() { return run_flow_ && run_flow_->check_dropout_conditions(); }
+
+void TimeManager::enter_final_summary() {
+  if (run_flow_) run_flow_->enter_final_summary();
 }
 
-// The other students' growth, the soul mate's growth and the reset of the
-// weekly dating records are called from here once the roster service exists.
-void TimeManager::students_week() {}
+void TimeManager::trigger_game_ending() {
+  if (run_flow_) run_flow_->trigger_game_ending();
+}
 
-// The hosted activity's progress and the reset of the week's refusals are
-// called from here once the event service exists.
-void TimeManager::hosting_week() {}
+void TimeManager::start_new_semester() {
+  Global* global = game_.global();
+  ++current_week;
+  if (global) global->current_week = current_week;
+  update_time_display();
+  calculate_and_give_allowance();
+  if (!global) return;
+
+  global->apply_weekly_sickness_check();
+  if (global->ui_tips_shown.is_object()) global->ui_tips_shown.erase(popup_flag_key(current_week - 1));
+  global->set_other_attr("energy", TERM_START_ENERGY);
+  if (global->other_int("feeling", 100) > 90 || global->other_int("tired", 0) < 10)
+    global->set_other_attr("health", global->other_int("health", 0) + 2);
+  global->reset_turn_data();
+  // The new term starts with fresh weekly limits: union works and
+  // internship applications count from zero again (the term change skips
+  // the weekly updates that would otherwise reset them).
+  if (global->student_union_data.is_object()) global->student_union_data["weekly_work_count"] = 0;
+  if (global->internship_data.is_object()) global->internship_data["weekly_apply_count"] = 0;
+  global->weekly_save(current_week);
+}
+
+Value TimeManager::get_current_term_info() const {
+  return Value{{"year", current_year},
+               {"term", current_term},
+               {"week_in_term", week_in_term},
+               {"total_weeks", TOTAL_WEEKS},
+               {"is_last_week", week_in_term >= WEEKS_PER_TERM},
+               {"is_graduation", is_graduation_time()}};
+}
+
+// --- the week's closing messages and save -----------------------------------------
 
 void TimeManager::show_week_opening_messages() {
   std::vector<std::string> messages{generate_weekly_start_message()};

@@ -17,6 +17,23 @@ namespace veltrano {
 
 class Game;
 
+// What ends a week, a term and the run involves most areas of the game (the
+// courses, the internship, the endings, the other students); the run's flow,
+// above the calendar, does it, and the setup gives it to the calendar.
+class RunFlow {
+ public:
+  virtual ~RunFlow() = default;
+  // Before every week end; true when the run ended there.
+  virtual bool check_dropout_conditions() = 0;
+  // After the last week of a term: the term summary, or expulsion.
+  virtual void enter_final_summary() = 0;
+  // The end of the last term.
+  virtual void trigger_game_ending() = 0;
+  // The other areas' share of the weekly cycle, run between the club effects
+  // and the new week's energy.
+  virtual void area_week_steps() = 0;
+};
+
 struct DietEffect {
   std::string_view key;
   int change;
@@ -81,8 +98,10 @@ class TimeManager {
   bool is_graduation_time() const { return current_week >= TOTAL_WEEKS; }
   bool should_lock_next_week_button() const { return is_graduation_time(); }
 
-  // Term end and end of run (term_end.cpp). The dropout check runs before
+  // Term end and end of run, done by the run's flow; without one there is
+  // no dropout, no term summary and no ending. The dropout check runs before
   // every week end; a run ends exactly once, on the ending screen.
+  void set_run_flow(std::unique_ptr<RunFlow> flow);
   bool check_dropout_conditions();
   void enter_final_summary();
   // Moves to week 1 of the next term; the term summary calls it after it
@@ -91,8 +110,6 @@ class TimeManager {
   // The end of the last term; may first ask whether to convert the
   // internship into the job's ending.
   void trigger_game_ending();
-  // The rank argument is not used: the ending's own rank is kept.
-  void trigger_dropout_ending(const std::string& trigger_reason, int rank, const std::string& description);
   // year, term, week_in_term, total_weeks, is_last_week, is_graduation.
   Value get_current_term_info() const;
 
@@ -110,22 +127,12 @@ class TimeManager {
   Signal<int> week_saved_requested;
 
  private:
-  // Steps of the weekly cycle owned by other services; each does nothing
-  // while its service is missing.
-  void student_union_week();
-  void internship_week();
-  void students_week();
-  void hosting_week();
   void show_week_opening_messages();
   void show_fired_message();
   void request_weekly_save();
-  // End of run (term_end.cpp).
-  Value judged_ending();
-  Value conversion_ending();
-  void finish_run(const Value& ending);
-  void show_ending_screen();
 
   Game& game_;
+  std::unique_ptr<RunFlow> run_flow_;
   // Deferred calls and frame waits hold a weak copy, so they do nothing once
   // this service is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -6,10 +6,10 @@
 #include "game/academics/course_rules.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/events/generic_event_groups.h"
 #include "game/events/random_event_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -1,7 +1,7 @@
 #include "game/campus/campus_context.h"
 
+#include "game/core/game.h"
 #include "game/events/event_tip.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

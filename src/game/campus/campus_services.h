@@ -1,9 +1,11 @@
 #pragma once
 // What the campus actions need from services that other parts of the game
-// provide: the roster of the other students and the internship work. Each is a small interface that its service implements;
-// the campus runs with a null pointer for a service the game does not have,
-// and then does what the rules say for its absence.
+// provide: the roster of the other students and the internship work
+// (career/internship_work.h). Each is a small interface that its service
+// implements; the campus runs with a null pointer for a service the game does
+// not have, and then does what the rules say for its absence.
 #include "engine/value.h"
+#include "game/career/internship_work.h"
 
 #include <string>
 #include <vector>
@@ -30,14 +32,6 @@ class CampusRoster {
   // A first-visit encounter ("first_dorm", "first_academy"): {success,
   // message, new_npcs}, or an empty dictionary.
   virtual Value trigger_npc_encounter(const std::string& trigger_type) = 0;
-};
-
-class InternshipWork {
- public:
-  virtual ~InternshipWork() = default;
-  // One day at the current job: {text, result, changes}, or an empty
-  // dictionary when no work was done.
-  virtual Value do_internship() = 0;
 };
 
 }  // namespace veltrano

@@ -8,7 +8,7 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
 #include "game/campus/campus_context.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

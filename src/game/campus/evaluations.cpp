@@ -3,9 +3,9 @@
 #include <fmt/printf.h>
 
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/endings/ending_manager.h"
-#include "game/game.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"

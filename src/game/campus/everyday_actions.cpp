@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

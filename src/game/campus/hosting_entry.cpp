@@ -1,8 +1,8 @@
 #include "game/campus/hosting_entry.h"
 
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
 
 namespace veltrano {
 

@@ -1,8 +1,8 @@
 #include "game/campus/internship_action.h"
 
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/events/random_event_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

@@ -4,7 +4,7 @@
 
 #include "game/campus/location_menu.h"
 #include "game/career/internship_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -1,7 +1,7 @@
 #include "game/campus/location_menu.h"
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 
 namespace veltrano {
 

@@ -3,8 +3,8 @@
 #include <fmt/printf.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -43,12 +43,16 @@ MainScreen::MainScreen(Game& game) : game_(game) {
     }));
   if (TipsManager* tips = game_.tips_manager())
     tips_connection_ = tips->tips_updated.connect(guarded([this] { changed.emit(); }));
+  redraw_connection_ = game_.redraw_requested.connect(guarded([this] {
+    if (const engine::ScreenHost* host = game_.screen_host(); host && host->current_model() == this) update_attrs();
+  }));
   game_.scheduler().defer(guarded([this] { initialize(); }));
 }
 
 MainScreen::~MainScreen() {
   if (TimeManager* time = game_.time_manager()) time->display_refresh_requested.disconnect(calendar_connection_);
   if (TipsManager* tips = game_.tips_manager()) tips->tips_updated.disconnect(tips_connection_);
+  game_.redraw_requested.disconnect(redraw_connection_);
 }
 
 void MainScreen::set_location_menus(std::unique_ptr<LocationMenus> menus) {

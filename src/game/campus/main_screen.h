@@ -111,6 +111,7 @@ class MainScreen : public engine::UiModel {
   bool help_visible_ = false;
   std::size_t calendar_connection_ = 0;
   std::size_t tips_connection_ = 0;
+  std::size_t redraw_connection_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/campus/campus_context.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -5,10 +5,10 @@
 #include "game/career/computer_email.h"
 #include "game/career/computer_internship.h"
 #include "game/career/computer_resume.h"
+#include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/events/open_popup.h"
 #include "game/events/random_event_manager.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -8,7 +8,7 @@
 #include "game/academics/class_feedback.h"
 #include "game/career/desk_controls.h"
 #include "game/career/internship_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -6,8 +6,8 @@
 #include "game/career/desk_controls.h"
 #include "game/career/experience_popup.h"
 #include "game/career/internship_manager.h"
+#include "game/core/game.h"
 #include "game/events/open_popup.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

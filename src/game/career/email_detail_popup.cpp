@@ -4,7 +4,7 @@
 
 #include "game/academics/class_feedback.h"
 #include "game/career/internship_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

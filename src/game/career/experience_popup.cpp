@@ -1,7 +1,7 @@
 #include "game/career/experience_popup.h"
 
 #include "game/career/desk_controls.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

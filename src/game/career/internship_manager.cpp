@@ -7,7 +7,7 @@
 #include "game/academics/class_attribute_change.h"
 #include "game/academics/class_feedback.h"
 #include "game/career/job_templates.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 

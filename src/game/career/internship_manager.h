@@ -9,7 +9,7 @@
 // Everything that must survive lives in Global.internship_data; the service
 // itself keeps only the job list, which stays the same for its whole life.
 #include "engine/value.h"
-#include "game/campus/campus_services.h"
+#include "game/career/internship_work.h"
 
 #include <string>
 

@@ -2,8 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/text.h"
-#include "game/game.h"
-#include "game/state/global.h"
+#include "game/core/game.h"
 
 #include <algorithm>
 #include <climits>
@@ -409,20 +408,6 @@ Value DataManager::get_dating_events(const std::string& event_type) const {
         for (const Value& e : list) all.push_back(e);
   }
   return all;
-}
-
-const Value& DataManager::get_random_dating_event() {
-  double mood = 50.0;
-  if (const Global* global = game_.global())
-    mood = to_real(get(global->other_attrs, "feeling"), 50.0);
-  const double good = std::min(mood, 70.0) / 100.0;
-  const double bad = std::max(0.0, (100.0 - mood) / 100.0 * 0.3);
-  const double r = game_.rng().randf();
-  const char* type = r < good ? "good" : r > 1.0 - bad ? "bad" : "medium";
-
-  const Value& list = get(dating_events, type);
-  if (!list.is_array() || list.empty()) return empty_object();
-  return list[game_.rng().pick_index(list.size())];
 }
 
 const Value& DataManager::get_npc_trigger_config(const std::string& trigger_type) const {

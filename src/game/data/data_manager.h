@@ -46,9 +46,6 @@ class DataManager {
   Value get_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_npc_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_dating_events(const std::string& event_type = "") const;
-  // One dating event of the class drawn from the player's mood; an empty
-  // dictionary when that class has none.
-  const Value& get_random_dating_event();
   const Value& get_npc_trigger_config(const std::string& trigger_type) const;
   const Value& get_all_courses() const { return courses_data; }
   Value get_courses_by_semester(int semester) const;

@@ -1,7 +1,7 @@
 #include "game/data/game_data.h"
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 
 #include <fmt/format.h>
 

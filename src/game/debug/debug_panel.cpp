@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "game/calendar/time_manager.h"
-#include "game/campus/main_screen.h"
+#include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -49,13 +48,7 @@ void DebugPanel::tell(const std::string& text) {
   if (TipsManager* tips = game_.tips_manager()) tips->show_float(text);
 }
 
-void DebugPanel::refresh_main_screen() {
-  engine::ScreenHost* host = game_.screen_host();
-  if (auto* main = host ? dynamic_cast<MainScreen*>(host->current_model()) : nullptr) {
-    main->update_attrs();
-    main->update_panel_display();
-  }
-}
+void DebugPanel::refresh_main_screen() { game_.redraw_requested.emit(); }
 
 void DebugPanel::add_straight(const char* resource, long long amount) {
   Global* global = game_.global();

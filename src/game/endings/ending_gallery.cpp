@@ -5,9 +5,9 @@
 #include <array>
 
 #include "game/ads/ad_manager.h"
+#include "game/core/game.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

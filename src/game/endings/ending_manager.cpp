@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/core/game.h"
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
-#include "game/game.h"
-#include "game/meta/life_philosophy.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

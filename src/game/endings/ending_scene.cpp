@@ -1,9 +1,9 @@
 #include "game/endings/ending_scene.h"
 
+#include "game/core/game.h"
+#include "game/core/screen_change.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
-#include "game/endings/screen_change.h"
-#include "game/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

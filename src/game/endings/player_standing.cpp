@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/career/internship_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano::endings {

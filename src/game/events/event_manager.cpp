@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/change_line.h"
 #include "game/events/event_tip.h"
 #include "game/events/generic_event_groups.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
-#include "game/meta/life_philosophy.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

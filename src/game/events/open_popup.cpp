@@ -1,6 +1,6 @@
 #include "game/events/open_popup.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {

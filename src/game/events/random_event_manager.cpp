@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/game.h"
 #include "game/events/open_popup.h"
 #include "game/events/random_event_table.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

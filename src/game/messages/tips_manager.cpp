@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace veltrano {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/ads/ad_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/saving/save_files.h"
 #include "game/state/global.h"
-#include "game/state/save_files.h"
 
 namespace veltrano {
 

@@ -1,7 +1,7 @@
 #include "game/start/privacy_gate.h"
 
 #include "game/ads/ad_manager.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ini.h"
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace veltrano::audio {
 

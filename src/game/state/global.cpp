@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
-#include "game/meta/life_philosophy.h"
 #include "game/state/attribute_keys.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
 #include "game/state/save_deferred.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace veltrano {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"

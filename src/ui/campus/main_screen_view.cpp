@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "game/campus/main_screen.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/attribute_keys.h"
 #include "ui/campus/help_panel.h"
 #include "ui/widgets/portrait_view.h"

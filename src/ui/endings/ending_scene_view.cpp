@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/core/game.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
-#include "game/game.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/framework/popup_view.h"
 #include "ui/theme/theme.h"

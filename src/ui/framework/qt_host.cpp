@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "ui/framework/popup_view.h"
 
 namespace veltrano::ui {

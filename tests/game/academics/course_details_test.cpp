@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/endings/run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace veltrano {
 namespace {

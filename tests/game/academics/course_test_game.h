@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/event_tip.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "support/fakes.h"

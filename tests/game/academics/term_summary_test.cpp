@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/academics/transcript.h"
-#include "game/endings/run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace veltrano {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/scratch_dir.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/scripted_ad_plugin.h"
-#include "game/game.h"
-#include "game/game_setup.h"
+#include "game/core/game.h"
+#include "game/flows/game_setup.h"
 #include "game/state/global.h"
 #include "support/fakes.h"
 

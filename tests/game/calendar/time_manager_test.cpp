@@ -1,11 +1,12 @@
 #include "game/calendar/time_manager.h"
+#include "game/flows/run_flow.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 #include "support/fakes.h"
@@ -31,6 +32,7 @@ class TimeManagerTest : public ::testing::Test {
     global->other_attrs = Value{{"money", 1000}, {"energy", 7}, {"health", 100}, {"feeling", 100},
                                 {"reputation", 0}, {"tired", 0},  {"is_sick", 0}};
     tm = game.install_time_manager(std::make_unique<TimeManager>(game));
+    install_run_flow(game);
   }
 
   // Puts the calendar on a week, as loading a run does.

@@ -2,8 +2,8 @@
 
 #include "game/campus/location_grid.h"
 #include "game/endings/ending_manager.h"
-#include "game/events/campus_game_fixture.h"
 #include "game/events/random_event_manager.h"
+#include "support/campus_game_fixture.h"
 
 namespace veltrano {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/campus_game_fixture.h"
 #include "game/events/random_event_manager.h"
+#include "support/campus_game_fixture.h"
 
 namespace veltrano {
 namespace {

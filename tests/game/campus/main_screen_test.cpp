@@ -7,9 +7,10 @@
 #include "engine/headless_host.h"
 #include "engine/scratch_dir.h"
 #include "game/calendar/time_manager.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
-#include "game/game.h"
+#include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -30,6 +31,7 @@ class MainScreenTest : public ::testing::Test {
     global->create_new_save();
     global->player_name = "林小雨";
     if (with_calendar) time = game.install_time_manager(std::make_unique<TimeManager>(game));
+    install_run_flow(game);
     tips = game.install_tips_manager(std::make_unique<TipsManager>(game));
     game.screens().add("main", [](Game& g) { return std::make_unique<MainScreen>(g); });
     host.set_screen_factory([this](const std::string& name) { return game.screens().make(game, name); });

@@ -10,8 +10,8 @@
 
 #include "engine/log.h"
 #include "game/career/internship_manager.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

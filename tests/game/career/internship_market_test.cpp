@@ -5,6 +5,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/career/career_test_game.h"
 #include "game/career/job_templates.h"
+#include "game/flows/run_flow.h"
 
 namespace veltrano {
 namespace {
@@ -190,6 +191,7 @@ TEST_F(InternshipMarketTest, ThreeWeeksWithoutWorkEndTheJob) {
 
 TEST_F(InternshipMarketTest, TheWeeklyCycleRunsTheMarketAndShowsTheDismissal) {
   auto* calendar = game.install_time_manager(std::make_unique<TimeManager>(game));
+  install_run_flow(game);
   calendar->initialize_time_system();
   hold(job("家教老师", {{"zhishang", 200}}));
   record()["missed_work_weeks"] = 2;

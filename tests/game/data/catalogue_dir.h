@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace veltrano::testing {
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "game/core/game.h"
 #include "game/data/catalogue_dir.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 
 namespace veltrano {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/core/game.h"
 #include "game/data/catalogue_dir.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
-#include "game/game.h"
 
 namespace veltrano {
 namespace {

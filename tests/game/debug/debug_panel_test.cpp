@@ -5,7 +5,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
-#include "game/state/save_test_game.h"
+#include "support/save_test_game.h"
 #include "support/fakes.h"
 
 namespace veltrano {

@@ -4,8 +4,8 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/scripted_ad_plugin.h"
-#include "game/endings/run_fixture.h"
-#include "game/state/save_files.h"
+#include "game/saving/save_files.h"
+#include "support/run_fixture.h"
 
 namespace veltrano {
 namespace {

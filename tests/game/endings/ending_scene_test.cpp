@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "game/endings/run_fixture.h"
-#include "game/state/save_files.h"
+#include "game/saving/save_files.h"
+#include "support/run_fixture.h"
 
 namespace veltrano {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/headless_host.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/messages/markup.h"
 
 namespace veltrano {

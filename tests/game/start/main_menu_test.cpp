@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/messages/tips_manager.h"
-#include "game/state/save_test_game.h"
 #include "support/fakes.h"
+#include "support/save_test_game.h"
 
 namespace veltrano {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/ads/ad_plugin_protocol.h"
 #include "game/ads/ad_test_game.h"
 #include "game/start/main_menu.h"
-#include "game/state/save_files.h"
+#include "game/saving/save_files.h"
 
 namespace veltrano {
 namespace {

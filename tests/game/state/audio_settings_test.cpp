@@ -7,7 +7,7 @@
 
 #include "engine/ini.h"
 #include "engine/scratch_dir.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/settings_popup.h"
 #include "support/fake_audio.h"
 #include "support/fakes.h"

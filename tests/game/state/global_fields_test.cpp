@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/state/global.h"
 
 namespace veltrano {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/game.h"
 
 namespace veltrano {
 namespace {

@@ -1,0 +1,198 @@
+#include "content_check/content_check.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "content_check/check_context.h"
+
+namespace veltrano::content {
+
+int CheckReport::errors() const {
+  int n = 0;
+  for (const auto& p : problems) n += p.severity == Severity::Error;
+  return n;
+}
+
+int CheckReport::warnings() const {
+  int n = 0;
+  for (const auto& p : problems) n += p.severity == Severity::Warning;
+  return n;
+}
+
+std::string format_problem(const Problem& p) {
+  return std::string(p.severity == Severity::Error ? "error " : "warning ") + p.file + " " +
+         (p.record.empty() ? "-" : p.record) + " " + (p.field.empty() ? "-" : p.field) + ": " + p.message;
+}
+
+namespace {
+
+using detail::Context;
+using detail::Json;
+
+struct ContentFile {
+  const char* name;
+  bool required;
+  const char* when_missing;  // what the game does without it
+};
+
+// The files the game reads, in the catalogue's loading order, then the two
+// read by their own services.
+const ContentFile kFiles[] = {
+    {"talents.json", false, "the talent screen offers only its two built-in talents"},
+    {"questions.json", true, "the entrance exam has no questions"},
+    {"families.json", false, "the built-in three families are used"},
+    {"locations.json", false, "the built-in campus menu is used"},
+    {"events.json", false, "the loader logs 数据文件不存在; ship {}"},
+    {"generic_events.json", true, "no location action shows an outcome"},
+    {"attributes.json", true, "no attribute has a display name and money is capped at 999"},
+    {"outfits.json", false, "the loader logs 数据文件不存在; ship {}"},
+    {"game_config.json", true, "jingyingdian, start_money and foodpay have no value"},
+    {"universities.json", true, "only the built-in university table is left"},
+    {"lihui.json", true, "builds that cannot list directories show no portrait parts"},
+    {"names.json", true, "every generated student is called 李伟"},
+    {"npc_config.json", false, "gift settings use their defaults"},
+    {"dating_events.json", true, "every date shows 约会事件暂不可用"},
+    {"npc_triggers.json", true, "roommates and classmates are never introduced"},
+    {"courses.json", true, "no course can be chosen and the first term ends in expulsion"},
+    {"endings.json", true, "every run ends on the built-in fallback ending"},
+    {"achievements.json", false, "there are no achievements"},
+    {"shop_items.json", true, "the shop is empty, so the dorm computer and the pastimes never unlock"},
+};
+
+std::string read_file(const std::filesystem::path& p, bool& ok) {
+  std::ifstream in(p, std::ios::binary);
+  ok = static_cast<bool>(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Line and column (in characters) of a byte offset.
+std::pair<std::size_t, std::size_t> position_of(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// The parser's reason without its exception prefix and position.
+std::string parse_reason(const std::string& what) {
+  std::string reason = what;
+  auto colon = reason.find(": ");
+  if (colon != std::string::npos) reason = reason.substr(colon + 2);
+  return reason;
+}
+
+void load(Context& ctx, const std::filesystem::path& dir, const ContentFile& f) {
+  const std::filesystem::path path = dir / f.name;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    std::string msg = std::string("file is missing: ") + f.when_missing;
+    if (f.required)
+      ctx.error(f.name, "", "", msg);
+    else
+      ctx.warning(f.name, "", "", msg);
+    return;
+  }
+  bool ok = false;
+  const std::string body = read_file(path, ok);
+  if (!ok) {
+    ctx.error(f.name, "", "", "file cannot be opened");
+    return;
+  }
+  // Keys given twice in one object: the later value silently replaces the
+  // earlier one, which is never what the author meant.
+  struct Level {
+    bool is_array;
+    std::string name;  // path of keys from the top, "[]" for list elements
+    std::set<std::string> keys;
+  };
+  std::vector<Level> stack;
+  std::string last_key;
+  std::vector<std::pair<std::string, std::string>> duplicates;
+  auto child_name = [&]() -> std::string {
+    if (stack.empty()) return "";
+    const Level& parent = stack.back();
+    if (parent.is_array) return parent.name + "[]";
+    return parent.name.empty() ? last_key : parent.name + "." + last_key;
+  };
+  auto callback = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start: stack.push_back({false, child_name(), {}}); break;
+      case Json::parse_event_t::array_start: stack.push_back({true, child_name(), {}}); break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        if (!stack.empty()) stack.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        last_key = parsed.get<std::string>();
+        if (!stack.empty() && !stack.back().keys.insert(last_key).second)
+          duplicates.emplace_back(stack.back().name, last_key);
+        break;
+      default: break;
+    }
+    return true;
+  };
+  try {
+    Json value = Json::parse(body, callback);
+    for (const auto& [record, key] : duplicates)
+      ctx.error(f.name, record, key, "key given twice in the same object; the later value replaces the earlier one, give each entry a name of its own");
+    ctx.set_doc(f.name, std::move(value));
+  } catch (const Json::parse_error& e) {
+    auto [line, column] = position_of(body, e.byte > 0 ? e.byte - 1 : 0);
+    ctx.error(f.name, "", "",
+              "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + " (byte " +
+                  std::to_string(e.byte) + "): " + parse_reason(e.what()));
+  }
+}
+
+}  // namespace
+
+CheckReport check_content(const std::filesystem::path& assets_dir) {
+  CheckReport report;
+  Context ctx(assets_dir, report);
+  const std::filesystem::path dir = assets_dir / "DATA" / "json";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    ctx.error("DATA/json", "", "", "content directory " + dir.string() + " does not exist");
+    return report;
+  }
+  for (const auto& f : kFiles) load(ctx, dir, f);
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".json") continue;
+    bool known = false;
+    for (const auto& f : kFiles) known = known || name == f.name;
+    if (!known) ctx.warning(name, "", "", "not a content file of the game; nothing reads it");
+  }
+
+  detail::check_attributes(ctx);
+  detail::check_game_config(ctx);
+  detail::check_names(ctx);
+  detail::check_lihui(ctx);
+  detail::check_unread_files(ctx);
+  detail::check_talents(ctx);
+  detail::check_families(ctx);
+  detail::check_questions(ctx);
+  detail::check_universities(ctx);
+  detail::check_locations(ctx);
+  detail::check_generic_events(ctx);
+  detail::check_npc_config(ctx);
+  detail::check_dating_events(ctx);
+  detail::check_npc_triggers(ctx);
+  detail::check_courses(ctx);
+  detail::check_endings(ctx);
+  detail::check_achievements(ctx);
+  detail::check_shop_items(ctx);
+  detail::check_pictures(ctx);
+  return report;
+}
+
+}  // namespace veltrano::content

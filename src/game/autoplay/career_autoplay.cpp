@@ -1,0 +1,190 @@
+#include "game/autoplay/career_autoplay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/academics/course_rules.h"
+#include "game/academics/course_scores.h"
+#include "game/academics/course_select.h"
+#include "game/campus/location_grid.h"
+#include "game/career/computer_email.h"
+#include "game/career/computer_internship.h"
+#include "game/career/computer_resume.h"
+#include "game/career/internship_manager.h"
+#include "game/core/game.h"
+#include "game/data/data_manager.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+constexpr std::size_t NO_POPUP_GUARD = 32;
+}
+
+void CareerAutoplay::play_week() {
+  engine::ScreenHost* screens = game_.screen_host();
+  auto* main = screens ? dynamic_cast<MainScreen*>(screens->current_model()) : nullptr;
+  if (auto* grid = main ? dynamic_cast<LocationGrid*>(main->location_menus()) : nullptr) play_week(*grid);
+}
+
+void CareerAutoplay::play_week(LocationGrid& grid) {
+  const Global* global = game_.global();
+  InternshipManager* market = game_.internship_manager();
+  if (!global) return;
+  if (selected_courses(*global).empty()) choose_courses(grid);
+  attend_classes(grid);
+  if (market && market->is_unlocked()) {
+    act(grid, {"学校", "图书馆"}, "电脑");
+    if (auto* desk = open_popup("computer")) {
+      desk->press("app:邮件");
+      read_mail();
+      if (!market->has_job()) {
+        desk->press("app:简历");
+        complete_resume();
+        desk->press("app:找实习");
+        apply_for_jobs();
+      }
+    }
+    close_all();
+    if (market->has_job()) work(grid);
+    if (market->has_job()) ++tally_.weeks_employed;
+  }
+  grid.show_initial_locations();
+}
+
+// The five richest courses on offer, in the order offered.
+void CareerAutoplay::choose_courses(LocationGrid& grid) {
+  act(grid, {"学校", "图书馆"}, "电脑");
+  if (auto* desk = open_popup("computer")) desk->press("app:选课");
+  auto* select = dynamic_cast<CourseSelect*>(open_popup("course_select"));
+  const DataManager* data = game_.data_manager();
+  if (select && data) {
+    std::vector<std::string> offered = select->offered();
+    std::stable_sort(offered.begin(), offered.end(), [&](const std::string& a, const std::string& b) {
+      return course_credits(data->get_course_by_name(a)) > course_credits(data->get_course_by_name(b));
+    });
+    offered.resize(std::min(offered.size(), COURSES_PER_TERM));
+    for (const std::string& course : offered) select->on_course_selected(course);
+    select->press("confirm");
+    if (check_course_selection_for_class(*game_.global())) ++tally_.terms_chosen;
+  }
+  close_all();
+}
+
+void CareerAutoplay::attend_classes(LocationGrid& grid) {
+  Global& global = *game_.global();
+  if (!check_course_selection_for_class(global)) return;
+  act(grid, {"学校", "学院"}, "上课");
+  for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
+    auto* screen = open_popup("have_class");
+    if (!screen || global.other_int("energy") < 1) break;
+    const auto courses = selected_courses(global);
+    CourseScores scores(global);
+    const std::string weakest = *std::min_element(courses.begin(), courses.end(), [&](auto& a, auto& b) {
+      return scores.score(a) < scores.score(b);
+    });
+    if (scores.score(weakest) >= CourseScores::CLASS_CAP) break;  // every course mastered
+    const long long energy = global.other_int("energy");
+    screen->press("course:" + weakest);
+    if (global.other_int("energy") < energy && open_popup("event_tip")) ++tally_.lessons;
+    close_results();
+  }
+  close_all();
+}
+
+// Accepts the first offer while unemployed.
+void CareerAutoplay::read_mail() {
+  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup("computer_email"));
+  InternshipManager* market = game_.internship_manager();
+  if (!mailbox || !market || market->has_job()) return;
+  for (std::size_t i = 0; i < mailbox->items().size(); ++i) {
+    if (!mailbox->items()[i].offer) continue;
+    mailbox->on_email_selected(i);
+    if (auto* offer = open_popup("email_detail_popup")) offer->press("accept");
+    break;
+  }
+}
+
+// Every experience on offer goes on the resume while there is room.
+void CareerAutoplay::complete_resume() {
+  auto* resume = dynamic_cast<ComputerResume*>(open_popup("computer_resume"));
+  if (!resume) return;
+  while (resume->add_visible()) {
+    resume->press("add");
+    auto* picker = open_popup("experience_popup");
+    if (!picker || !picker->press("pick:0")) break;
+  }
+  if (auto* picker = open_popup("experience_popup")) picker->close();
+}
+
+// The jobs the student would get first, in a random order so that runs try
+// different careers, then those asking the least of the resume.
+void CareerAutoplay::apply_for_jobs() {
+  auto* list = dynamic_cast<ComputerInternship*>(open_popup("computer_internship"));
+  InternshipManager* market = game_.internship_manager();
+  if (!list || !market) return;
+  std::vector<std::size_t> order(list->tiles().size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  game_.rng().shuffle(order);
+  auto rank = [&](std::size_t i) {
+    const Value& job = list->tiles()[i].job;
+    const bool would_get = market->check_application_success(job);
+    return std::make_pair(!would_get, would_get ? 0 : get_int(job, "resume_req", 0));
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  for (std::size_t i : order) {
+    if (get_int(game_.global()->internship_data, "weekly_apply_count") >= InternshipManager::WEEKLY_APPLY_LIMIT) break;
+    if (list->press("apply:" + std::to_string(i))) ++tally_.applications;
+  }
+}
+
+void CareerAutoplay::work(LocationGrid& grid) {
+  if (game_.global()->other_int("energy") < 1) return;
+  act(grid, {"办公楼"}, "实习");
+  close_results();
+}
+
+void CareerAutoplay::act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action) {
+  grid.show_initial_locations();
+  for (const char* step : path) grid.press(step);
+  grid.press(action);
+}
+
+engine::PopupModel* CareerAutoplay::open_popup(const std::string& name) const {
+  engine::PopupHost* host = game_.popup_host();
+  if (!host) return nullptr;
+  const auto open = host->open_popups();
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->name() == name) return it->get();
+  return nullptr;
+}
+
+void CareerAutoplay::close_results() {
+  engine::PopupHost* host = game_.popup_host();
+  if (!host) return;
+  for (std::size_t guard = 0; guard < NO_POPUP_GUARD; ++guard) {
+    const auto open = host->open_popups();
+    auto top = std::find_if(open.rbegin(), open.rend(), [](const auto& p) {
+      const std::string n = p->name();
+      return n == "event_tip" || n == "simple_message" || n == "pop_tips";
+    });
+    if (top == open.rend()) return;
+    if (auto question = std::dynamic_pointer_cast<PopTips>(*top)) {
+      question->press_yes();
+      if (!question->is_closed()) question->press_no();
+    } else {
+      (*top)->press("close");  // a tap, so a message sequence goes on
+    }
+    (*top)->close();
+  }
+}
+
+void CareerAutoplay::close_all() {
+  close_results();
+  if (engine::PopupHost* host = game_.popup_host())
+    for (const auto& popup : host->open_popups())
+      if (popup->name() != "float_tips") popup->close();
+}
+
+}  // namespace veltrano

@@ -1,0 +1,62 @@
+#include "game/autoplay/whole_run_autoplay.h"
+
+#include "game/core/game.h"
+#include "game/endings/ending_scene.h"
+#include "game/start/main_menu.h"
+
+namespace veltrano {
+
+namespace {
+constexpr int FRAMES_AFTER_A_WEEK = 3;
+// Every step of a term summary or of the ending screen gets a story line's
+// time: the ending screen needs it, the summary does not mind it.
+constexpr int TERM_END_STEPS = 64;
+}  // namespace
+
+WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
+  Result result;
+  start_new_game();
+  while (result.weeks_played < max_weeks && run_end_.ending().empty()) {
+    answer_open_popups(game_);
+    career_.play_week();
+    campus_.play_week();
+    answer_open_popups(game_);
+    end_week();
+    frames(FRAMES_AFTER_A_WEEK);
+    ++result.weeks_played;
+    read_term_end();
+  }
+  result.ending = run_end_.ending();
+  return result;
+}
+
+// A new run as a player starts one, from the main menu.
+void WholeRunAutoplay::start_new_game() {
+  engine::ScreenHost* screens = game_.screen_host();
+  if (!screens) return;
+  screens->change_screen(MainMenu::NAME);
+  if (engine::UiModel* menu = screens->current_model()) menu->press(MainMenu::NEW_GAME);
+  frames(2);  // the main screen opens at the end of the frame
+}
+
+// The main screen's next-week button, and yes to the question about unused
+// action points.
+void WholeRunAutoplay::end_week() {
+  engine::ScreenHost* screens = game_.screen_host();
+  engine::UiModel* screen = screens ? screens->current_model() : nullptr;
+  if (!screen || screen->name() != "main") return;
+  screen->press("next_week");
+  answer_open_popups(game_);
+}
+
+void WholeRunAutoplay::read_term_end() {
+  for (int step = 0; step < TERM_END_STEPS && run_end_.step(); ++step)
+    game_.scheduler().tick(EndingScene::LINE_INTERVAL);
+  frames(FRAMES_AFTER_A_WEEK);
+}
+
+void WholeRunAutoplay::frames(int n) {
+  for (int i = 0; i < n; ++i) game_.scheduler().tick();
+}
+
+}  // namespace veltrano

@@ -1,0 +1,44 @@
+#pragma once
+// A whole run played by the simple players, for the simulator and the tests
+// that play runs to their end: a new game from the main menu, then every
+// week the career player (courses, classes, internship) and the campus
+// player spend the action points and the main screen's button ends the week;
+// every term summary and the ending screen are read through by the run-end
+// player, which takes the run back to the main menu. Frames are ticked here,
+// as a headless host needs.
+#include <string>
+
+#include "game/autoplay/campus_autoplay.h"
+#include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/run_end_autoplay.h"
+
+namespace veltrano {
+
+class Game;
+
+class WholeRunAutoplay {
+ public:
+  struct Result {
+    int weeks_played = 0;
+    std::string ending;  // "" when the run did not end within the weeks allowed
+  };
+
+  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+
+  // Plays at most `max_weeks` week ends.
+  Result play(int max_weeks);
+  const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+
+ private:
+  void start_new_game();
+  void end_week();
+  void read_term_end();
+  void frames(int n);
+
+  Game& game_;
+  CareerAutoplay career_;
+  CampusAutoplay campus_;
+  RunEndAutoplay run_end_;
+};
+
+}  // namespace veltrano

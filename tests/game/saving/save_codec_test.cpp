@@ -1,0 +1,105 @@
+#include "game/saving/save_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/rng.h"
+
+namespace veltrano {
+namespace {
+
+GameSave sample_record() {
+  GameSave save = GameSave::fresh(1767225600.25);
+  Value& basic = save.player_basic_attrs;
+  basic["player_name"] = "林小雨";
+  basic["attrs"] = Value{{"meili", 57}, {"zhishang", 93}};
+  basic["other_attrs"] = Value{{"money", -4200}, {"feeling", 88}};
+  basic["course_estimated_scores"] = Value{{"高等数学", 87.5}, {"大学英语", 90.0}};
+  basic["run_finished"] = false;
+  basic["transcript_history"] = Value::array({Value{{"semester", 1}, {"gpa", 3.2}, {"courses", {"A", "B"}}}});
+  save.game_attrs["current_week"] = 12;
+  save.game_attrs["hosting_event"] = Value{{"progress", 0.0}, {"stage", 2}};
+  save.npc_attrs = Value{{"npc_1", {{"name", "周晴"}, {"favor", 35}, {"gpa", 3.5}}}};
+  return save;
+}
+
+TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
+  const GameSave save = sample_record();
+  const DecodedSave back = SaveCodec::decode(SaveCodec::encode(save));
+  ASSERT_TRUE(back.save) << back.problem;
+  EXPECT_EQ(back.save->player_basic_attrs, save.player_basic_attrs);
+  EXPECT_EQ(back.save->game_attrs, save.game_attrs);
+  EXPECT_EQ(back.save->npc_attrs, save.npc_attrs);
+  EXPECT_EQ(back.save->save_version, "1.0.0");
+  EXPECT_DOUBLE_EQ(back.save->save_timestamp, 1767225600.25);
+
+  const Value& basic = back.save->player_basic_attrs;
+  // Kinds, not just values: a real without a fraction stays a real, a whole
+  // number is stored signed like the live state holds it.
+  EXPECT_TRUE(basic["course_estimated_scores"]["大学英语"].is_number_float());
+  EXPECT_TRUE(back.save->game_attrs["hosting_event"]["progress"].is_number_float());
+  EXPECT_EQ(basic["attrs"]["meili"].type(), Value::value_t::number_integer);
+  EXPECT_TRUE(basic["run_finished"].is_boolean());
+  EXPECT_TRUE(basic["player_name"].is_string());
+}
+
+TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
+  const std::string good = SaveCodec::encode(sample_record());
+  std::string wrong_sum = good;
+  wrong_sum[wrong_sum.size() - 3] = wrong_sum[wrong_sum.size() - 3] == '0' ? '1' : '0';
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "empty"},
+      {" \n", "whitespace"},
+      {"存档", "not JSON"},
+      {"[1, 2]", "a list"},
+      {"{}", "no player data"},
+      {R"({"player_basic_attrs": "x"})", "player data of the wrong kind"},
+      {std::string(100, '[') + std::string(100, ']'), "nested too deep"},
+      {R"({"player_basic_attrs": {}, "checksum": 12})", "a checksum that does not check"},
+      {wrong_sum, "a changed checksum"},
+      {std::string(SaveCodec::MAX_BYTES + 1, ' ') + "{}", "too large"},
+  };
+  for (const auto& [text, what] : cases) {
+    const DecodedSave decoded = SaveCodec::decode(text);
+    EXPECT_FALSE(decoded.save) << what;
+    EXPECT_FALSE(decoded.problem.empty()) << what;
+  }
+}
+
+TEST(SaveCodec, AHandWrittenRecordReadsWithItsNumbersBounded) {
+  const DecodedSave decoded = SaveCodec::decode(
+      R"({"player_basic_attrs": {"jingyingdian": 99999999999999999999, "family": -9223372036854775807,
+          "attrs": {"meili": 18446744073709551615}}, "game_attrs": 5})");
+  ASSERT_TRUE(decoded.save) << decoded.problem;
+  const Value& basic = decoded.save->player_basic_attrs;
+  EXPECT_EQ(basic["family"].get<long long>(), -SaveCodec::NUMBER_LIMIT);
+  EXPECT_EQ(basic["attrs"]["meili"].get<long long>(), SaveCodec::NUMBER_LIMIT);
+  EXPECT_LE(basic["jingyingdian"].get<double>(), static_cast<double>(SaveCodec::NUMBER_LIMIT));
+  // A field of the wrong kind is replaced by its default, not fatal.
+  EXPECT_EQ(decoded.save->game_attrs, GameSave::default_game_attrs());
+}
+
+TEST(SaveCodec, NoCutAndNoChangedByteEverYieldsADifferentRecord) {
+  const GameSave save = sample_record();
+  const std::string text = SaveCodec::encode(save);
+  for (std::size_t cut = 0; cut < text.size(); ++cut)
+    EXPECT_FALSE(SaveCodec::decode(text.substr(0, cut)).save) << "cut at " << cut;
+
+  engine::Rng rng(2024);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::string damaged = text;
+    damaged[at] = static_cast<char>(damaged[at] ^ static_cast<char>(rng.randi_range(1, 255)));
+    const DecodedSave decoded = SaveCodec::decode(damaged);
+    // A change inside the checksum's own name leaves the record intact and
+    // unverified; every other change is caught.
+    if (decoded.save) {
+      EXPECT_EQ(decoded.save->player_basic_attrs, save.player_basic_attrs) << "byte " << at;
+      EXPECT_EQ(decoded.save->npc_attrs, save.npc_attrs) << "byte " << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,167 @@
+// Save requests: deferred writes happen once per frame, immediate writes at
+// once, and a failed write is reported and never damages what is on disk.
+#include <gtest/gtest.h>
+
+#include "game/calendar/time_manager.h"
+#include "game/state/save_deferred.h"
+#include "support/save_test_game.h"
+
+namespace veltrano {
+namespace {
+
+using namespace testing_saves;
+
+TEST(DeferredSave, AnyNumberOfRequestsInAFrameWriteOnceAtTheNextCheck) {
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, fs::temp_directory_path(), 1});
+  int writes = 0;
+  {
+    DeferredSave save(game, [&] { ++writes; });
+    save.request();
+    save.request();
+    save.request();
+    EXPECT_EQ(writes, 0);
+    game.scheduler().tick();
+    EXPECT_EQ(writes, 1);
+    game.scheduler().tick();
+    EXPECT_EQ(writes, 1);
+
+    save.request();
+    save.cancel();  // an immediate write took its place
+    game.scheduler().tick();
+    EXPECT_EQ(writes, 1);
+    save.request();
+  }
+  game.scheduler().tick();  // gone with its owner: nothing runs
+  EXPECT_EQ(writes, 1);
+}
+
+class SaveRequests : public ::testing::Test {
+ protected:
+  ScratchDir dir;
+  Session session{dir.path()};
+  Global& global = session.global();
+  fs::path main_file = dir.file(SaveFiles::MAIN);
+  fs::path backup_file = dir.file(SaveFiles::BACKUP);
+};
+
+TEST_F(SaveRequests, DeferredRequestsBecomeOneWriteOfTheLatestStateForBothFiles) {
+  play_into_week(global, 3);
+  EXPECT_TRUE(global.save_game());
+  global.player_name = "赵一";
+  EXPECT_TRUE(global.weekly_save(3));
+  EXPECT_TRUE(global.manual_save());
+  EXPECT_FALSE(fs::exists(main_file));  // nothing before the frame's check
+
+  session.frames();
+  const auto main = stored(main_file);
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->player_basic_attrs["player_name"], "赵一");
+  EXPECT_EQ(main->game_attrs["current_week"], 3);
+  EXPECT_EQ(read_bytes(backup_file), read_bytes(main_file));
+  EXPECT_TRUE(session.log.contains("第3周存档"));
+  EXPECT_TRUE(session.log.contains("手动存档"));
+
+  // The flag was spent by that one write: later frames write nothing.
+  fs::remove(main_file);
+  session.frames(3);
+  EXPECT_FALSE(fs::exists(main_file));
+}
+
+TEST_F(SaveRequests, AnImmediateWriteTakesThePendingRequestWithIt) {
+  play_into_week(global, 2);
+  global.save_game();
+  EXPECT_TRUE(global.save_game_immediate());
+  EXPECT_TRUE(stored(main_file));
+  fs::remove(main_file);
+  session.frames(2);
+  EXPECT_FALSE(fs::exists(main_file));
+}
+
+TEST(SaveRequestsWithoutRecord, AreRefusedWithTheirError) {
+  ScratchDir dir;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, dir.path(), 1});
+  install_standard_services(game);  // not started: no record yet
+  engine::LogCapture log(game.log());
+  Global& global = *game.global();
+  EXPECT_FALSE(global.has_save_record());
+  EXPECT_FALSE(global.save_game());
+  EXPECT_FALSE(global.save_game_immediate());
+  EXPECT_FALSE(global.auto_save());
+  EXPECT_TRUE(log.has_error("无法保存，没有存档数据"));
+  EXPECT_TRUE(log.has_error("自动存档失败"));
+  EXPECT_EQ(global.get_save_info(), Value::object());
+  EXPECT_FALSE(global.validate_save_data());
+  game.scheduler().tick();
+  EXPECT_FALSE(fs::exists(dir.file(SaveFiles::MAIN)));
+}
+
+TEST_F(SaveRequests, AWriteCutOffBeforeItsRenameLeavesThePreviousFilesReadable) {
+  play_into_week(global, 5);
+  ASSERT_TRUE(global.save_game_immediate());
+  const std::string before = read_bytes(main_file);
+
+  global.current_week = 6;
+  session.game.user_files().simulate_crash_before_rename(true);
+  EXPECT_FALSE(global.save_game_immediate());
+  EXPECT_FALSE(session.log.errors().empty());
+  EXPECT_TRUE(session.log.contains("保存失败，错误代码: "));
+  EXPECT_EQ(read_bytes(main_file), before);
+  EXPECT_EQ(read_bytes(backup_file), before);
+
+  // The next start finds week 5, whatever the leftover temporary file holds.
+  session.game.user_files().simulate_crash_before_rename(false);
+  Session restart(dir.path());
+  EXPECT_EQ(restart.global().current_week, 5);
+}
+
+TEST_F(SaveRequests, AFailedBackupIsLoggedWhileTheSaveStillCounts) {
+  play_into_week(global, 4);
+  fs::create_directories(dir.file(std::string(SaveFiles::BACKUP) + ".tmp"));  // the backup cannot be written
+  EXPECT_TRUE(global.save_game_immediate());
+  EXPECT_TRUE(stored(main_file));
+  EXPECT_FALSE(fs::exists(backup_file));
+  EXPECT_TRUE(session.log.contains("备份存档失败，错误代码: "));
+}
+
+TEST_F(SaveRequests, TheWeeklyCycleRequestsTheWeeksSave) {
+  play_into_week(global, 1);
+  global.ui_tips_shown["first_week_allowance_given"] = true;
+  session.game.time_manager()->initialize_time_system();
+  session.game.time_manager()->advance_to_next_week();
+  session.frames(2);  // the request comes one frame after the cycle
+  const auto main = stored(main_file);
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->game_attrs["current_week"], 2);
+  EXPECT_TRUE(session.log.contains("第2周存档"));
+}
+
+TEST_F(SaveRequests, MaintenanceOperations) {
+  EXPECT_TRUE(global.delete_save_file());     // nothing to delete
+  EXPECT_FALSE(global.create_save_backup());  // no game_save yet
+  play_into_week(global, 7, "王芳");
+  ASSERT_TRUE(global.save_game_immediate());
+  EXPECT_TRUE(global.validate_save_data());
+  const Value info = global.get_save_info();
+  EXPECT_EQ(info["player_name"], "王芳");
+  EXPECT_EQ(info["current_week"], 7);
+  EXPECT_EQ(info["version"], "1.0.0");
+  EXPECT_TRUE(info["timestamp"].is_number_float());
+
+  fs::remove(backup_file);
+  EXPECT_TRUE(global.create_save_backup());
+  EXPECT_TRUE(stored(backup_file));
+
+  global.game_data.player_basic_attrs.erase("other_attrs");
+  EXPECT_FALSE(global.validate_save_data());
+  EXPECT_TRUE(session.log.has_error("存档数据缺失必要字段: other_attrs"));
+
+  EXPECT_FALSE(global.scene_transition_save("main"));
+  EXPECT_TRUE(global.delete_save_file());
+  // Both files go: a backup left behind would bring the run back.
+  EXPECT_FALSE(fs::exists(main_file));
+  EXPECT_FALSE(fs::exists(backup_file));
+  EXPECT_FALSE(global.has_save_file());
+}
+
+}  // namespace
+}  // namespace veltrano
