@@ -124,9 +124,4 @@ void DebugPanel::add_credits() {
   refresh_main_screen();
 }
 
-void register_debug_models(Game& game) {
-  if (TipsManager* tips = game.tips_manager())
-    tips->register_popup(DebugPanel::NAME, [](Game& g, const Value&) { return std::make_shared<DebugPanel>(g); });
-}
-
 }  // namespace veltrano

@@ -47,6 +47,4 @@ class DebugPanel : public engine::PopupModel {
   Game& game_;
 };
 
-void register_debug_models(Game& game);
-
 }  // namespace veltrano

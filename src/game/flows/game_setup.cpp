@@ -13,7 +13,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #ifdef VELTRANO_DEV_TOOLS
-#include "game/debug/debug_panel.h"
+#include "game/debug/debug_models.h"
 #endif
 #include "game/endings/ending_gallery.h"
 #include "game/endings/ending_manager.h"
@@ -22,8 +22,8 @@
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
-#include "game/start/main_menu.h"
-#include "game/start/privacy_gate.h"
+#include "game/meta/meta_models.h"
+#include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
@@ -55,8 +55,6 @@ void install_standard_services(Game& game) {
                                       [](Game& g, const Value&) { return std::make_shared<EndingGalleryPopup>(g); });
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
-  game.screens().add(MainMenu::NAME, [](Game& g) { return std::make_unique<MainMenu>(g); });
-  game.screens().add(PrivacyGate::NAME, [](Game& g) { return std::make_unique<PrivacyGate>(g); });
 #ifdef VELTRANO_DEV_TOOLS
   register_debug_models(game);
 #endif
@@ -65,6 +63,8 @@ void install_standard_services(Game& game) {
     attach_location_grid(g, *screen);
     return screen;
   });
+  register_meta_models(game);
+  register_start_models(game);
 }
 
 void start_services(Game& game) {

@@ -1,0 +1,34 @@
+#pragma once
+// The family screen: the student and the counter at the top and the three
+// family panels, each with its caps, allowance and price; a tap on a panel
+// chooses it.
+#include <QWidget>
+
+#include <memory>
+
+#include "ui/framework/model_link.h"
+#include "ui/framework/view_registry.h"
+
+namespace veltrano {
+class ChooseFamily;
+}
+
+namespace veltrano::ui {
+
+class EliteCounterButton;
+
+class ChooseFamilyView : public QWidget {
+  Q_OBJECT
+ public:
+  ChooseFamilyView(ViewContext& ctx, ChooseFamily& model, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ChooseFamily& model_;
+  EliteCounterButton* counter_ = nullptr;
+  std::unique_ptr<ModelLink> link_;
+};
+
+}  // namespace veltrano::ui
