@@ -12,7 +12,7 @@ void register_debug_views(ViewRegistry& views) { views.add_view<DebugPanel, Debu
 
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 620, PAD = 36, COLUMNS = 3, GAP = 16, BUTTON_H = 110, TOP = 140;
+constexpr int WIDTH = 640, HEIGHT = 540, PAD = 36, COLUMNS = 3, GAP = 16, BUTTON_H = 110, TOP = 140;
 
 struct Face {
   const char* control;
@@ -37,7 +37,8 @@ DebugPanelView::DebugPanelView(ViewContext&, DebugPanel& model, QWidget* parent)
   int index = 0;
   for (const Face& face : FACES) {
     auto* button = new QPushButton(QString::fromUtf8(face.caption), card);
-    button->setObjectName(face.control);
+    // The main screen underneath has widgets of the same names.
+    button->setObjectName(QStringLiteral("debug_") + QString::fromLatin1(face.control));
     theme::set_role(button, "secondary");
     const int column = index % COLUMNS, row = index / COLUMNS;
     button->setGeometry(PAD + column * (button_w + GAP), TOP + row * (BUTTON_H + GAP), button_w, BUTTON_H);
