@@ -23,9 +23,11 @@ void EliteCounter::open_popup(Game& game) {
   if (TipsManager* tips = game.tips_manager()) tips->open_named(POPUP);
 }
 
-void refresh_elite_counters(Game& game) {
-  if (engine::ScreenHost* host = game.screen_host())
-    if (engine::UiModel* screen = host->current_model()) screen->changed.emit();
-}
+void refresh_elite_counters(Game& game) { game.redraw_requested.emit(); }
+
+EliteCounterLink::EliteCounterLink(Game& game, engine::UiModel& screen)
+    : game_(game), connection_(game.redraw_requested.connect([&screen] { screen.changed.emit(); })) {}
+
+EliteCounterLink::~EliteCounterLink() { game_.redraw_requested.disconnect(connection_); }
 
 }  // namespace veltrano

@@ -28,8 +28,22 @@ struct EliteCounter {
   static void open_popup(Game& game);
 };
 
-// Every counter on screen shows the balance again: the screen behind the
-// popup redraws.
+// Every counter on screen shows the balance again: the game's redraw, which
+// the screens with a counter (and the main screen) answer.
 void refresh_elite_counters(Game& game);
+
+// Ties a screen that carries the counter to the game's redraw for as long as
+// the screen lives.
+class EliteCounterLink {
+ public:
+  EliteCounterLink(Game& game, engine::UiModel& screen);
+  ~EliteCounterLink();
+  EliteCounterLink(const EliteCounterLink&) = delete;
+  EliteCounterLink& operator=(const EliteCounterLink&) = delete;
+
+ private:
+  Game& game_;
+  std::size_t connection_;
+};
 
 }  // namespace veltrano

@@ -92,6 +92,11 @@ std::string ChooseFamily::counter_text() const {
   return global ? EliteCounter::text(*global) : "";
 }
 
+bool ChooseFamily::affordable(const FamilyPanel& panel) const {
+  const Global* global = game_.global();
+  return global && get_int(global->current_jyd, "talent") + panel.cost <= global->jingyingdian;
+}
+
 Value ChooseFamily::describe() const {
   Value list = Value::array();
   for (const FamilyPanel& p : panels_)
@@ -109,7 +114,7 @@ void ChooseFamily::on_family_selected(const std::string& panel) {
   if (!chosen) return;
   const Value record = family_record(chosen->family);
   const long long cost = chosen->cost;
-  if (get_int(global->current_jyd, "talent") + cost > global->jingyingdian) {
+  if (!affordable(*chosen)) {
     if (TipsManager* tips = game_.tips_manager()) tips->show_float(SHORT_TEXT);
     return;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/meta/elite_points.h"
 
 namespace veltrano {
 
@@ -38,6 +39,8 @@ class ChooseFamily : public engine::UiModel {
 
   const std::vector<FamilyPanel>& panels() const { return panels_; }
   std::string counter_text() const;
+  // Whether the elite points cover the family on top of the talent charge.
+  bool affordable(const FamilyPanel& panel) const;
 
   void on_family_selected(const std::string& panel);
   void on_back_pressed();
@@ -46,6 +49,7 @@ class ChooseFamily : public engine::UiModel {
   Value family_record(const std::string& family) const;
 
   Game& game_;
+  EliteCounterLink counter_link_{game_, *this};
   std::vector<FamilyPanel> panels_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/meta/elite_points.h"
 
 namespace veltrano {
 
@@ -46,6 +47,7 @@ class ChooseTalents : public engine::UiModel {
   void deal();
 
   Game& game_;
+  EliteCounterLink counter_link_{game_, *this};
 };
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/meta/elite_points.h"
 #include "game/start/admission_letter.h"
 
 namespace veltrano {
@@ -47,6 +48,7 @@ class ExamIntro : public engine::UiModel {
   long long skip_charge() const;
 
   Game& game_;
+  EliteCounterLink counter_link_{game_, *this};
   UniversityTable universities_;
   AdmissionLetter letter_;
 };

@@ -16,8 +16,8 @@
 namespace veltrano::ui {
 
 namespace {
-
 constexpr int PANEL_TOP = 480, PANEL_H = 226, PANEL_GAP = 26;
+}  // namespace
 
 // A family panel: chosen by a left click or a tap anywhere on it.
 class FamilyPanelView : public QFrame {
@@ -29,12 +29,10 @@ class FamilyPanelView : public QFrame {
     setCursor(Qt::PointingHandCursor);
     theme::plain_label(qs(family.family), 34, true, this)->setGeometry(32, 22, 300, 52);
     const QString price = family.cost > 0 ? QStringLiteral("%1 精英点").arg(family.cost) : QStringLiteral("免费");
-    auto* cost = theme::plain_label(price, 26, true, this, false,
-                                    QStringLiteral("color: white; background: %1; border-radius: 20px;")
-                                        .arg(family.cost > 0 ? theme::CORAL.name() : theme::HEALTH.name()));
-    cost->setObjectName("cost");
-    cost->setAlignment(Qt::AlignCenter);
-    cost->setGeometry(STAGE_WIDTH - 2 * MARGIN - 200, 26, 168, 44);
+    cost_ = theme::plain_label(price, 26, true, this);
+    cost_->setObjectName("cost");
+    cost_->setAlignment(Qt::AlignCenter);
+    cost_->setGeometry(STAGE_WIDTH - 2 * MARGIN - 200, 26, 168, 44);
     theme::plain_label(qs(family.desc), 22, false, this, true, QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()))
         ->setGeometry(32, 84, STAGE_WIDTH - 2 * MARGIN - 64, 60);
     const std::pair<const char*, long long> rows[] = {
@@ -46,6 +44,15 @@ class FamilyPanelView : public QFrame {
       row->setObjectName("family_row");
       row->setGeometry(32 + i * column, 156, column, 44);
     }
+    show_price(family);
+  }
+
+  // A price the points do not cover is greyed.
+  void show_price(const FamilyPanel& family) {
+    const QColor badge = !model_.affordable(family) ? QColor(0xc6, 0xbe, 0xb6)
+                         : family.cost > 0         ? theme::CORAL
+                                                   : theme::HEALTH;
+    cost_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 20px;").arg(badge.name()));
   }
 
  protected:
@@ -57,9 +64,8 @@ class FamilyPanelView : public QFrame {
  private:
   ChooseFamily& model_;
   std::string panel_;
+  QLabel* cost_ = nullptr;
 };
-
-}  // namespace
 
 ChooseFamilyView::ChooseFamilyView(ViewContext& ctx, ChooseFamily& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -86,11 +92,17 @@ ChooseFamilyView::ChooseFamilyView(ViewContext& ctx, ChooseFamily& model, QWidge
   for (const FamilyPanel& family : model_.panels()) {
     auto* panel = new FamilyPanelView(family, model_, this);
     panel->setGeometry(MARGIN, y, STAGE_WIDTH - 2 * MARGIN, PANEL_H);
+    panels_.push_back(panel);
     y += PANEL_H + PANEL_GAP;
   }
 
-  link_ = std::make_unique<ModelLink>(model_, [this] { counter_->set_text(model_.counter_text()); });
+  link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
+  refresh();
+}
+
+void ChooseFamilyView::refresh() {
   counter_->set_text(model_.counter_text());
+  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->show_price(model_.panels()[i]);
 }
 
 void ChooseFamilyView::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "ui/framework/model_link.h"
 #include "ui/framework/view_registry.h"
@@ -16,6 +17,7 @@ class ChooseFamily;
 namespace veltrano::ui {
 
 class EliteCounterButton;
+class FamilyPanelView;
 
 class ChooseFamilyView : public QWidget {
   Q_OBJECT
@@ -26,8 +28,11 @@ class ChooseFamilyView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void refresh();
+
   ChooseFamily& model_;
   EliteCounterButton* counter_ = nullptr;
+  std::vector<FamilyPanelView*> panels_;
   std::unique_ptr<ModelLink> link_;
 };
 
