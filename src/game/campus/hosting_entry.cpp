@@ -7,8 +7,10 @@
 namespace veltrano {
 
 void HostingEntry::handle_hosting_event_action() {
-  const EventManager* events = ctx_.game.event_manager();
+  EventManager* events = ctx_.game.event_manager();
   if (!events) return;
+  // A prepared event is held here, and only here.
+  if (events->hosting_stage() == HostingStage::FINISHED) return events->finish_hosting_event();
   if (events->hosting_stage() != HostingStage::NONE) return ctx_.float_tip("当前暂无可举办活动");
   for (const char* popup : {"hosting_event_empty", "hosting_event_setup"}) {
     if (ctx_.has_popup(popup)) return ctx_.open_named(popup, Value::object(), "main");

@@ -23,6 +23,8 @@
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/meta_models.h"
+#include "game/organisations/organisations_models.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -39,6 +41,7 @@ void install_standard_services(Game& game) {
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   install_run_flow(game);
+  game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
@@ -64,6 +67,7 @@ void install_standard_services(Game& game) {
     return screen;
   });
   register_meta_models(game);
+  register_organisations_models(game);
   register_start_models(game);
 }
 
