@@ -28,6 +28,7 @@
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
+#include "game/state/failed_save_notice.h"
 #include "game/state/settings_popup.h"
 
 namespace veltrano {
@@ -72,6 +73,7 @@ void install_standard_services(Game& game) {
 }
 
 void start_services(Game& game) {
+  notify_failed_saves(game);
   if (auto* time = game.time_manager(); time && game.global())
     time->week_saved_requested.connect([&game](int week) {
       if (Global* global = game.global()) global->weekly_save(week);
