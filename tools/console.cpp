@@ -9,6 +9,8 @@
 #include "engine/scratch_dir.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/scripted_ad_plugin.h"
 #include "game/autoplay/creation_autoplay.h"
 #include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
@@ -16,6 +18,7 @@
 #include "game/people/npc_manager.h"
 #include "game/saving/run_bounds.h"
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 #include "game/state/game_save.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
@@ -69,7 +72,7 @@ class Console {
         session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
         out_(out) {
     session_.run_frames(1);  // the first frame starts every service
-    session_.host().change_screen(MainMenu::NAME);
+    session_.host().change_screen(first_screen(session_.game()));
   }
 
   // Runs one script line; false when the script should stop.
@@ -121,6 +124,7 @@ class Console {
     if (command == "expect") return expect(rest);
     if (command == "expect-text") return expect_text(rest);
     if (command == "save") return save();
+    if (command == "ads") return ads(rest);
     error("unknown command '" + command + "'");
   }
 
@@ -312,12 +316,34 @@ class Console {
     ok("save");
   }
 
+  // From here on the game runs on a phone whose scripted plugin ends every
+  // ad as named; a start-up menu gives way to the consent gate, as on a
+  // phone's first start.
+  void ads(const std::string& word) {
+    const auto outcome = ScriptedAdPlugin::outcome_named(word);
+    if (!outcome) return error(std::string("ads takes one of: ") + ScriptedAdPlugin::outcome_words());
+    Game& game = session_.game();
+    if (!ad_plugin_) {
+      ad_plugin_ = std::make_unique<ScriptedAdPlugin>(game.scheduler(), *outcome);
+      game.set_platform(&phone_);
+      game.set_ad_plugin(ad_plugin_.get());
+      game.install_ad_manager(std::make_unique<AdManager>(game, ScriptedAdPlugin::settings()));
+      if (session_.host().current_screen() == MainMenu::NAME && !session_.host().top_popup())
+        session_.host().change_screen(first_screen(game));
+    }
+    ad_plugin_->set_outcome(*outcome);
+    ok("ads " + word + " -> " + session_.host().current_screen());
+  }
+
   void fail(const std::string& what) {
     out_ << "FAIL line " << line_ << ": " << what << "\n";
     failed_ = true;
   }
 
   std::optional<engine::ScratchDir> scratch_;
+  // Before the session, which may still hold them while it ends.
+  PhonePlatform phone_;
+  std::unique_ptr<ScriptedAdPlugin> ad_plugin_;
   HeadlessSession session_;
   std::ostream& out_;
   int line_ = 0;

@@ -7,6 +7,9 @@
 #include "ui/campus/location_grid_view.h"
 #include "ui/campus/main_screen_view.h"
 #include "ui/career/career_views.h"
+#ifdef VELTRANO_DEV_TOOLS
+#include "ui/debug/debug_panel_view.h"
+#endif
 #include "ui/endings/ending_gallery_view.h"
 #include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
@@ -38,6 +41,9 @@ void register_standard_views(ViewRegistry& views) {
   register_organisations_views(views);
   register_people_views(views);
   register_character_views(views);
+#ifdef VELTRANO_DEV_TOOLS
+  register_debug_views(views);
+#endif
 }
 
 }  // namespace veltrano::ui

@@ -210,6 +210,9 @@ std::vector<std::string> MainScreen::controls() const {
   std::vector<std::string> out{"next_week",   "energy_plus", "money_plus", "reputation_plus",
                                "tip",         "setting",     "portrait",   "tips_button"};
   if (help_visible_) out.push_back("player_tips");
+#ifdef VELTRANO_DEV_TOOLS
+  out.push_back("debug_btn");
+#endif
   return out;
 }
 
@@ -222,6 +225,9 @@ bool MainScreen::press(const std::string& control) {
   else if (control == "setting") on_setting_pressed();
   else if (control == "portrait") on_portrait_pressed();
   else if (control == "tips_button") on_tips_button_pressed();
+#ifdef VELTRANO_DEV_TOOLS
+  else if (control == "debug_btn") on_debug_pressed();
+#endif
   else if (control == "player_tips" && help_visible_) hide_player_tips();
   else return false;
   return true;
@@ -301,6 +307,12 @@ void MainScreen::on_tips_button_pressed() {
   if (!tips) return;
   tips->open_named("tips_panel");
   tips->mark_tips_as_read();
+}
+
+void MainScreen::on_debug_pressed() {
+#ifdef VELTRANO_DEV_TOOLS
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("debug_panel");
+#endif
 }
 
 }  // namespace veltrano

@@ -66,6 +66,8 @@ class MainScreen : public engine::UiModel {
   void on_setting_pressed();
   void on_portrait_pressed();
   void on_tips_button_pressed();
+  // Opens the developer panel in a developer build; does nothing otherwise.
+  void on_debug_pressed();
 
   // --- what the view shows -------------------------------------------------
   bool ready() const { return ready_; }

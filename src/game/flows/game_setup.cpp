@@ -3,6 +3,7 @@
 #include "game/academics/course_details.h"
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
+#include "game/ads/ad_manager.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_models.h"
 #include "game/campus/location_grid.h"
@@ -12,6 +13,9 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#ifdef VELTRANO_DEV_TOOLS
+#include "game/debug/debug_models.h"
+#endif
 #include "game/endings/ending_gallery.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
@@ -47,6 +51,7 @@ void install_standard_services(Game& game) {
   install_run_flow(game);
   game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
+  game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
   game.tips_manager()->register_popup("event_tip", [](Game&, const Value& args) {
@@ -68,6 +73,9 @@ void install_standard_services(Game& game) {
   game.install_npc_manager(std::make_unique<NPCManager>(game));
   register_people_models(game);
   register_campus_models(game);
+#ifdef VELTRANO_DEV_TOOLS
+  register_debug_models(game);
+#endif
   game.screens().add("main", [](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);

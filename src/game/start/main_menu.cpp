@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_manager.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/saving/save_files.h"
@@ -57,6 +58,9 @@ MainMenu::MainMenu(Game& game) : game_(game) {
   // which may be gone by then.
   game_.scheduler().defer([&game] {
     game.scheduler().next_frame([&game] { game.scheduler().next_frame([&game] { sync_privacy_consent(game); }); });
+  });
+  game_.scheduler().defer([this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) start_ad_warmup();
   });
   look_ = static_cast<int>(game_.rng().randi() % 2);
 }
@@ -141,5 +145,12 @@ void MainMenu::on_popup_button_pressed(const std::string& control) {
 }
 
 void MainMenu::on_quit_pressed() { quit_requested.emit(); }
+
+void MainMenu::start_ad_warmup() {
+  if (has_started_sdk_init_) return;
+  has_started_sdk_init_ = true;
+  // In the background: the menu neither waits for it nor shows anything.
+  if (AdManager* ads = game_.ad_manager()) ads->warmup_sdk_on_game_enter();
+}
 
 }  // namespace veltrano

@@ -32,7 +32,7 @@ class MainMenu : public engine::UiModel {
   static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
 
   // Opening the menu decides whether Continue is shown, schedules the
-  // privacy sync and picks one of the two looks.
+  // privacy sync and the ad warm-up, and picks one of the two looks.
   explicit MainMenu(Game& game);
 
   std::string name() const override { return NAME; }
@@ -49,6 +49,8 @@ class MainMenu : public engine::UiModel {
   // Gallery, achievements and settings: the popup on top of the menu.
   void on_popup_button_pressed(const std::string& control);
   void on_quit_pressed();
+  // Once per opening of the menu.
+  void start_ad_warmup();
 
   // The menu cannot end the process: the app quits on this.
   Signal<> quit_requested;
@@ -59,6 +61,7 @@ class MainMenu : public engine::UiModel {
 
   bool continue_visible_ = false;
   int look_ = 0;
+  bool has_started_sdk_init_ = false;
   // The question's answer does nothing once the menu is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

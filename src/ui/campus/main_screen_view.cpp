@@ -100,11 +100,17 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   next_week->setGeometry(150, 1150, 420, 100);
   connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
 
-#ifdef VELTRANO_DEV_TOOLS
-  // The developer button stays hidden, disabled and out of the mouse's way.
+  // The developer button keeps its place in every build; only a developer
+  // build lets it be pressed.
   auto* debug = new QPushButton(this);
   debug->setObjectName("debug_btn");
   debug->setGeometry(WIDTH - 80, 1180, 56, 56);
+#ifdef VELTRANO_DEV_TOOLS
+  debug->setText(QStringLiteral("调试"));
+  theme::set_role(debug, "ghost");
+  debug->setStyleSheet(QStringLiteral("font-size: 18px; padding: 0;"));
+  connect(debug, &QPushButton::clicked, this, [this] { model_.press("debug_btn"); });
+#else
   debug->setEnabled(false);
   debug->setAttribute(Qt::WA_TransparentForMouseEvents);
   debug->hide();

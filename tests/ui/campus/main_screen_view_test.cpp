@@ -50,9 +50,12 @@ TEST_F(MainScreenViewTest, ShowsTheNewRun) {
   ASSERT_NE(portrait, nullptr);
   EXPECT_FALSE(portrait->layers().empty());
   EXPECT_NE(ui.find("locations"), nullptr);
-#ifdef VELTRANO_DEV_TOOLS
+  // The developer button is in every build; only a developer build shows it.
   auto* debug = ui.stage()->findChild<QPushButton*>("debug_btn");
   ASSERT_NE(debug, nullptr);
+#ifdef VELTRANO_DEV_TOOLS
+  EXPECT_TRUE(debug->isVisible());
+#else
   EXPECT_FALSE(debug->isVisible());
   EXPECT_FALSE(debug->isEnabled());
 #endif

@@ -1,0 +1,14 @@
+#include "game/debug/debug_models.h"
+
+#include "game/core/game.h"
+#include "game/debug/debug_panel.h"
+#include "game/messages/tips_manager.h"
+
+namespace veltrano {
+
+void register_debug_models(Game& game) {
+  if (TipsManager* tips = game.tips_manager())
+    tips->register_popup(DebugPanel::NAME, [](Game& g, const Value&) { return std::make_shared<DebugPanel>(g); });
+}
+
+}  // namespace veltrano
