@@ -1,5 +1,6 @@
 #include "game/ads/ad_settings.h"
 
+#include "engine/input_limits.h"
 #include "engine/files.h"
 #include "engine/ini.h"
 #include "engine/log.h"
@@ -27,7 +28,8 @@ AdSettings::PlatformIds read_platform(const engine::Ini& ini, const std::string&
 }  // namespace
 
 AdSettings AdSettings::load(const engine::ResourceFiles& resources, engine::Log& log) {
-  const std::optional<std::string> text = resources.read_text(FILE);
+  const engine::TextFile file = resources.read_text(FILE, engine::input_limits::MAX_SETTINGS_BYTES);
+  const std::optional<std::string>& text = file.text;
   if (!text) {
     log.errorf("广告配置文件不存在: %s", FILE);
     return {};
