@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/input_limits.h"
+
 #include "game/core/game.h"
 #include "game/meta/achievement_conditions.h"
 #include "game/meta/shop_items.h"
@@ -23,14 +25,16 @@ std::string AchievementManager::id_of(const Value& record) {
 void AchievementManager::load_achievements() {
   achievements_data_.clear();
   index_.clear();
-  const auto text = game_.resources().read_text(FILE_PATH);
-  if (!text) {
+  // A file too large or too deeply nested to read counts as one that cannot
+  // be opened.
+  const engine::TextFile file = game_.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  if (!file.text || engine::input_limits::nesting_exceeds(*file.text)) {
     game_.log().error("Failed to open achievements.json");
     return;
   }
   Value table;
   try {
-    table = Value::parse(*text);
+    table = Value::parse(*file.text);
   } catch (const Value::exception&) {
     game_.log().error("Failed to parse achievements.json");
     return;

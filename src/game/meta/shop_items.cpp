@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/input_limits.h"
 #include "game/core/game.h"
 #include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
@@ -13,10 +14,14 @@ namespace veltrano::shop {
 namespace {
 
 std::optional<Value> parse_table(Game& game) {
-  const auto text = game.resources().read_text(FILE_PATH);
-  if (!text) return std::nullopt;
+  const engine::TextFile file = game.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  if (!file.text) return std::nullopt;
+  if (engine::input_limits::nesting_exceeds(*file.text)) {
+    game.log().error("Shop JSON Parse Error: 商品表嵌套过深");
+    return std::nullopt;
+  }
   try {
-    Value table = Value::parse(*text);
+    Value table = Value::parse(*file.text);
     if (table.is_array()) return table;
     game.log().error("Shop JSON Parse Error: 商品表不是列表");
   } catch (const Value::exception& e) {
