@@ -13,7 +13,7 @@
 #include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/events/change_line.h"
+#include "game/messages/change_line.h"
 #include "game/state/global.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/action_prices.h"
-#include "game/events/change_line.h"
+#include "game/messages/change_line.h"
 #include "game/events/event_tip.h"
 #include "game/events/generic_event_groups.h"
 #include "game/messages/change_line.h"
