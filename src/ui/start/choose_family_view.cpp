@@ -74,7 +74,6 @@ ChooseFamilyView::ChooseFamilyView(ViewContext& ctx, ChooseFamily& model, QWidge
   const ChoiceScreenTop top = choice_screen_top(ctx, model_, QStringLiteral("家庭"), this);
   counter_ = top.counter;
   QFrame* intro = top.intro;
-  const Global* global = ctx.game.global();
   theme::plain_label(QStringLiteral("选择你的家庭"), 34, true, intro)->setGeometry(28, 24, intro->width() - 56, 56);
   theme::plain_label(QStringLiteral("家庭决定了你的心情上限、健康上限和每月生活费。更好的家庭需要精英点，进入大学时扣除。"), 24,
                      false, intro, true)
