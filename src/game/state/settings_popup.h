@@ -1,11 +1,13 @@
 #pragma once
-// The settings popup: music and sound volume in ten steps each, kept in
-// settings.cfg, and the way to abandon the current run.
+// The settings popup: music and sound volume in ten steps each, the text
+// size and the high-contrast look, all kept in settings.cfg, and the way to
+// abandon the current run.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/state/display_settings.h"
 #include "game/messages/write_failure_notice.h"
 
 namespace veltrano {
@@ -24,17 +26,23 @@ class SettingsPopup : public engine::PopupModel {
   bool offers_quit() const { return offers_quit_; }
 
   std::string name() const override { return "settings"; }
-  // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, and quit in a run
+  // bgm_dec, bgm_inc, sfx_dec, sfx_inc, text_smaller, text_larger, contrast,
+  // close, backdrop, and quit in a run
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
 
   int bgm_level() const { return bgm_level_; }
   int sfx_level() const { return sfx_level_; }
+  const display::Display& display() const { return display_; }
 
   // One step within 0..10; at a bound nothing happens.
   void change_bgm(int step);
   void change_sfx(int step);
+  // The next text size in the list; at either end nothing happens. Both
+  // changes are written at once and redraw every view.
+  void change_text_size(int step);
+  void toggle_contrast();
   // The close button and the backdrop: write the file, then close.
   void save_and_close();
   // Asks first; confirming ends the run and returns to the main menu.
@@ -46,12 +54,14 @@ class SettingsPopup : public engine::PopupModel {
   // Writes settings.cfg; the player hears of a failure once per popup until
   // a write succeeds.
   void write_levels();
+  void set_display(const display::Display& display);
   void quit_run();
 
   Game& game_;
   WriteFailureNotice not_saved_;
   int bgm_level_ = 2;
   int sfx_level_ = 10;
+  display::Display display_;
   bool offers_quit_;
   // Callbacks of the quit question hold a weak copy: once this popup is gone
   // they do nothing.

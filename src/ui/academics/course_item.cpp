@@ -12,7 +12,7 @@ constexpr int DARKER_FACTOR = 100 * 100 / CourseItem::DIM_PERCENT;
 QString chip_style(bool dim) {
   auto tone = [dim](const QColor& c) { return (dim ? c.darker(DARKER_FACTOR) : c).name(); };
   const QString face = QStringLiteral("background: %1; color: %2; border: 3px solid %3; border-radius: 20px;"
-                                      " padding: 4px 10px; font-size: 24px;")
+                                      " padding: 4px 10px;")
                            .arg(tone(theme::PAPER), tone(theme::INK), tone(theme::PAPER_EDGE));
   return QStringLiteral("QPushButton { %1 } QPushButton:disabled { %1 } QPushButton:pressed { background: %2; }")
       .arg(face, tone(theme::PAPER_EDGE));
@@ -23,6 +23,7 @@ QString chip_style(bool dim) {
 CourseItem::CourseItem(QWidget* parent) : QPushButton(parent) {
   setObjectName("course_item");
   setMinimumHeight(theme::MIN_TOUCH);
+  setFont(theme::font(24));
   setStyleSheet(chip_style(false));
   connect(this, &QPushButton::clicked, this, [this] { Q_EMIT course_selected(this); });
 }

@@ -66,11 +66,17 @@ void AttrBoxView::paintEvent(QPaintEvent*) {
     qDrawBorderPixmap(&p, rect(), QMargins(20, 20, 20, 20), box);
   }
   p.setPen(theme::INK_SOFT);
-  p.setFont(theme::font(26));
-  p.drawText(rect().adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name_);
+  // The name on the left, the value on the right: each keeps to its part.
+  const QString value = QString::number(value_);
+  const QRect value_box = rect().adjusted(0, 0, -24, 0);
+  p.setFont(theme::fitted_font(30, true, value, QSizeF(value_box.width() * 0.4, value_box.height())));
+  const int value_width = p.fontMetrics().horizontalAdvance(value);
   p.setPen(theme::INK);
-  p.setFont(theme::font(30, true));
-  p.drawText(rect().adjusted(0, 0, -24, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(value_));
+  p.drawText(value_box, Qt::AlignVCenter | Qt::AlignRight, value);
+  const QRect name_box = rect().adjusted(24, 0, -24 - value_width - 8, 0);
+  p.setPen(theme::INK_SOFT);
+  p.setFont(theme::fitted_font(26, false, name_, name_box.size(), Qt::AlignVCenter | Qt::AlignLeft));
+  p.drawText(name_box, Qt::AlignVCenter | Qt::AlignLeft, name_);
 }
 
 // --- the character panel ---------------------------------------------------------------

@@ -33,6 +33,7 @@ const Entry ENTRIES[] = {
 
 HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("player_tips");
+  setFocusPolicy(Qt::StrongFocus);  // Enter closes it like a press
   setGeometry(parent->rect());
   constexpr int width = 620, row = 170;
   auto* panel = new PopupPanel(this, theme::Glyph::Question);

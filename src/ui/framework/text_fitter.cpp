@@ -1,0 +1,143 @@
+#include "ui/framework/text_fitter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/theme/theme.h"
+
+namespace veltrano::ui {
+
+namespace {
+
+// Dynamic properties the fitter keeps on a widget: the pixel size its view
+// asked for, the size the fitter gave it, and what the last fit was for.
+constexpr const char* WANTED = "fit_wanted_px";
+constexpr const char* GIVEN = "fit_given_px";
+constexpr const char* FITTED_FOR = "fit_key";
+
+bool is_rich(const QLabel* label) {
+  return label->textFormat() == Qt::RichText ||
+         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+QRect label_room(const QLabel* label) {
+  const int m = label->margin();
+  return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+QSize label_needs(const QLabel* label, const QFont& font, bool wrap, int width) {
+  if (is_rich(label)) {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font);
+    doc.setHtml(label->text());
+    if (wrap) doc.setTextWidth(width);
+    return QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+  }
+  const int flags = int(label->alignment()) | (wrap ? Qt::TextWordWrap : 0);
+  return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), flags, label->text()).size();
+}
+
+bool label_fits(const QLabel* label, const QFont& font, bool wrap) {
+  const QRect room = label_room(label);
+  const QSize needs = label_needs(label, font, wrap, room.width());
+  return needs.width() <= room.width() + 1 && needs.height() <= room.height() + 1;
+}
+
+QRect button_room(const QAbstractButton* button) {
+  QRect room = button->contentsRect();
+  if (auto* push = qobject_cast<const QPushButton*>(button)) {
+    QStyleOptionButton option;
+    option.initFrom(push);
+    option.text = push->text();
+    option.icon = push->icon();
+    option.iconSize = push->iconSize();
+    room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+    // The icon sits beside the text.
+    if (!push->icon().isNull()) room.setLeft(room.left() + push->iconSize().width() + 4);
+  }
+  return room;
+}
+
+bool button_fits(const QAbstractButton* button, const QFont& font) {
+  const QRect room = button_room(button);
+  const QSize needs = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignCenter, button->text()).size();
+  return needs.width() <= room.width() + 1 && needs.height() <= room.height() + 1;
+}
+
+// The label or button whose text the fitter looks after, with some text.
+bool has_text(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return !button->text().isEmpty();
+  return false;
+}
+
+QString text_of(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  return static_cast<const QAbstractButton*>(widget)->text();
+}
+
+}  // namespace
+
+TextFitter::TextFitter(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+bool TextFitter::fits(const QWidget* widget) {
+  if (!has_text(widget)) return true;
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label_fits(label, label->font(), label->wordWrap());
+  return button_fits(static_cast<const QAbstractButton*>(widget), widget->font());
+}
+
+void TextFitter::fit(QWidget* widget) {
+  if (!has_text(widget)) return;
+  // A font the view set since the last fit is what it asks for now.
+  const int current = widget->font().pixelSize();
+  if (current <= 0) return;
+  const QVariant given = widget->property(GIVEN);
+  const int wanted = given.isValid() && given.toInt() == current ? widget->property(WANTED).toInt() : current;
+  const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                          .arg(text_of(widget))
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(wanted)
+                          .arg(theme::look().text_percent);
+  if (given.isValid() && given.toInt() == current && widget->property(FITTED_FOR).toString() == key) return;
+
+  const int floor = std::min(wanted, std::max(1, int(std::lround(wanted * 100.0 / theme::look().text_percent))));
+  auto* label = qobject_cast<QLabel*>(widget);
+  QFont font = widget->font();
+  bool wrap = label && label->wordWrap();
+  int px = wanted;
+  for (; px > floor; --px) {
+    font.setPixelSize(px);
+    if (label ? label_fits(label, font, wrap) : button_fits(static_cast<QAbstractButton*>(widget), font)) break;
+    // A label with room for another line takes it before it shrinks.
+    if (label && !wrap && label_room(label).height() >= 2 * QFontMetrics(font).lineSpacing() &&
+        label_fits(label, font, true)) {
+      wrap = true;
+      break;
+    }
+  }
+  font.setPixelSize(px);
+  if (label && wrap != label->wordWrap()) label->setWordWrap(wrap);
+  if (px != current) widget->setFont(font);
+  widget->setProperty(WANTED, wanted);
+  widget->setProperty(GIVEN, px);
+  widget->setProperty(FITTED_FOR, key);
+}
+
+bool TextFitter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched->isWidgetType()) fit(static_cast<QWidget*>(watched));
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace veltrano::ui
