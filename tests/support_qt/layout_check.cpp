@@ -16,11 +16,11 @@ std::string describe(const QWidget* w, const char* fault) {
   if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
   return QStringLiteral("%1 %2 '%3' %4x%5 font %6: %7")
-      .arg(w->metaObject()->className(), w->objectName(), text.left(24))
+      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(24))
       .arg(w->width())
       .arg(w->height())
       .arg(w->font().pixelSize())
-      .arg(fault)
+      .arg(QString::fromUtf8(fault))
       .toStdString();
 }
 

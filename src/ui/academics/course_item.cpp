@@ -18,13 +18,17 @@ QString chip_style(bool dim) {
       .arg(face, tone(theme::PAPER_EDGE));
 }
 
+void dress(QPushButton* chip, bool dim) {
+  chip->setStyleSheet(chip_style(dim));
+  theme::set_font(chip, 24, true);
+}
+
 }  // namespace
 
 CourseItem::CourseItem(QWidget* parent) : QPushButton(parent) {
   setObjectName("course_item");
   setMinimumHeight(theme::MIN_TOUCH);
-  setFont(theme::font(24));
-  setStyleSheet(chip_style(false));
+  dress(this, false);
   connect(this, &QPushButton::clicked, this, [this] { Q_EMIT course_selected(this); });
 }
 
@@ -36,7 +40,7 @@ void CourseItem::show_course(const std::string& coursename) {
 void CourseItem::set_disabled_style(bool is_disabled) {
   dimmed_ = is_disabled;
   setEnabled(!is_disabled);
-  setStyleSheet(chip_style(is_disabled));
+  dress(this, is_disabled);
 }
 
 }  // namespace veltrano::ui

@@ -110,7 +110,7 @@ RoleAttrView::RoleAttrView(ViewContext& ctx, RoleAttr& model, QWidget* parent) :
   diet_row->setGeometry(PAD, diet_top, WIDTH - 2 * PAD, 84);
   diet_ = theme::plain_label(QString(), 28, true, diet_row);
   diet_->setObjectName("diet");
-  diet_->setGeometry(24, 0, 400, 84);
+  diet_->setGeometry(24, 0, diet_row->width() - 196 - 24 - 8, 84);  // up to the button
   auto* change = new QPushButton(QStringLiteral("切换饮食"), diet_row);
   change->setObjectName("change");
   theme::set_role(change, "secondary");

@@ -62,7 +62,8 @@ void LocationTileView::paintEvent(QPaintEvent*) {
     p.drawPixmap(icon, money_icon_, money_icon_.rect());
     // The amount on a small label tucked under the coin.
     const QString amount = QString::number(money_);
-    p.setFont(theme::font(18, true));
+    // Kept small enough to leave the picture beneath it in view.
+    p.setFont(theme::fitted_font(18, true, amount, QSizeF(area.width() / 2.0, 24)));
     const qreal width = QFontMetricsF(p.font()).horizontalAdvance(amount) + 10;
     const QRectF label(icon.center().x() - width / 2, icon.bottom() - 6, width, QFontMetricsF(p.font()).height());
     p.setPen(Qt::NoPen);

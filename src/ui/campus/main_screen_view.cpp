@@ -98,7 +98,7 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   auto* next_week = new QPushButton(QString::fromUtf8(MainScreen::NEXT_WEEK_CONFIRM), this);
   next_week->setObjectName("next_week");
   theme::set_role(next_week, "primary");
-  next_week->setFont(theme::font(36, true));
+  theme::set_font(next_week, 36, true);
   next_week->setGeometry(150, 1150, 420, 100);
   connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
 
@@ -110,8 +110,8 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
 #ifdef VELTRANO_DEV_TOOLS
   debug->setText(QStringLiteral("调试"));
   theme::set_role(debug, "ghost");
-  debug->setFont(theme::font(18, true));
   debug->setStyleSheet(QStringLiteral("padding: 0;"));
+  theme::set_font(debug, 18, true);
   connect(debug, &QPushButton::clicked, this, [this] { model_.press("debug_btn"); });
 #else
   debug->setEnabled(false);

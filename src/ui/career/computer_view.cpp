@@ -29,10 +29,10 @@ ComputerEventTile::ComputerEventTile(AssetLocator& assets, const std::string& na
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   setFixedSize(SIZE, SIZE);
   setCursor(Qt::PointingHandCursor);
-  setFont(theme::font(24, true));
   setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; color: white;"
                                " font-weight: bold; }"
                                "QToolButton:pressed { background: rgba(255,255,255,60); border-radius: 24px; }"));
+  theme::set_font(this, 24, true);
 }
 
 ComputerView::ComputerView(ViewContext& ctx, ComputerDesk& model, QWidget* parent)

@@ -211,6 +211,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->isAutoRepeat()) return false;
+  // Some keyboards send Shift+Tab as Tab with Shift held.
+  if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)) return handle_key(Qt::Key_Backtab);
   return handle_key(key->key());
 }
 

@@ -44,7 +44,7 @@ QSize label_needs(const QLabel* label, const QFont& font, bool wrap, int width) 
     if (wrap) doc.setTextWidth(width);
     return QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
   }
-  const int flags = int(label->alignment()) | (wrap ? Qt::TextWordWrap : 0);
+  const int flags = label->alignment().toInt() | (wrap ? Qt::TextWordWrap : 0);
   return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), flags, label->text()).size();
 }
 

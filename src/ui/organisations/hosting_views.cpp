@@ -92,7 +92,7 @@ std::vector<QPushButton*> HostingSetupView::radio_row(const std::vector<std::str
     button->setObjectName(qtext(names[i]));
     button->setCheckable(true);
     button->setStyleSheet(style);
-    button->setFont(theme::font(23, true));
+    theme::set_font(button, 23, true);
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     button->setGeometry(PAD + column * (width + gap), top + row * (height + gap), width, height);
     // The model decides what is chosen; a press only asks.

@@ -70,9 +70,9 @@ QFrame* strip(QWidget* card, int y, int height) {
 }
 
 // The caption of a strip, after its icon when it has one.
-void strip_caption(QFrame* s, const QString& caption, int left, int height) {
+void strip_caption(QFrame* s, const QString& caption, int left, int top) {
   auto* label = theme::plain_label(caption, 28, true, s);
-  label->setGeometry(left, 10, STRIP_WIDTH - left - 150, height);
+  label->setGeometry(left, top, STRIP_WIDTH - left - 150, 52);
 }
 
 // Where the text size stands in the list, counted from 1.
@@ -136,7 +136,7 @@ SettingsView::Row SettingsView::add_row(QWidget* card, int y, std::optional<them
     icon->setGeometry(22, 18, 40, 40);
     left = 72;
   }
-  strip_caption(s, caption, left, 52);
+  strip_caption(s, caption, left, 10);
 
   Row row;
   row.level = new QLabel(s);
@@ -153,7 +153,7 @@ SettingsView::Row SettingsView::add_row(QWidget* card, int y, std::optional<them
 
 QPushButton* SettingsView::add_switch(QWidget* card, int y, const QString& caption, const std::string& control) {
   QFrame* s = strip(card, y, SWITCH_ROW);
-  strip_caption(s, caption, 22, SWITCH_ROW - 20);
+  strip_caption(s, caption, 22, (SWITCH_ROW - 52) / 2);
   auto* button = new QPushButton(s);
   button->setObjectName(QString::fromStdString(control));
   button->setGeometry(STRIP_WIDTH - 150, 14, 128, SWITCH_ROW - 28);

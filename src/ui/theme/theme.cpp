@@ -286,8 +286,13 @@ void set_role(QWidget* widget, const char* role) {
   // The text size of a face is the widget's own font, so that it follows the
   // player's text size and can be fitted to the button.
   const std::string_view face = role;
-  if (face == "primary") widget->setFont(font(30, true));
-  else if (face == "secondary" || face == "ghost") widget->setFont(font(28, true));
+  if (face == "primary") set_font(widget, 30, true);
+  else if (face == "secondary" || face == "ghost") set_font(widget, 28, true);
+}
+
+void set_font(QWidget* widget, int pixel_size, bool bold) {
+  widget->ensurePolished();
+  widget->setFont(font(pixel_size, bold));
 }
 
 QIcon icon(Glyph glyph, const QColor& color, int size) {

@@ -69,6 +69,10 @@ QString style_sheet();
 void apply(QApplication& app);
 // Sets a button's face ("primary", "secondary", "round", "icon", "ghost").
 void set_role(QWidget* widget, const char* role);
+// Gives a button its text size (any widget whose style sheet names a font
+// property). It is polished first: a first polish later, when it is shown,
+// would put back the size it inherits. Call it after setting a style sheet.
+void set_font(QWidget* widget, int pixel_size, bool bold);
 
 enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star };
 // A small painted icon, so no button depends on a picture file.

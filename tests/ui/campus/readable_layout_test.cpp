@@ -22,6 +22,8 @@
 namespace veltrano {
 namespace {
 
+using ui::qs;
+
 class ReadableLayoutTest : public ::testing::Test {
  protected:
   ui::KeyboardFocus& focus() { return window.window().host().keyboard_focus(); }

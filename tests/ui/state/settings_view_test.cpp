@@ -113,6 +113,7 @@ TEST_F(SettingsViewTest, QuittingAsksThenEndsTheRunAndGoesToTheMenu) {
 TEST_F(SettingsViewTest, TheTextSizeAndLookApplyAtOnceToEveryViewAndAreKept) {
   test::ScopedLook restore({});  // the window's restyle changes the look of the whole program
   const int week_px = ui.find<QLabel>("week")->font().pixelSize();
+  press("bgm_inc");
   press("text_larger", 5);  // the last press is at the end of the list
   ui.settle();
   ASSERT_EQ(ui.popups<ui::SettingsView>().size(), 1u);  // built again, still open
