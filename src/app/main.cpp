@@ -11,8 +11,10 @@
 #include <iostream>
 
 #include "engine/resource_dir.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/flows/game_setup.h"
+#include "game/start/main_menu.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
 #include "ui/game_window.h"
@@ -73,12 +75,12 @@ StartOptions parse_command_line(const QApplication& app) {
 
 // The main menu when it can be shown; otherwise a fresh run on the campus.
 void open_first_screen(veltrano::Game& game, const veltrano::ui::ViewRegistry& views) {
-  if (game.screens().has("begin") && views.has("begin")) {
-    game.screen_host()->change_screen("begin");
+  if (game.screens().has(veltrano::MainMenu::NAME) && views.has(veltrano::MainMenu::NAME)) {
+    game.screen_host()->change_screen(veltrano::MainMenu::NAME);
     return;
   }
   if (auto* global = game.global()) global->initialize_from_config();
-  game.screen_host()->change_screen("main");
+  game.screen_host()->change_screen(veltrano::MainScreen::NAME);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ class CampusAutoplay {
  private:
   struct Choice;
   const Choice& next_choice();
-  void answer_popups();
 
   Game& game_;
   std::size_t round_ = 0;  // where the round of actions goes on, week after week

@@ -6,21 +6,21 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
 #include "game/academics/course_select.h"
+#include "game/academics/have_class_screen.h"
+#include "game/autoplay/popup_answerer.h"
 #include "game/campus/location_grid.h"
+#include "game/career/computer_desk.h"
 #include "game/career/computer_email.h"
 #include "game/career/computer_internship.h"
 #include "game/career/computer_resume.h"
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/events/event_tip.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
-
-namespace {
-constexpr std::size_t NO_POPUP_GUARD = 32;
-}
 
 void CareerAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
@@ -36,7 +36,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
   attend_classes(grid);
   if (market && market->is_unlocked()) {
     act(grid, {"学校", "图书馆"}, "电脑");
-    if (auto* desk = open_popup("computer")) {
+    if (auto* desk = open_popup(ComputerDesk::NAME)) {
       desk->press("app:邮件");
       read_mail();
       if (!market->has_job()) {
@@ -56,7 +56,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
 // The five richest courses on offer, in the order offered.
 void CareerAutoplay::choose_courses(LocationGrid& grid) {
   act(grid, {"学校", "图书馆"}, "电脑");
-  if (auto* desk = open_popup("computer")) desk->press("app:选课");
+  if (auto* desk = open_popup(ComputerDesk::NAME)) desk->press("app:选课");
   auto* select = dynamic_cast<CourseSelect*>(open_popup("course_select"));
   const DataManager* data = game_.data_manager();
   if (select && data) {
@@ -77,7 +77,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
   if (!check_course_selection_for_class(global)) return;
   act(grid, {"学校", "学院"}, "上课");
   for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
-    auto* screen = open_popup("have_class");
+    auto* screen = open_popup(HaveClass::NAME);
     if (!screen || global.other_int("energy") < 1) break;
     const auto courses = selected_courses(global);
     CourseScores scores(global);
@@ -161,23 +161,11 @@ engine::PopupModel* CareerAutoplay::open_popup(const std::string& name) const {
 }
 
 void CareerAutoplay::close_results() {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return;
-  for (std::size_t guard = 0; guard < NO_POPUP_GUARD; ++guard) {
-    const auto open = host->open_popups();
-    auto top = std::find_if(open.rbegin(), open.rend(), [](const auto& p) {
-      const std::string n = p->name();
-      return n == "event_tip" || n == "simple_message" || n == "pop_tips";
-    });
-    if (top == open.rend()) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(*top)) {
-      question->press_yes();
-      if (!question->is_closed()) question->press_no();
-    } else {
-      (*top)->press("close");  // a tap, so a message sequence goes on
-    }
-    (*top)->close();
-  }
+  // The desk stays open under the results its apps show.
+  answer_open_popups(game_, [](const engine::PopupModel& popup) {
+    const std::string name = popup.name();
+    return name == EventTip::NAME || name == SimpleMessage::NAME || name == PopTips::NAME;
+  });
 }
 
 void CareerAutoplay::close_all() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 
@@ -14,8 +15,8 @@ constexpr const char* NO_ENERGY = "行动点不足，请进入下周";
 
 void EverydayActions::handle_eat_action() {
   Global& global = ctx_.global();
-  if (get_bool(global.turn_date, "is_eat")) return ctx_.float_tip("吃太多会长胖的，下周再来加餐吧。");
-  if (ctx_.resource("money") < 200) return ctx_.float_tip("金钱不足(需要200)，无法在食堂用餐");
+  if (get_bool(global.turn_date, "is_eat")) return float_tip(ctx_.game, "吃太多会长胖的，下周再来加餐吧。");
+  if (ctx_.resource("money") < 200) return float_tip(ctx_.game, "金钱不足(需要200)，无法在食堂用餐");
   ctx_.change_resource("money", -200);
   global.turn_date["is_eat"] = true;
   const long long mood = ctx_.game.rng().randi_range(5, 8);
@@ -26,7 +27,7 @@ void EverydayActions::handle_eat_action() {
 }
 
 void EverydayActions::handle_rest_action() {
-  if (ctx_.resource("energy") < 1) return ctx_.float_tip(NO_ENERGY);
+  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, NO_ENERGY);
   ctx_.change_resource("energy", -1);
   engine::Rng& rng = ctx_.game.rng();
   const long long rest = rng.randi_range(10, 15);
@@ -42,11 +43,11 @@ void EverydayActions::handle_medical_action() {
   // A student marked sick is always treated, whatever the health bar says:
   // only treatment clears the mark.
   if (!global.is_player_sick()) {
-    if (health > 80) return ctx_.float_tip("你很健康，无需治疗");
-    if (health >= 50) return ctx_.float_tip("你现在没有生病，无需治疗");
+    if (health > 80) return float_tip(ctx_.game, "你很健康，无需治疗");
+    if (health >= 50) return float_tip(ctx_.game, "你现在没有生病，无需治疗");
     global.set_player_sick(true);
   }
-  if (ctx_.resource("energy") < 1) return ctx_.float_tip(NO_ENERGY);
+  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, NO_ENERGY);
   ctx_.change_resource("energy", -1);
   engine::Rng& rng = ctx_.game.rng();
   const long long healing = rng.randi_range(8, 15);

@@ -7,6 +7,7 @@
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
+#include "game/state/settings_popup.h"
 
 namespace veltrano {
 
@@ -270,7 +271,7 @@ void MainScreen::on_plus_pressed(const std::string& type) {
 }
 
 void MainScreen::on_setting_pressed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("settings");
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(SettingsPopup::NAME);
 }
 
 // The character panel: the main screen already shows the student, so the

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/campus/campus_context.h"
+#include "game/campus/main_screen.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 
@@ -22,7 +24,7 @@ const std::array<std::string_view, 10> PlazaStroll::GREETINGS{
 
 void PlazaStroll::handle_plaza_stroll() {
   if (!ctx_.roster) return;
-  if (ctx_.resource("energy") < 1) return ctx_.message("行动点不足", "main");
+  if (ctx_.resource("energy") < 1) return message_box(ctx_.game, "行动点不足", MainScreen::NAME);
   ctx_.change_resource("energy", -1);
   ctx_.redraw();
   if (ctx_.game.rng().randf() < 0.5 && meet_student()) return;
@@ -55,7 +57,7 @@ bool PlazaStroll::meet_student() {
   if (meet_known) ctx_.roster->increase_affection(student.id, MEETING_AFFECTION);
   else ctx_.roster->get_to_know(student.id, MEETING_AFFECTION);
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
-  ctx_.message(fmt::sprintf(std::string(greeting), student.name, MEETING_AFFECTION), "main");
+  message_box(ctx_.game, fmt::sprintf(std::string(greeting), student.name, MEETING_AFFECTION), MainScreen::NAME);
   return true;
 }
 

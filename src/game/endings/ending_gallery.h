@@ -33,7 +33,8 @@ class EndingGalleryPopup : public engine::PopupModel {
   // Reads the endings and their state as they are now.
   explicit EndingGalleryPopup(Game& game);
 
-  std::string name() const override { return "ending_gallery_popup"; }
+  static constexpr const char* NAME = "ending_gallery_popup";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   // "card:<index>" opens the details of that card; "close".
   bool press(const std::string& control) override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -10,7 +12,6 @@
 namespace veltrano {
 
 namespace {
-constexpr const char* MAIN_MENU = "begin";
 }
 
 SettingsPopup::SettingsPopup(Game& game) : game_(game) {
@@ -92,7 +93,7 @@ void SettingsPopup::quit_run() {
     global->save_game_immediate();
   }
   close();
-  if (engine::ScreenHost* screens = game_.screen_host()) screens->change_screen(MAIN_MENU);
+  change_screen_now(game_, screen_names::MAIN_MENU);
 }
 
 }  // namespace veltrano

@@ -18,7 +18,8 @@ class SettingsPopup : public engine::PopupModel {
   // Opening finds the channels, loads the levels and applies them.
   explicit SettingsPopup(Game& game);
 
-  std::string name() const override { return "settings"; }
+  static constexpr const char* NAME = "settings";
+  std::string name() const override { return NAME; }
   // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, quit
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

@@ -14,7 +14,7 @@
 namespace veltrano::ui {
 
 void register_career_views(ViewRegistry& views) {
-  views.add_view<ComputerDesk, ComputerView>("computer");
+  views.add_view<ComputerDesk, ComputerView>(ComputerDesk::NAME);
   views.add_view<ComputerEmail, ComputerEmailView>("computer_email");
   views.add_view<EmailDetailPopup, EmailDetailView>("email_detail_popup");
   views.add_view<ComputerInternship, ComputerInternshipView>("computer_internship");
