@@ -11,6 +11,7 @@
 #include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
+#include "game/autoplay/creation_autoplay.h"
 #include "game/start/main_menu.h"
 #include "game/state/game_save.h"
 #include "game/state/global.h"
@@ -91,7 +92,8 @@ class Console {
 
   void dispatch(const std::string& command, const std::string& rest) {
     if (command == "screen") return ok("screen " + session_.host().current_screen());
-    if (command == "new") return press_screen_control(MainMenu::NAME, MainMenu::NEW_GAME, "new");
+    if (command == "new") return create_run(true, "new");
+    if (command == "create") return create_run(false, "create");
     if (command == "continue") return press_screen_control(MainMenu::NAME, MainMenu::CONTINUE, "continue");
     if (command == "tap") return tap(rest);
     if (command == "press") return press(rest);
@@ -131,6 +133,20 @@ class Console {
     input_log_.clear();
     if (!model || !model->press(control)) return error("the screen " + screen + " has no control " + control);
     if (after_input(what)) ok(what + " -> " + session_.host().current_screen());
+  }
+
+  // The new-game button; `new` then walks the creation screens as a player
+  // in a hurry would, `create` stops on the appearance editor.
+  void create_run(bool to_main_screen, const std::string& what) {
+    if (session_.host().current_screen() != MainMenu::NAME)
+      return error("'" + what + "' needs the screen " + MainMenu::NAME + ", the current screen is '" +
+                   session_.host().current_screen() + "'");
+    if (session_.host().top_popup()) return error("a popup is open; answer it first");
+    CreationAutoplay player(session_.game());
+    const bool created = to_main_screen ? player.create_hurried() : player.open_editor();
+    after_input();
+    if (!created) return error("the new run stopped on the screen '" + session_.host().current_screen() + "'");
+    ok(what + " -> " + session_.host().current_screen());
   }
 
   void tap(const std::string& name) {

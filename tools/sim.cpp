@@ -8,17 +8,12 @@
 #include "engine/scratch_dir.h"
 #include "game/autoplay/headless_session.h"
 #include "game/autoplay/whole_run_autoplay.h"
-
-namespace fs = std::filesystem;
+#include "game/state/global.h"
 
 namespace veltrano::cli {
 
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  std::optional<engine::ScratchDir> scratch;
-  fs::path data_dir = options.data_dir;
-  if (data_dir.empty()) data_dir = scratch.emplace("sim").path();
-
-  HeadlessSession session(options.assets_dir, data_dir, seed);
+  HeadlessSession session(options.assets_dir, options.data_dir, seed);
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
@@ -34,24 +29,37 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  if (const Global* global = game.global()) {
+    result.school = get_str(global->universitiy, "category", "");
+    result.allowance = global->family;
+  }
   return result;
 }
 
 int run_sim(const SimOptions& options, std::ostream& out) {
-  std::map<std::string, int> endings;
+  std::map<std::string, int> endings, schools;
+  std::map<long long, int> allowances;
   int total_errors = 0;
+  std::optional<engine::ScratchDir> scratch;
+  SimOptions shared = options;
+  if (shared.data_dir.empty()) shared.data_dir = scratch.emplace("sim").path();
   const auto start = std::chrono::steady_clock::now();
   for (int k = 1; k <= options.runs; ++k) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
-    const RunResult r = play_run(options, seed);
+    const RunResult r = play_run(shared, seed);
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
-        << r.weeks_employed << "\n";
+        << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
+        << "\n";
     if (r.ending != "-") ++endings[r.ending];
+    if (!r.school.empty()) ++schools[r.school];
+    ++allowances[r.allowance];
     total_errors += r.errors;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
+  for (auto& [name, count] : schools) out << "school " << name << " " << count << "\n";
+  for (auto& [money, count] : allowances) out << "allowance " << money << " " << count << "\n";
   out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "
       << static_cast<long long>(ms / std::max(1, options.runs) + 0.5) << "\n";
   return total_errors == 0 ? 0 : 1;

@@ -13,7 +13,9 @@ struct SimOptions {
   int weeks = 64;
   int runs = 1;
   std::filesystem::path assets_dir;
-  std::filesystem::path data_dir;  // empty: a fresh temporary directory per run
+  // Empty: one temporary directory for the whole sim, so elite points and
+  // endings carry from run to run as for a player.
+  std::filesystem::path data_dir;
 };
 
 struct RunResult {
@@ -24,8 +26,12 @@ struct RunResult {
   int terms_with_courses = 0;
   int lessons = 0;
   int weeks_employed = 0;
+  // The university category and the family's allowance the run started with.
+  std::string school;
+  long long allowance = 0;
 };
 
+// One run in the options' data directory, which must be set.
 RunResult play_run(const SimOptions& options, std::uint64_t seed);
 // Prints the report; returns the process exit code (0, or 1 when any error
 // line was logged).

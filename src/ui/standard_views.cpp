@@ -10,6 +10,7 @@
 #include "ui/endings/ending_scene_view.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
+#include "ui/meta/elite_points_views.h"
 #include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
@@ -21,6 +22,7 @@ void register_standard_views(ViewRegistry& views) {
   register_campus_views(views);
   register_location_views(views);
   register_event_views(views);
+  register_meta_views(views);
   register_start_views(views);
   register_term_summary_view(views);
   register_course_details_view(views);

@@ -63,6 +63,7 @@ inline std::optional<GameSave> stored(const fs::path& p) {
 // A stored run that reached the main screen, at `week`, with a name.
 inline void play_into_week(Global& global, int week, const std::string& name = "林小雨") {
   global.create_new_save();
+  global.ensure_initial_snapshots();  // as the admission letter takes them
   global.player_name = name;
   global.ui_tips_shown["first_main_scene"] = true;
   global.current_week = week;

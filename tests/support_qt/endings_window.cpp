@@ -11,6 +11,7 @@ EndingsWindow::EndingsWindow() : TestWindow(11, {}, {.settle_ms = 600}) {
   start_services(game());
   frames(2);  // a new run in memory, the calendar on week 1
   global().player_name = "林小雨";
+  global().ensure_initial_snapshots();  // as the admission letter takes them
   global().ui_tips_shown["first_main_scene"] = true;
 }
 

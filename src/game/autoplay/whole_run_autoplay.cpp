@@ -4,7 +4,7 @@
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/endings/ending_scene.h"
-#include "game/start/main_menu.h"
+#include "game/autoplay/creation_autoplay.h"
 
 namespace veltrano {
 
@@ -32,12 +32,10 @@ WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
   return result;
 }
 
-// A new run as a player starts one, from the main menu.
+// A new run as a player starts one, from the main menu through the
+// creation screens, with choices that vary from run to run.
 void WholeRunAutoplay::start_new_game() {
-  engine::ScreenHost* screens = game_.screen_host();
-  if (!screens) return;
-  screens->change_screen(MainMenu::NAME);
-  if (engine::UiModel* menu = screens->current_model()) menu->press(MainMenu::NEW_GAME);
+  CreationAutoplay(game_).create_varied();
   frames(2);  // the main screen opens at the end of the frame
 }
 

@@ -14,6 +14,7 @@
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/meta_models.h"
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -37,6 +38,7 @@ void install_standard_services(Game& game) {
 
 void register_models(Game& game) {
   register_state_models(game);
+  register_meta_models(game);
   register_academics_models(game);
   register_career_models(game);
   register_endings_models(game);

@@ -86,8 +86,9 @@ void Global::create_new_save() {
   }
   game_data = GameSave::fresh(game_.platform().unix_time());
   save_record_in_memory_ = true;
+  // The start snapshots wait for the admission letter: by then the
+  // attributes are rolled and the talents and family apply.
   sync_all_data_to_save();
-  ensure_initial_snapshots();
 }
 
 }  // namespace veltrano

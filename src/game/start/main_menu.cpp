@@ -13,8 +13,8 @@ namespace veltrano {
 
 namespace {
 
-// The first screen of the appearance editor; until it exists a new run goes
-// straight to the main screen.
+// The first creation screen; a game built without the creation screens
+// starts a new run on the main screen.
 constexpr const char* FIRST_CREATION_SCREEN = "diy_face";
 
 struct PopupButton {

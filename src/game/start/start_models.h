@@ -1,9 +1,6 @@
 #pragma once
-// The screen and popup models of the start area, registered by name.
+// The screens of the start of a run: the main menu and the creation screens.
 namespace veltrano {
-
 class Game;
-
 void register_start_models(Game& game);
-
 }  // namespace veltrano

@@ -66,8 +66,7 @@ TEST_F(MainMenuTest, NewGameEndsTheStoredRunInTheFileBeforeTheNextScreen) {
   restart();
   MainMenu menu(session->game);
   EXPECT_TRUE(menu.press(MainMenu::NEW_GAME));
-  // Until the creation screens exist, a new run goes straight to the main screen.
-  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"main"});
+  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"diy_face"});
   EXPECT_EQ(stored(dir.file(SaveFiles::MAIN))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(global().current_week, 1);
   EXPECT_EQ(global().player_name, "");

@@ -79,7 +79,7 @@ TEST(MainMenuView, NewGameEndsTheStoredRunAndSettingsOpenOverTheMenu) {
   }
   test::MenuWindow window(dir.path());
   window.click(window.find("begin_but"));
-  EXPECT_EQ(window.game().current_screen(), "main");
+  EXPECT_EQ(window.game().current_screen(), "diy_face");
   EXPECT_EQ(stored(dir.file("game_save"))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(window.game().global()->current_week, 1);
 }
