@@ -143,8 +143,9 @@ class Console {
                    session_.host().current_screen() + "'");
     if (session_.host().top_popup()) return error("a popup is open; answer it first");
     CreationAutoplay player(session_.game());
+    input_log_.clear();
     const bool created = to_main_screen ? player.create_hurried() : player.open_editor();
-    after_input();
+    if (!after_input(what)) return;
     if (!created) return error("the new run stopped on the screen '" + session_.host().current_screen() + "'");
     ok(what + " -> " + session_.host().current_screen());
   }
