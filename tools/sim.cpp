@@ -29,6 +29,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  result.union_works = player.organisations_tally().union_works;
+  result.promotions = player.organisations_tally().promotions;
+  result.events_hosted = player.organisations_tally().events_hosted;
   if (const Global* global = game.global()) {
     result.school = get_str(global->universitiy, "category", "");
     result.allowance = global->family;
@@ -50,7 +53,7 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
-        << "\n";
+        << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted << "\n";
     if (r.ending != "-") ++endings[r.ending];
     if (!r.school.empty()) ++schools[r.school];
     ++allowances[r.allowance];

@@ -29,6 +29,10 @@ struct RunResult {
   // The university category and the family's allowance the run started with.
   std::string school;
   long long allowance = 0;
+  // Union works done, promotions taken and campus events held.
+  int union_works = 0;
+  int promotions = 0;
+  int events_hosted = 0;
 };
 
 // One run in the options' data directory, which must be set.

@@ -11,6 +11,7 @@
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
 #include "ui/meta/elite_points_views.h"
+#include "ui/organisations/organisations_views.h"
 #include "ui/start/main_menu_view.h"
 #include "ui/state/settings_view.h"
 
@@ -30,6 +31,7 @@ void register_standard_views(ViewRegistry& views) {
   register_ending_gallery_views(views);
   register_course_views(views);
   register_career_views(views);
+  register_organisations_views(views);
 }
 
 }  // namespace veltrano::ui

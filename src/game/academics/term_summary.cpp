@@ -282,8 +282,6 @@ void TermSummary::enter_next_semester() {
     time->start_new_semester();
   else
     ++global->current_week;
-  // The union's check of the term's works joins here once the game has the
-  // student union service.
 
   global->course_selection = Value{{"current_semester", std::min(term_number(global->current_week), LAST_TERM)},
                                    {"selected_courses", Value::array()},

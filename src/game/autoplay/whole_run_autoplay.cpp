@@ -21,6 +21,7 @@ WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
   while (result.weeks_played < max_weeks && run_end_.ending().empty()) {
     answer_open_popups(game_);
     career_.play_week();
+    organisations_.play_week();
     campus_.play_week();
     answer_open_popups(game_);
     end_week();

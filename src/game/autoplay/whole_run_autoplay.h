@@ -10,6 +10,7 @@
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/organisations_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -23,11 +24,13 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game) : game_(game), career_(game), campus_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game)
+      : game_(game), career_(game), organisations_(game), campus_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
 
  private:
   void start_new_game();
@@ -37,6 +40,7 @@ class WholeRunAutoplay {
 
   Game& game_;
   CareerAutoplay career_;
+  OrganisationsAutoplay organisations_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;
 };

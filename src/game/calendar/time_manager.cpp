@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/core/screen_names.h"
 #include "game/data/data_manager.h"
+#include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -316,6 +317,8 @@ void TimeManager::start_new_semester() {
   // the weekly updates that would otherwise reset them).
   if (global->student_union_data.is_object()) global->student_union_data["weekly_work_count"] = 0;
   if (global->internship_data.is_object()) global->internship_data["weekly_apply_count"] = 0;
+  if (EventManager* events = game_.event_manager()) events->reset_hosting_invite_weekly();
+  if (run_flow_) run_flow_->area_term_steps();
   global->weekly_save(current_week);
 }
 

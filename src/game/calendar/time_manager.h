@@ -32,6 +32,8 @@ class RunFlow {
   // The other areas' share of the weekly cycle, run between the club effects
   // and the new week's energy.
   virtual void area_week_steps() = 0;
+  // The other areas' share of a new term, once the calendar has started it.
+  virtual void area_term_steps() = 0;
 };
 
 struct DietEffect {

@@ -14,6 +14,8 @@
 #include "game/events/event_manager.h"
 #include "game/events/generic_event_groups.h"
 #include "game/events/random_event_manager.h"
+#include "game/organisations/school_activity_manager.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -137,10 +139,12 @@ void ActionDispatcher::handle_special_event(const std::string& action_name, cons
   if (action_name == "举办活动") return hosting_.handle_hosting_event_action();
   if (action_name == "听取评价") return evaluations_.handle_evaluation_event();
   if (action_name == "实习") return internship_.handle_internship_event();
+  if (action_name == "学生会") {
+    if (StudentUnionManager* union_manager = ctx_.game.student_union_manager()) return union_manager->show_interface();
+  }
+  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, "main");
   // The stroll runs from the encounter hook after this.
   if (action_name == "闲逛") return;
-  // The student union and the school-wide activities answer here once the
-  // game has those services.
   ctx_.game.log().infof("没有处理的行动: %s", action_name);
 }
 

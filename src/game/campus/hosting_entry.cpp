@@ -9,8 +9,10 @@
 namespace veltrano {
 
 void HostingEntry::handle_hosting_event_action() {
-  const EventManager* events = ctx_.game.event_manager();
+  EventManager* events = ctx_.game.event_manager();
   if (!events) return;
+  // A prepared event is held here, and only here.
+  if (events->hosting_stage() == HostingStage::FINISHED) return events->finish_hosting_event();
   if (events->hosting_stage() != HostingStage::NONE) return float_tip(ctx_.game, "当前暂无可举办活动");
   for (const char* popup : {"hosting_event_empty", "hosting_event_setup"}) {
     if (has_popup(ctx_.game, popup)) return open_named_popup(ctx_.game, popup, Value::object(), MainScreen::NAME);

@@ -6,6 +6,7 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
 
@@ -77,7 +78,7 @@ void MainScreen::initialize() {
     global->ui_tips_shown[FIRST_OPENING_FLAG] = true;
   }
   if (menus_) menus_->show_initial_locations();
-  // The student union's dismissal notice is shown from here once that service exists.
+  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->check_kick_notification();
   start_calendar();
   if (TimeManager* time = game_.time_manager()) time->check_and_show_weekly_popup();
   update_attrs();

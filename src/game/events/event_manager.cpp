@@ -68,24 +68,6 @@ EventManager::EventManager(Game& game) : game_(game), events_data_(&EMPTY_TABLE)
   }
 }
 
-Value EventManager::new_hosting_event() {
-  return Value{{"type", ""},
-               {"scale", ""},
-               {"budget", 300},
-               {"headcount", 1},
-               {"stage", static_cast<int>(HostingStage::NONE)},
-               {"progress", 0.0},
-               {"invited_npcs", Value::array()},
-               {"refused_npcs", Value::array()},
-               {"start_week", 0}};
-}
-
-HostingStage EventManager::hosting_stage() const {
-  const long long stage = get_int(hosting_event, "stage", 0);
-  if (stage < 0 || stage > static_cast<long long>(HostingStage::FINISHED)) return HostingStage::NONE;
-  return static_cast<HostingStage>(stage);
-}
-
 bool EventManager::has_event(const std::string& event_name) const { return has(*events_data_, event_name); }
 
 long long EventManager::resource(const std::string& key) const {
@@ -99,6 +81,11 @@ void EventManager::change_resource(const std::string& key, long long delta) {
 
 void EventManager::refuse_with_float(const std::string& text) {
   if (auto* tips = game_.tips_manager()) tips->show_float(text);
+  else game_.log().info(text);
+}
+
+void EventManager::show_message(const std::string& text) {
+  if (auto* tips = game_.tips_manager()) tips->show_message(text);
   else game_.log().info(text);
 }
 

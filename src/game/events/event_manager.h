@@ -4,7 +4,9 @@
 // by amounts drawn around the table's values for that grade, and shows the
 // result popup. The table is the catalogue's own, read and never changed.
 // The service also keeps the campus event the player is hosting.
+#include "engine/signal.h"
 #include "engine/value.h"
+#include "game/events/hosting_tables.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +14,6 @@
 namespace veltrano {
 
 class Game;
-
-enum class HostingStage { NONE = 0, PLANNING, APPROVAL, PREPARATION, PROMOTION, WAITING, FINISHED };
 
 class EventManager {
  public:
@@ -35,11 +35,34 @@ class EventManager {
   bool has_event(const std::string& event_name) const;
   const Value& events_data() const { return *events_data_; }
 
-  // The hosted campus event; its stage is NONE while nothing is hosted.
+  // The hosted campus event; its stage is NONE while nothing is hosted
+  // (hosting_rules.cpp).
   Value hosting_event = new_hosting_event();
   static Value new_hosting_event();
   void reset_hosting_event() { hosting_event = new_hosting_event(); }
   HostingStage hosting_stage() const;
+  static std::string get_stage_name(int stage);
+
+  // Pays the budget and starts planning; false while an event is under way
+  // (silently) or when the money falls short.
+  bool start_hosting_event(const std::string& type, const std::string& scale, int budget, int headcount);
+  // The week's own progress: a draw of 0.2..0.4.
+  void advance_hosting_progress();
+  // Progress from elsewhere (the union's weekly push): completes the stage
+  // at 1.0. Nothing happens before planning or after the last stage.
+  void add_hosting_progress(double amount);
+  void complete_current_stage();
+  // Invites a student. The caller looks the student up in the roster and
+  // passes nothing for an id the roster does not know.
+  bool invite_npc(const std::string& npc_id, const std::optional<HostingInvitee>& student);
+  void reset_hosting_invite_weekly();
+  // The event's score as it would be graded now.
+  HostingScore score_hosting_event() const;
+  // Holds a finished event: grades it, pays the rewards, records it, shows
+  // the result and clears the record. The caller redraws its screen.
+  void finish_hosting_event();
+  // Told the rank of every event held, before the record is cleared.
+  Signal<const std::string&> hosting_event_held;
 
  private:
   struct Applied {
@@ -51,6 +74,8 @@ class EventManager {
   void change_resource(const std::string& key, long long delta);
   long long resource(const std::string& key) const;
   void refuse_with_float(const std::string& text);
+  void show_message(const std::string& text);
+  void show_hosting_result(const std::string& type, const HostingScore& score, const std::string& rewards);
 
   Game& game_;
   const Value* events_data_;

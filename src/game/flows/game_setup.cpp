@@ -15,6 +15,8 @@
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/meta_models.h"
+#include "game/organisations/organisations_models.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -31,6 +33,7 @@ void install_standard_services(Game& game) {
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   install_run_flow(game);
+  game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
   game.install_tips_manager(std::make_unique<TipsManager>(game));
   register_models(game);
@@ -41,6 +44,7 @@ void register_models(Game& game) {
   register_meta_models(game);
   register_academics_models(game);
   register_career_models(game);
+  register_organisations_models(game);
   register_endings_models(game);
   register_campus_models(game);
   register_start_models(game);

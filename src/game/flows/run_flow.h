@@ -26,6 +26,8 @@ class GameRunFlow : public RunFlow {
 
   // The weekly steps of other services, in this order (weekly_steps.cpp).
   void area_week_steps() override;
+  // The other areas' share of a term's start (weekly_steps.cpp).
+  void area_term_steps() override;
 
  private:
   // Each step does nothing while its service is missing.

@@ -2,7 +2,9 @@
 // calendar's order: between the club effects and the new week's energy.
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
+#include "game/events/event_manager.h"
 #include "game/flows/run_flow.h"
+#include "game/organisations/student_union_manager.h"
 
 namespace veltrano {
 
@@ -13,9 +15,11 @@ void GameRunFlow::area_week_steps() {
   hosting_week();
 }
 
-// The union's weekly update (reputation, missed works) is called from here
-// once the student union service exists.
-void GameRunFlow::student_union_week() {}
+// The union's weekly pay and its push on the hosted event; it runs before
+// the event's own progress.
+void GameRunFlow::student_union_week() {
+  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->weekly_update();
+}
 
 // The internship's weekly update: decisions by mail, missed work, dismissal.
 void GameRunFlow::internship_week() {
@@ -26,9 +30,18 @@ void GameRunFlow::internship_week() {
 // weekly dating records are called from here once the roster service exists.
 void GameRunFlow::students_week() {}
 
-// The hosted activity's progress and the reset of the week's refusals are
-// called from here once the event service exists.
-void GameRunFlow::hosting_week() {}
+// The hosted event's own progress, and a new week for invitations.
+void GameRunFlow::hosting_week() {
+  if (EventManager* events = game_.event_manager()) {
+    events->advance_hosting_progress();
+    events->reset_hosting_invite_weekly();
+  }
+}
+
+// A member who worked fewer than three times last term leaves the union.
+void GameRunFlow::area_term_steps() {
+  if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->check_semester_requirement();
+}
 
 void install_run_flow(Game& game) {
   if (TimeManager* time = game.time_manager()) time->set_run_flow(std::make_unique<GameRunFlow>(game));

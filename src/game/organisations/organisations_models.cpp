@@ -1,0 +1,40 @@
+#include "game/organisations/organisations_models.h"
+
+#include "game/core/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/organisations/campus_star.h"
+#include "game/organisations/club_popups.h"
+#include "game/organisations/hosting_screens.h"
+#include "game/organisations/one_stop.h"
+#include "game/organisations/student_union_manager.h"
+#include "game/organisations/student_union_office.h"
+
+namespace veltrano {
+
+namespace {
+
+template <typename Model>
+void add_popup(TipsManager& tips) {
+  tips.register_popup(Model::NAME, [](Game& game, const Value&) { return std::make_shared<Model>(game); });
+}
+
+}  // namespace
+
+void register_organisations_models(Game& game) {
+  TipsManager* tips = game.tips_manager();
+  if (!tips) return;
+  tips->register_popup(StudentUnionOffice::NAME, [](Game& g, const Value&) -> std::shared_ptr<engine::PopupModel> {
+    StudentUnionManager* union_manager = g.student_union_manager();
+    if (!union_manager) return nullptr;
+    return std::make_shared<StudentUnionOffice>(g, *union_manager);
+  });
+  add_popup<MyClubPopup>(*tips);
+  add_popup<ClubActivityPopup>(*tips);
+  add_popup<CampusStar>(*tips);
+  add_popup<OneStop>(*tips);
+  add_popup<HostingEventEmpty>(*tips);
+  add_popup<HostingEventSetup>(*tips);
+  add_popup<HostingEventStatus>(*tips);
+}
+
+}  // namespace veltrano
