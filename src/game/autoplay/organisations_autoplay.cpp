@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/autoplay/run_end_autoplay.h"
+#include "game/autoplay/popup_answerer.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
