@@ -9,6 +9,7 @@
 #include "game/career/desk_controls.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/data/question_draw.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"
 
@@ -24,15 +25,6 @@ constexpr std::array<OneStop::Reward, 4> REWARDS{{
 }};
 constexpr const char* OPTION_PREFIX = "option:";
 
-std::vector<Value> standby_questions() {
-  std::vector<Value> questions;
-  for (std::size_t i = 1; i <= OneStop::QUESTIONS; ++i)
-    questions.push_back(Value{{"question", fmt::sprintf("测试题目 %d", i)},
-                              {"options", Value{"选项A", "选项B", "选项C", "选项D"}},
-                              {"answer", 0}});
-  return questions;
-}
-
 }  // namespace
 
 const OneStop::Reward& OneStop::reward_for(int correct) {
@@ -47,14 +39,9 @@ long long OneStop::quiz_reputation_reward(int correct) {
 }
 
 void OneStop::start_game() {
+  static const Value no_questions = Value::array();
   const DataManager* data = game_.data_manager();
-  questions_.clear();
-  if (data && data->questions_data.is_array())
-    questions_.assign(data->questions_data.begin(), data->questions_data.end());
-  // A shuffled copy: the catalogue keeps its order.
-  game_.rng().shuffle(questions_);
-  if (questions_.size() > QUESTIONS) questions_.resize(QUESTIONS);
-  if (questions_.empty()) questions_ = standby_questions();
+  questions_ = draw_questions(data ? data->questions_data : no_questions, QUESTIONS, game_.rng());
   current_ = 0;
   correct_ = 0;
   panel_ = Panel::Quiz;
