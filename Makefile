@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEPS_STAMP := build/.deps-ok
 
-.PHONY: run test deps release debug bench check clean
+.PHONY: run test deps release debug bench check soak clean
 
 deps: $(DEPS_STAMP)
 
@@ -26,6 +26,10 @@ test: debug
 
 bench: release
 	for b in build/release/bench_*; do $$b; done
+
+# 2000 whole runs under the sanitizers; fails on any error line or report.
+soak: debug
+	scripts/soak.sh
 
 check: release
 	./build/release/veltrano-cli check

@@ -1,13 +1,16 @@
 // veltrano-cli: content checks and headless play from a shell.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "check.h"
 #include "cli_args.h"
 #include "console.h"
 #include "engine/resource_dir.h"
+#include "report/report.h"
 #include "save_info.h"
 #include "sim.h"
 
@@ -19,7 +22,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: veltrano-cli check [--assets DIR]\n"
-    "       veltrano-cli sim [--seed S] [--weeks W] [--runs N] [--assets DIR] [--data-dir DIR]\n"
+    "       veltrano-cli sim [--seed S] [--weeks W] [--runs N] [--jobs J] [--assets DIR] [--data-dir DIR]\n"
+    "       veltrano-cli report [--runs N] [--seed S] [--jobs J] [--out FILE.html] [--csv DIR] [--assets DIR]\n"
     "       veltrano-cli play [--seed S] [--assets DIR] [--data-dir DIR] [SCRIPT]\n"
     "       veltrano-cli save-info [--data-dir DIR]\n";
 
@@ -45,16 +49,27 @@ int main(int argc, char** argv) {
     if (!args.error.empty()) return usage_error(args.error);
     return cli::run_check(assets(args), std::cout);
   }
-  if (command == "sim") {
-    cli::Args args = cli::parse_args(words, {"seed", "weeks", "runs", "assets", "data-dir"});
+  if (command == "sim" || command == "report") {
+    const bool report = command == "report";
+    cli::Args args = report ? cli::parse_args(words, {"seed", "weeks", "runs", "jobs", "assets", "out", "csv"})
+                            : cli::parse_args(words, {"seed", "weeks", "runs", "jobs", "assets", "data-dir"});
     cli::SimOptions options;
     options.seed = static_cast<std::uint64_t>(args.get_int("seed", 1, 0));
     options.weeks = static_cast<int>(args.get_int("weeks", 64, 1));
-    options.runs = static_cast<int>(args.get_int("runs", 1, 1));
+    options.runs = static_cast<int>(args.get_int("runs", report ? 2000 : 1, 1));
     options.data_dir = args.get("data-dir");
+    const long long cores = std::max(1u, std::thread::hardware_concurrency());
+    const long long default_jobs = options.data_dir.empty() ? std::min<long long>(cores, options.runs) : 1;
+    options.jobs = static_cast<int>(args.get_int("jobs", default_jobs, 1));
     if (!args.error.empty()) return usage_error(args.error);
+    if (options.jobs > options.runs) return usage_error("--jobs must not exceed --runs");
+    // Runs sharing one data directory would overwrite each other's saves.
+    if (!options.data_dir.empty() && options.jobs > 1) return usage_error("--data-dir needs --jobs 1");
     options.assets_dir = assets(args);
-    return cli::run_sim(options, std::cout);
+    if (!report) return cli::run_sim(options, std::cout);
+    cli::ReportOptions report_options{options, args.get("out", "report.html"), std::nullopt};
+    if (const std::string csv = args.get("csv"); !csv.empty()) report_options.csv_dir = csv;
+    return cli::run_report(report_options, std::cout, std::cerr);
   }
   if (command == "play") {
     cli::Args args = cli::parse_args(words, {"seed", "assets", "data-dir"}, 1);

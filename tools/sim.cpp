@@ -1,34 +1,72 @@
 #include "sim.h"
 
+#include <atomic>
 #include <chrono>
 #include <map>
-#include <optional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
-#include "engine/scratch_dir.h"
 #include "game/autoplay/headless_session.h"
+#include "game/academics/transcript.h"
 #include "game/autoplay/whole_run_autoplay.h"
+#include "game/events/random_event_manager.h"
+#include "game/events/random_event_table.h"
 #include "game/state/global.h"
+
+namespace fs = std::filesystem;
 
 namespace veltrano::cli {
 
+std::uint64_t run_seed(const SimOptions& options, int k) { return options.seed + static_cast<std::uint64_t>(k) - 1; }
+
+namespace {
+
+// The student's figures after a week, and what the run has reached so far.
+void record_week(Game& game, RunResult& result) {
+  const Global* global = game.global();
+  if (!global) return;
+  auto figure = [&](const char* key) { return static_cast<double>(global->other_int(key)); };
+  result.weeks.push_back({figure("money"), figure("feeling"), figure("health"), figure("tired")});
+  result.gpa = transcript::totals(global->transcript_history).gpa;
+  result.credits = global->total_credits;
+  result.money = global->other_int("money");
+  result.reputation = global->other_int("reputation");
+  if (RandomEventManager* events = game.random_event_manager()) {
+    result.random_events.clear();
+    // By title, as the player reads them.
+    for (const Value& id : events->sync_triggered_events())
+      if (id.is_string())
+        result.random_events.push_back(get_str(get(random_events_config(), id.get<std::string>()), "title", id.get<std::string>()));
+  }
+}
+
+}  // namespace
+
 RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  HeadlessSession session(options.assets_dir, options.data_dir, seed);
+  HeadlessSession session({options.assets_dir, options.data_dir, seed, options.data_dir.empty()});
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
+  // Each run is played on its own, as if by a player who kept some elite
+  // points from earlier runs: a few from the seed, so some runs can redeal
+  // their talents or skip the exam while the runs stay independent.
+  if (Global* global = game.global(); global && options.data_dir.empty())
+    global->jingyingdian = static_cast<long long>(seed * 2654435761ULL % 13);
 
   // A new run from the main menu, played to its ending and back; the run
   // saves itself as the game does.
   WholeRunAutoplay player(game);
-  const WholeRunAutoplay::Result played = player.play(options.weeks);
   RunResult result;
+  player.on_week_end([&](int) { record_week(game, result); });
+  const WholeRunAutoplay::Result played = player.play(options.weeks);
   result.weeks_played = played.weeks_played;
   result.ending = played.ending.empty() ? "-" : played.ending;
   result.errors = game.log().error_count();
   result.terms_with_courses = player.career_tally().terms_chosen;
   result.lessons = player.career_tally().lessons;
   result.weeks_employed = player.career_tally().weeks_employed;
+  for (const auto& [name, n] : player.action_counts()) result.actions[name] = n;
   result.union_works = player.organisations_tally().union_works;
   result.promotions = player.organisations_tally().promotions;
   result.events_hosted = player.organisations_tally().events_hosted;
@@ -39,17 +77,29 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   return result;
 }
 
+std::vector<RunResult> play_runs(const SimOptions& options) {
+  std::vector<RunResult> results(static_cast<std::size_t>(options.runs));
+  std::atomic<int> next{0};
+  auto worker = [&] {
+    for (int i = next++; i < options.runs; i = next++)
+      results[static_cast<std::size_t>(i)] = play_run(options, run_seed(options, i + 1));
+  };
+  std::vector<std::thread> threads;
+  for (int j = 1; j < std::min(options.jobs, options.runs); ++j) threads.emplace_back(worker);
+  worker();
+  for (auto& t : threads) t.join();
+  return results;
+}
+
 int run_sim(const SimOptions& options, std::ostream& out) {
   std::map<std::string, int> endings, schools;
   std::map<long long, int> allowances;
   int total_errors = 0;
-  std::optional<engine::ScratchDir> scratch;
-  SimOptions shared = options;
-  if (shared.data_dir.empty()) shared.data_dir = scratch.emplace("sim").path();
   const auto start = std::chrono::steady_clock::now();
+  const std::vector<RunResult> results = play_runs(options);
   for (int k = 1; k <= options.runs; ++k) {
-    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k) - 1;
-    const RunResult r = play_run(shared, seed);
+    const std::uint64_t seed = run_seed(options, k);
+    const RunResult& r = results[static_cast<std::size_t>(k - 1)];
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace veltrano::cli {
 
@@ -13,9 +15,15 @@ struct SimOptions {
   int weeks = 64;
   int runs = 1;
   std::filesystem::path assets_dir;
-  // Empty: one temporary directory for the whole sim, so elite points and
-  // endings carry from run to run as for a player.
+  // Empty: each run keeps its saves in memory (the whole save path still
+  // runs: encode, checksum, decode); otherwise real files in this directory.
   std::filesystem::path data_dir;
+  int jobs = 1;  // runs played at once, each on its own thread with its own game
+};
+
+// The student at the end of one week.
+struct WeekFigures {
+  double money = 0, feeling = 0, health = 0, tired = 0;
 };
 
 struct RunResult {
@@ -29,14 +37,24 @@ struct RunResult {
   // The university category and the family's allowance the run started with.
   std::string school;
   long long allowance = 0;
+  // For the balance report: the last week's figures, each week's, the
+  // actions the players chose and the random events that happened.
+  double gpa = 0;
+  long long credits = 0, money = 0, reputation = 0;
+  std::vector<WeekFigures> weeks;
+  std::map<std::string, int> actions;
+  std::vector<std::string> random_events;
   // Union works done, promotions taken and campus events held.
   int union_works = 0;
   int promotions = 0;
   int events_hosted = 0;
 };
 
-// One run in the options' data directory, which must be set.
+// Run K (from 1) plays with this seed, whatever the number of jobs.
+std::uint64_t run_seed(const SimOptions& options, int k);
 RunResult play_run(const SimOptions& options, std::uint64_t seed);
+// Every run, `jobs` at a time; result K-1 belongs to run K.
+std::vector<RunResult> play_runs(const SimOptions& options);
 // Prints the report; returns the process exit code (0, or 1 when any error
 // line was logged).
 int run_sim(const SimOptions& options, std::ostream& out);

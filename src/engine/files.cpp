@@ -39,8 +39,9 @@ std::optional<std::string> read_file(const fs::path& p) {
 }  // namespace
 
 bool ResourceFiles::exists(const std::string& rel) const {
+  if (const auto it = exists_.find(rel); it != exists_.end()) return it->second;
   std::error_code ec;
-  return fs::exists(root_ / rel, ec);
+  return exists_[rel] = fs::exists(root_ / rel, ec);
 }
 
 bool ResourceFiles::is_dir(const std::string& rel) const {
@@ -63,23 +64,40 @@ std::optional<std::vector<ResourceFiles::Entry>> ResourceFiles::list(const std::
   return out;
 }
 
+UserFiles UserFiles::in_memory() {
+  UserFiles files;
+  files.memory_.emplace();
+  return files;
+}
+
 bool UserFiles::valid_name(const std::string& name) const {
   return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
          name != "." && name != "..";
 }
 
 bool UserFiles::exists(const std::string& name) const {
+  if (!valid_name(name)) return false;
+  if (memory_) return memory_->count(name) != 0;
   std::error_code ec;
-  return valid_name(name) && fs::exists(dir_ / name, ec);
+  return fs::exists(dir_ / name, ec);
 }
 
 std::optional<std::string> UserFiles::read_text(const std::string& name) const {
   if (!valid_name(name)) return std::nullopt;
+  if (memory_) {
+    const auto it = memory_->find(name);
+    return it == memory_->end() ? std::nullopt : std::make_optional(it->second);
+  }
   return read_file(dir_ / name);
 }
 
 bool UserFiles::write_atomic(const std::string& name, const std::string& text, bool sync_directory_now) {
   if (!valid_name(name)) return false;
+  if (memory_) {
+    if (crash_before_rename_) return false;
+    (*memory_)[name] = text;
+    return true;
+  }
   std::error_code ec;
   fs::create_directories(dir_, ec);
   const fs::path target = dir_ / name;
@@ -115,6 +133,7 @@ bool UserFiles::write_atomic(const std::string& name, const std::string& text, b
 
 // Makes the renames in the directory durable.
 bool UserFiles::sync_directory() {
+  if (memory_) return true;
   const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return false;
   const bool synced = ::fsync(dfd) == 0;
@@ -124,12 +143,21 @@ bool UserFiles::sync_directory() {
 
 bool UserFiles::remove(const std::string& name) {
   if (!valid_name(name)) return false;
+  if (memory_) return memory_->erase(name) != 0;
   std::error_code ec;
   return fs::remove(dir_ / name, ec);
 }
 
 bool UserFiles::rename(const std::string& from, const std::string& to) {
   if (!valid_name(from) || !valid_name(to)) return false;
+  if (memory_) {
+    const auto it = memory_->find(from);
+    if (it == memory_->end()) return false;
+    std::string text = std::move(it->second);
+    memory_->erase(it);
+    (*memory_)[to] = std::move(text);
+    return true;
+  }
   std::error_code ec;
   fs::rename(dir_ / from, dir_ / to, ec);
   return !ec;

@@ -2,6 +2,7 @@
 // File access of the game: the read-only resource directory, and the
 // per-user data directory whose files are only ever replaced atomically.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class ResourceFiles {
   explicit ResourceFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& root() const { return root_; }
+  // The resource directory does not change while the game runs, so each
+  // answer is asked of the file system once.
   bool exists(const std::string& rel) const;
   bool is_dir(const std::string& rel) const;
   // Whole file as text; nullopt when it cannot be opened.
@@ -32,12 +35,18 @@ class ResourceFiles {
 
  private:
   std::filesystem::path root_;
+  mutable std::map<std::string, bool, std::less<>> exists_;
 };
 
 class UserFiles {
  public:
   UserFiles() = default;
   explicit UserFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // Files kept in memory instead of a directory: the same operations and
+  // the same refusals, with nothing to wait for. The headless sim plays
+  // thousands of runs this way; the game always writes real files.
+  static UserFiles in_memory();
+  bool is_in_memory() const { return memory_.has_value(); }
 
   const std::filesystem::path& dir() const { return dir_; }
   bool exists(const std::string& name) const;
@@ -61,6 +70,7 @@ class UserFiles {
  private:
   bool valid_name(const std::string& name) const;
   std::filesystem::path dir_;
+  std::optional<std::map<std::string, std::string>> memory_;
   bool crash_before_rename_ = false;
 };
 

@@ -67,9 +67,7 @@ int CampusAutoplay::play_week(LocationGrid& grid) {
   // Refused choices cost nothing, so a week may need more choices than points.
   while (global->other_int("energy") > 0 && actions < 80) {
     const Choice& choice = next_choice();
-    grid.show_initial_locations();
-    for (const char* step : choice.path) grid.press(step);
-    grid.press(choice.action);
+    walk_to_action(grid, choice.path, choice.action, counts_);
     ++actions;
     answer_open_popups(game_);
   }

@@ -5,6 +5,8 @@
 // the week's action points are spent.
 #include <cstddef>
 
+#include "game/autoplay/grid_walk.h"
+
 namespace veltrano {
 
 class Game;
@@ -22,13 +24,15 @@ class CampusAutoplay {
   // no main screen is open.
   int play_week();
   int play_week(LocationGrid& grid);
+  const ActionCounts& action_counts() const { return counts_; }
 
  private:
   struct Choice;
   const Choice& next_choice();
 
   Game& game_;
-  std::size_t round_ = 0;  // where the round of actions goes on, week after week
+  std::size_t round_ = 0;
+  ActionCounts counts_;  // where the round of actions goes on, week after week
 };
 
 }  // namespace veltrano

@@ -146,9 +146,7 @@ void CareerAutoplay::work(LocationGrid& grid) {
 }
 
 void CareerAutoplay::act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action) {
-  grid.show_initial_locations();
-  for (const char* step : path) grid.press(step);
-  grid.press(action);
+  walk_to_action(grid, std::span(path.begin(), path.size()), action, counts_);
 }
 
 engine::PopupModel* CareerAutoplay::open_popup(const std::string& name) const {

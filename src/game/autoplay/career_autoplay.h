@@ -8,6 +8,8 @@
 // through the location grid and the popups, as a player does.
 #include <string>
 
+#include "game/autoplay/grid_walk.h"
+
 namespace veltrano {
 
 class Game;
@@ -35,6 +37,7 @@ class CareerAutoplay {
   void play_week();
   void play_week(LocationGrid& grid);
   const Tally& tally() const { return tally_; }
+  const ActionCounts& action_counts() const { return counts_; }
 
  private:
   void choose_courses(LocationGrid& grid);
@@ -53,6 +56,7 @@ class CareerAutoplay {
 
   Game& game_;
   Tally tally_;
+  ActionCounts counts_;
 };
 
 }  // namespace veltrano

@@ -6,9 +6,7 @@
 
 namespace veltrano {
 
-HeadlessSession::HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
-                                 std::uint64_t seed)
-    : game_(std::make_unique<Game>(GameOptions{assets_dir, data_dir, seed})) {
+HeadlessSession::HeadlessSession(GameOptions options) : game_(std::make_unique<Game>(std::move(options))) {
   Game& game = *game_;
   host_.set_screen_factory([&game](const std::string& name) { return game.screens().make(game, name); });
   game.set_popup_host(&host_);

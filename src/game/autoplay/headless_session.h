@@ -14,8 +14,9 @@ namespace veltrano {
 
 class HeadlessSession {
  public:
-  HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
-                  std::uint64_t seed);
+  explicit HeadlessSession(GameOptions options);
+  HeadlessSession(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir, std::uint64_t seed)
+      : HeadlessSession(GameOptions{assets_dir, data_dir, seed}) {}
   // The screen's model goes before the game it refers to.
   ~HeadlessSession();
 

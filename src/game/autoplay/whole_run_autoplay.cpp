@@ -27,10 +27,17 @@ WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
     end_week();
     frames(FRAMES_AFTER_A_WEEK);
     ++result.weeks_played;
+    if (week_observer_) week_observer_(result.weeks_played);
     read_term_end();
   }
   result.ending = run_end_.ending();
   return result;
+}
+
+ActionCounts WholeRunAutoplay::action_counts() const {
+  ActionCounts counts = campus_.action_counts();
+  add_counts(counts, career_.action_counts());
+  return counts;
 }
 
 // A new run as a player starts one, from the main menu through the

@@ -6,6 +6,7 @@
 // every term summary and the ending screen are read through by the run-end
 // player, which takes the run back to the main menu. Frames are ticked here,
 // as a headless host needs.
+#include <functional>
 #include <string>
 
 #include "game/autoplay/campus_autoplay.h"
@@ -30,6 +31,10 @@ class WholeRunAutoplay {
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
   const CareerAutoplay::Tally& career_tally() const { return career_.tally(); }
+  // Every action the players chose, by name.
+  ActionCounts action_counts() const;
+  // Called after each week's end (argument: the weeks played so far).
+  void on_week_end(std::function<void(int)> observer) { week_observer_ = std::move(observer); }
   const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
 
  private:
@@ -43,6 +48,7 @@ class WholeRunAutoplay {
   OrganisationsAutoplay organisations_;
   CampusAutoplay campus_;
   RunEndAutoplay run_end_;
+  std::function<void(int)> week_observer_;
 };
 
 }  // namespace veltrano

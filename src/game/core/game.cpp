@@ -6,7 +6,8 @@ Game::Game(GameOptions options)
     : options_(std::move(options)),
       rng_(options_.seed),
       resources_(options_.assets_dir),
-      user_files_(options_.data_dir) {}
+      user_files_(options_.in_memory_user_files ? engine::UserFiles::in_memory()
+                                                : engine::UserFiles(options_.data_dir)) {}
 
 Game::~Game() {
   // Services may still use one another while they go: free the late ones

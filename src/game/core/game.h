@@ -52,6 +52,8 @@ struct GameOptions {
   std::filesystem::path assets_dir;  // the resource directory
   std::filesystem::path data_dir;    // the per-user data directory
   std::uint64_t seed = 0x5eed;
+  // Keeps the per-user files in memory (the headless sim); data_dir unused.
+  bool in_memory_user_files = false;
 };
 
 class Game {

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/files.h"
+
+namespace veltrano::engine {
+namespace {
+
+// The sim's saves never touch a disk, but they must keep the rules of real
+// files: a write replaces, a crash before the rename keeps the old text,
+// names that would leave the directory are refused.
+TEST(MemoryFilesTest, KeepTheRulesOfRealFiles) {
+  UserFiles files = UserFiles::in_memory();
+  ASSERT_TRUE(files.is_in_memory());
+  EXPECT_FALSE(files.exists("game_save"));
+  ASSERT_TRUE(files.write_atomic("game_save", "old"));
+  ASSERT_TRUE(files.write_atomic("game_save", "new"));
+  EXPECT_EQ(files.read_text("game_save"), "new");
+
+  files.simulate_crash_before_rename(true);
+  EXPECT_FALSE(files.write_atomic("game_save", "cut short"));
+  EXPECT_EQ(files.read_text("game_save"), "new");
+  files.simulate_crash_before_rename(false);
+
+  for (const char* name : {"../escape", "a/b", "..", "", "a\\b"}) {
+    EXPECT_FALSE(files.write_atomic(name, "x")) << name;
+    EXPECT_FALSE(files.exists(name)) << name;
+  }
+
+  ASSERT_TRUE(files.rename("game_save", "game_save.unreadable"));
+  EXPECT_FALSE(files.exists("game_save"));
+  EXPECT_EQ(files.read_text("game_save.unreadable"), "new");
+  EXPECT_FALSE(files.rename("game_save", "elsewhere"));
+  EXPECT_TRUE(files.remove("game_save.unreadable"));
+  EXPECT_FALSE(files.remove("game_save.unreadable"));
+  EXPECT_TRUE(files.dir().empty());
+}
+
+}  // namespace
+}  // namespace veltrano::engine
