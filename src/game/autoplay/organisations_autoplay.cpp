@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/autoplay/popup_answerer.h"
+#include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
@@ -40,7 +41,8 @@ void OrganisationsAutoplay::play_week() {
 }
 
 void OrganisationsAutoplay::play_week(LocationGrid& grid) {
-  if (!game_.global()) return;
+  // A sick student keeps the week's points for the doctor.
+  if (!game_.global() || game_.global()->is_player_sick()) return;
   school_activity(grid);
   hosting(grid);
   student_union(grid);
@@ -58,19 +60,20 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   if (!office) return close_all();
   if (!union_manager->is_joined()) office->press("join");
   const Global& global = *game_.global();
-  // Works tire and wear the mood down: a tired or glum student works only
-  // what the term asks.
+  // Works tire and wear the mood down: a tired or glum student leaves the
+  // points to rest, and catches up on the term's three only near its end.
   auto wants_work = [&] {
     const bool fit = global.other_int("tired") < FIT_TIRED && global.other_int("feeling") >= FIT_MOOD;
-    return fit || union_manager->get_semester_work_count() < StudentUnionManager::WORKS_PER_TERM;
+    const bool term_short = union_manager->get_semester_work_count() < StudentUnionManager::WORKS_PER_TERM;
+    return fit || (term_short && week_in_term() >= CATCH_UP_WEEK);
   };
   while (union_manager->is_joined() && global.other_int("energy") > 0 &&
          union_manager->get_weekly_work_count() < StudentUnionManager::WORKS_PER_WEEK && wants_work()) {
-    const long long works = union_manager->get_semester_work_count();
+    const long long works = union_manager->get_weekly_work_count();
     office->press("work");
-    if (union_manager->get_semester_work_count() == works) break;
+    if (union_manager->get_weekly_work_count() == works) break;
     ++tally_.union_works;
-    // The work's result popup goes before the next work.
+    // The work's result goes before the next work.
     for (engine::PopupModel* tip = open_popup("event_tip"); tip; tip = open_popup("event_tip")) tip->close();
   }
   while (union_manager->can_promote()) {
@@ -168,6 +171,10 @@ void OrganisationsAutoplay::plan_event(LocationGrid& grid) {
   const EventManager* events = game_.event_manager();
   if (events && events->hosting_stage() != HostingStage::NONE) last_hosting_year_ = year_of(global.current_week);
   close_all();
+}
+
+int OrganisationsAutoplay::week_in_term() const {
+  return (game_.global()->current_week - 1) % TimeManager::WEEKS_PER_TERM + 1;
 }
 
 bool OrganisationsAutoplay::hosted_this_year() const {

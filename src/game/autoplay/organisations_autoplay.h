@@ -1,7 +1,7 @@
 #pragma once
 // A simple member of the campus organisations, for the simulator: it joins
 // the student union as soon as its reputation allows, works there up to
-// three times a week while fresh (and the term's three in any case) and
+// three times a week while fresh (and the term's three late in a term) and
 // takes every promotion it can; joins the club whose skill
 // it is good enough in, practises when it has action points to spare and
 // enters the club competition when the opponents look weaker; enters the
@@ -25,8 +25,10 @@ class OrganisationsAutoplay {
   static constexpr long long RESERVE = 300;
   // Action points left for classes before the club's practice or competition.
   static constexpr long long SPARE_ENERGY = 4;
-  // Beyond the term's three, the union is worked only while fresh.
+  // Beyond the term's three, the union is worked only while this fresh.
   static constexpr long long FIT_TIRED = 50, FIT_MOOD = 60;
+  // From this week of a term the term's three works are done whatever the mood.
+  static constexpr int CATCH_UP_WEEK = 6;
 
   struct Tally {
     int union_works = 0;
@@ -53,6 +55,7 @@ class OrganisationsAutoplay {
   void plan_event(LocationGrid& grid);
   // Whether an event was started in the current year of study.
   bool hosted_this_year() const;
+  int week_in_term() const;
   // The skill the student is best in among `keys`.
   std::string best_skill(std::initializer_list<const char*> keys) const;
   void act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action);

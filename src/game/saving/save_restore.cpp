@@ -6,6 +6,8 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/organisations/clubs.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
 #include "game/state/save_fields.h"
@@ -23,7 +25,6 @@ using save_fields::texts;
 using save_fields::whole;
 using save_fields::whole_numbers;
 
-constexpr int UNION_TOP_POSITION = 4;
 constexpr int HOSTING_LAST_STAGE = static_cast<int>(HostingStage::FINISHED);
 constexpr int IDEALIST_FEELING_RAISE = 20;
 constexpr const char* IDEALIST_MARKER = "idealist_cap_applied";
@@ -50,16 +51,32 @@ Value whole_list(const Value& stored) {
   return out;
 }
 
-// The hosted activity with its numbers of the right kinds and its stage in
-// range; its other members are kept as stored.
+// The hosted activity with its numbers of the right kinds and within the
+// set-up's ranges, its stage in range and only ids in its lists; its type
+// and scale are kept as stored (an unknown one scores nothing).
 Value hosting_event(const Value& stored) {
   Value event = stored;
-  event["budget"] = whole(stored, "budget", 300);
-  event["headcount"] = whole(stored, "headcount", 1);
+  event["budget"] = std::clamp<long long>(whole(stored, "budget", HOSTING_MIN_BUDGET), HOSTING_MIN_BUDGET,
+                                          HOSTING_MAX_BUDGET);
+  event["headcount"] = std::clamp<long long>(whole(stored, "headcount", HOSTING_MIN_HEADCOUNT),
+                                             HOSTING_MIN_HEADCOUNT, HOSTING_MAX_HEADCOUNT);
   event["stage"] = std::clamp<long long>(whole(stored, "stage", 0), 0, HOSTING_LAST_STAGE);
   event["start_week"] = whole(stored, "start_week", 0);
-  event["progress"] = get_real(stored, "progress", 0.0);
+  event["progress"] = std::clamp(get_real(stored, "progress", 0.0), 0.0, 1.0);
+  event["type"] = get_str(stored, "type", "");
+  event["scale"] = get_str(stored, "scale", "");
+  event["invited_npcs"] = texts(stored, "invited_npcs");
+  event["refused_npcs"] = texts(stored, "refused_npcs");
   return event;
+}
+
+// The union's record with its position in the table and no count below 0.
+Value union_record(const Value& stored) {
+  Value record = merge_typed(Global::new_student_union_data(), stored);
+  record["position"] = std::clamp<long long>(get_int(record, "position", 0), 0, StudentUnionManager::TOP_POSITION);
+  for (const char* count : {"experience", "semester_work_count", "hosted_activities_count", "weekly_work_count"})
+    if (has(record, count)) record[count] = std::max<long long>(0, whole(record, count, 0));
+  return record;
 }
 
 Value flags_only(const Value& stored) {
@@ -107,10 +124,12 @@ void SaveRestore::player_data(const Value& basic) {
   g.ad_watched_endings = texts(basic, "ad_watched_endings");
   g.consecutive_sickness_weeks = small_whole(basic, "consecutive_sickness_weeks", 0);
   g.joined_club = get_str(basic, "joined_club", "");
+  if (!g.joined_club.empty() && !find_club(g.joined_club)) {
+    game_.log().infof("未知的社团: %s", g.joined_club);
+    g.joined_club.clear();
+  }
   g.purchased_items = texts(basic, "purchased_items");
-  g.student_union_data = merge_typed(Global::new_student_union_data(), dict(basic, "student_union_data"));
-  g.student_union_data["position"] =
-      std::clamp<long long>(get_int(g.student_union_data, "position", 0), 0, UNION_TOP_POSITION);
+  g.student_union_data = union_record(dict(basic, "student_union_data"));
   g.hosted_activities_history = list(basic, "hosted_activities_history");
   g.internship_data = merge_typed(Global::new_internship_data(), dict(basic, "internship_data"));
   g.run_finished = get_bool(basic, "run_finished", false);

@@ -164,6 +164,26 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
          EXPECT_EQ(event["type"], "晚会");
          EXPECT_TRUE(event["progress"].is_number_float());
        }},
+      {"damaged union, club and hosting records are clamped or reset",
+       {{"student_union_data", {{"joined", true}, {"experience", -40}, {"hosted_activities_count", -2},
+                                {"weekly_work_count", "三"}}},
+        {"joined_club", "围棋社"}},
+       {{"hosting_event", {{"stage", 2}, {"budget", -500}, {"headcount", 9}, {"progress", 3.5},
+                           {"invited_npcs", {"npc_1", 7}}}}},
+       [](Session& s) {
+         Global& g = s.global();
+         EXPECT_EQ(g.student_union_data["joined"], true);
+         EXPECT_EQ(g.student_union_data["experience"], 0);
+         EXPECT_EQ(g.student_union_data["hosted_activities_count"], 0);
+         EXPECT_EQ(g.student_union_data["weekly_work_count"], 0);
+         EXPECT_EQ(g.joined_club, "");
+         const Value& event = s.game.event_manager()->hosting_event;
+         EXPECT_EQ(event["stage"], 2);
+         EXPECT_EQ(event["budget"], 300);
+         EXPECT_EQ(event["headcount"], 5);
+         EXPECT_EQ(event["progress"], 1.0);
+         EXPECT_EQ(event["invited_npcs"], Value{"npc_1"});
+       }},
       {"malformed entries of lists and records are dropped",
        {{"pending_talent_choices", {5, {{"name", "A"}}, {{"name", "B"}, {"data", Value::object()}}}},
         {"achievements", {{"a", 5}, {"b", {{"unlocked", true}}}}},

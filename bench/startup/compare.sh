@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Start-up of the game beside a bare Qt window: the median time to the first
+# painted frame and the peak memory of each, over N starts (default 15).
+# Release build; offscreen, so it needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+n="${1:-15}"
+export QT_QPA_PLATFORM=offscreen
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+measure() {
+  local times=() mems=()
+  for _ in $(seq "$n"); do
+    out="$( { /usr/bin/time -f "rss_kb %M" "$@" 2>&1; } 2>&1 )"
+    times+=("$(grep -o 'startup_ms [0-9]*' <<<"$out" | cut -d' ' -f2)")
+    mems+=("$(grep -o 'rss_kb [0-9]*' <<<"$out" | cut -d' ' -f2)")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (n + 1) / 2 ))p" | tr '\n' ' '
+  printf '%s\n' "${mems[@]}" | sort -n | sed -n "$(( (n + 1) / 2 ))p"
+}
+read -r bare_ms bare_kb < <(measure build/release/startup_bare_window)
+read -r game_ms game_kb < <(measure build/release/veltrano --quit-after-start --data-dir "$data")
+echo "bare window: ${bare_ms} ms, ${bare_kb} KiB"
+echo "game:        ${game_ms} ms, ${game_kb} KiB"
+awk -v a="$game_ms" -v b="$bare_ms" -v c="$game_kb" -v d="$bare_kb" \
+  'BEGIN { printf "ratio: time %.2fx, memory %.2fx\n", a / (b > 0 ? b : 1), c / d }'
