@@ -5,13 +5,15 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/input_limits.h"
 #include "engine/scratch_dir.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/autoplay/creation_autoplay.h"
 #include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
-#include "game/autoplay/creation_autoplay.h"
+#include "game/saving/run_bounds.h"
 #include "game/start/main_menu.h"
 #include "game/state/game_save.h"
 #include "game/state/global.h"
@@ -30,13 +32,20 @@ std::pair<std::string, std::string> first_word(const std::string& s) {
   return {s.substr(0, sp), std::string(trim(std::string_view(s).substr(sp + 1)))};
 }
 
+// A value of a script line: nested no deeper than a save may be, so that
+// nothing the console sets can make the next save unreadable (and a hostile
+// line cannot exhaust the stack).
 std::optional<Value> parse_json(const std::string& text) {
+  if (engine::input_limits::nesting_exceeds(text)) return std::nullopt;
   try {
     return Value::parse(text);
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
 }
+
+// The field a path starts with: "other_attrs" of "other_attrs.money".
+std::string first_word_of_path(const std::string& path) { return path.substr(0, path.find('.')); }
 
 // `a OP b`: numbers compare by value, everything else only by == and !=.
 std::optional<bool> compare(const Value& a, const std::string& op, const Value& b) {
@@ -75,7 +84,10 @@ class Console {
       out_ << "ok quit\n";
       return false;
     }
+    const int failed_before = global().failed_saves();
     dispatch(command, rest);
+    if (global().failed_saves() > failed_before && command != "save")
+      error("'" + command + "' saved the run, and the save failed; the stored run is the one before");
     return true;
   }
 
@@ -211,9 +223,24 @@ class Console {
 
   void set(const std::string& rest) {
     auto [path, json] = first_word(rest);
+    if (engine::input_limits::nesting_exceeds(json))
+      return error("the value is nested deeper than " + std::to_string(engine::input_limits::MAX_NESTING) +
+                   " levels, more than a save can hold");
     auto value = parse_json(json);
     if (path.empty() || !value) return error("set needs a path and a JSON value");
+    const std::string field = first_word_of_path(path);
+    const std::optional<Value> before = get_global_path(global(), field);
     if (!set_global_path(global(), path, *value)) return error("cannot set '" + path + "' to " + json);
+    // What a load would make of it: a value the game's rules cannot reach
+    // is refused, and the run stays as it was.
+    run_bounds::apply(session_.game(), global());
+    const std::optional<Value> held = get_global_path(global(), path);
+    if (held != value) {
+      if (before) set_global_path(global(), field, *before);
+      run_bounds::apply(session_.game(), global());
+      return error("'" + path + "' cannot be " + value->dump() + ": the game holds it at " +
+                   (held ? held->dump() : "nothing"));
+    }
     ok("set " + path + " " + value->dump());
   }
 
@@ -273,8 +300,11 @@ class Console {
 
   // A save request is carried out by the next frame, as in the game.
   void save() {
+    const int failed_before = global().failed_saves();
     if (!global().save_game()) return error("the save was not requested");
     session_.run_frames(1);
+    if (global().failed_saves() > failed_before)
+      return error("the save failed (see the log); the stored run is the one before");
     ok("save");
   }
 

@@ -1,9 +1,8 @@
 #include "content_check/content_check.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "content_check/check_context.h"
+#include "engine/files.h"
+#include "engine/input_limits.h"
 
 namespace veltrano::content {
 
@@ -59,12 +58,37 @@ const ContentFile kFiles[] = {
     {"shop_items.json", true, "the shop is empty, so the dorm computer and the pastimes never unlock"},
 };
 
-std::string read_file(const std::filesystem::path& p, bool& ok) {
-  std::ifstream in(p, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Texts (and keys) longer than this hold more than any label or story of
+// the game can show: a slip of the author or a damaged file.
+void flag_long_texts(Context& ctx, const ContentFile& f, const Json& value, std::string& path) {
+  constexpr std::size_t limit = engine::input_limits::MAX_CONTENT_TEXT_BYTES;
+  const auto flag = [&](std::size_t bytes) {
+    ctx.error(f.name, path, "",
+              "text of " + std::to_string(bytes) + " bytes, longer than any text the game can show (at most " +
+                  std::to_string(limit) + ")");
+  };
+  if (value.is_string()) {
+    if (value.get_ref<const std::string&>().size() > limit) flag(value.get_ref<const std::string&>().size());
+    return;
+  }
+  const std::size_t mark = path.size();
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      path += "[" + std::to_string(i) + "]";
+      flag_long_texts(ctx, f, value[i], path);
+      path.resize(mark);
+    }
+  } else if (value.is_object()) {
+    for (const auto& [key, child] : value.items()) {
+      if (key.size() > limit) {
+        flag(key.size());
+        continue;
+      }
+      path += (mark == 0 ? "" : ".") + key;
+      flag_long_texts(ctx, f, child, path);
+      path.resize(mark);
+    }
+  }
 }
 
 // Line and column (in characters) of a byte offset.
@@ -101,10 +125,22 @@ void load(Context& ctx, const std::filesystem::path& dir, const ContentFile& f) 
       ctx.warning(f.name, "", "", msg);
     return;
   }
-  bool ok = false;
-  const std::string body = read_file(path, ok);
-  if (!ok) {
-    ctx.error(f.name, "", "", "file cannot be opened");
+  const engine::TextFile file =
+      engine::ResourceFiles(dir).read_text(f.name, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  if (!file.text) {
+    ctx.error(f.name, "", "",
+              file.too_large ? "file is larger than the game reads (" +
+                                   std::to_string(engine::input_limits::MAX_CONTENT_FILE_BYTES) + " bytes)"
+                             : "file cannot be opened");
+    return;
+  }
+  const std::string& body = *file.text;
+  // The game refuses deeper files; refusing them here also keeps the
+  // checker's memory small whatever the nesting.
+  if (engine::input_limits::nesting_exceeds(body)) {
+    ctx.error(f.name, "", "",
+              "nested deeper than " + std::to_string(engine::input_limits::MAX_NESTING) +
+                  " levels; the game does not read the file");
     return;
   }
   // Keys given twice in one object: the later value silently replaces the
@@ -144,6 +180,8 @@ void load(Context& ctx, const std::filesystem::path& dir, const ContentFile& f) 
     Json value = Json::parse(body, callback);
     for (const auto& [record, key] : duplicates)
       ctx.error(f.name, record, key, "key given twice in the same object; the later value replaces the earlier one, give each entry a name of its own");
+    std::string text_path;
+    flag_long_texts(ctx, f, value, text_path);
     ctx.set_doc(f.name, std::move(value));
   } catch (const Json::parse_error& e) {
     auto [line, column] = position_of(body, e.byte > 0 ? e.byte - 1 : 0);

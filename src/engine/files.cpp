@@ -1,11 +1,11 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -26,16 +26,50 @@ bool is_safe_relative_path(const std::string& path) {
 }
 
 namespace {
-std::optional<std::string> read_file(const fs::path& p) {
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+
+// Regular files only: a device or a pipe in place of a save would never end.
+TextFile read_file(const fs::path& p, std::size_t max_bytes) {
+  TextFile out;
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return out;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return out;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > max_bytes) {
+    ::close(fd);
+    out.too_large = true;
+    return out;
+  }
+  // The file may grow while it is read: at most one byte past the limit is
+  // taken, enough to tell.
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t used = 0;
+  while (true) {
+    if (used == text.size()) {
+      if (text.size() > max_bytes) break;
+      text.resize(std::min(max_bytes + 1, std::max<std::size_t>(text.size() * 2, 4096)));
+    }
+    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return out;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (used > max_bytes) {
+    out.too_large = true;
+    return out;
+  }
+  text.resize(used);
+  out.text = std::move(text);
+  return out;
 }
+
 }  // namespace
 
 bool ResourceFiles::exists(const std::string& rel) const {
@@ -49,7 +83,9 @@ bool ResourceFiles::is_dir(const std::string& rel) const {
   return fs::is_directory(root_ / rel, ec);
 }
 
-std::optional<std::string> ResourceFiles::read_text(const std::string& rel) const { return read_file(root_ / rel); }
+TextFile ResourceFiles::read_text(const std::string& rel, std::size_t max_bytes) const {
+  return read_file(root_ / rel, max_bytes);
+}
 
 std::optional<std::vector<ResourceFiles::Entry>> ResourceFiles::list(const std::string& rel) const {
   std::error_code ec;
@@ -82,17 +118,33 @@ bool UserFiles::exists(const std::string& name) const {
   return fs::exists(dir_ / name, ec);
 }
 
-std::optional<std::string> UserFiles::read_text(const std::string& name) const {
-  if (!valid_name(name)) return std::nullopt;
+TextFile UserFiles::read_text(const std::string& name, std::size_t max_bytes) const {
+  if (!valid_name(name)) return {};
   if (memory_) {
+    TextFile out;
     const auto it = memory_->find(name);
-    return it == memory_->end() ? std::nullopt : std::make_optional(it->second);
+    if (it == memory_->end()) return out;
+    if (it->second.size() > max_bytes)
+      out.too_large = true;
+    else
+      out.text = it->second;
+    return out;
   }
-  return read_file(dir_ / name);
+  return read_file(dir_ / name, max_bytes);
+}
+
+bool UserFiles::injected_failure() {
+  if (injected_error_ == 0) return false;
+  if (writes_before_failure_ > 0) {
+    --writes_before_failure_;
+    return false;
+  }
+  errno = injected_error_;
+  return true;
 }
 
 bool UserFiles::write_atomic(const std::string& name, const std::string& text, bool sync_directory_now) {
-  if (!valid_name(name)) return false;
+  if (!valid_name(name) || injected_failure()) return false;
   if (memory_) {
     if (crash_before_rename_) return false;
     (*memory_)[name] = text;
@@ -108,22 +160,30 @@ bool UserFiles::write_atomic(const std::string& name, const std::string& text, b
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int code = n < 0 ? errno : ENOSPC;  // nothing written: the disk took no more
       ::close(fd);
       fs::remove(temp, ec);
+      errno = code;
       return false;
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
+  // A full disk may only tell at the sync or the close.
+  const bool synced = ::fsync(fd) == 0;
+  int code = synced ? 0 : errno;
+  if (::close(fd) != 0 && synced) code = errno;
+  if (code != 0) {
     fs::remove(temp, ec);
+    errno = code;
     return false;
   }
-  ::close(fd);
   if (crash_before_rename_) return false;
   if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    code = errno;
     fs::remove(temp, ec);
+    errno = code;
     return false;
   }
   // Some file systems cannot sync a directory; the file itself is in place.

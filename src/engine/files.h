@@ -1,6 +1,7 @@
 #pragma once
 // File access of the game: the read-only resource directory, and the
 // per-user data directory whose files are only ever replaced atomically.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,6 +14,13 @@ namespace veltrano::engine {
 // drive or scheme, no ".." segment, no backslash.
 bool is_safe_relative_path(const std::string& path);
 
+// A whole file read as text. Readers name the most they accept, so a huge or
+// endless file (a device, a pipe) is refused before it is read into memory.
+struct TextFile {
+  std::optional<std::string> text;  // nullopt when it cannot be opened or is too large
+  bool too_large = false;           // holds more than the reader accepts
+};
+
 class ResourceFiles {
  public:
   ResourceFiles() = default;
@@ -23,8 +31,7 @@ class ResourceFiles {
   // answer is asked of the file system once.
   bool exists(const std::string& rel) const;
   bool is_dir(const std::string& rel) const;
-  // Whole file as text; nullopt when it cannot be opened.
-  std::optional<std::string> read_text(const std::string& rel) const;
+  TextFile read_text(const std::string& rel, std::size_t max_bytes) const;
   struct Entry {
     std::string name;
     bool is_dir;
@@ -50,7 +57,7 @@ class UserFiles {
 
   const std::filesystem::path& dir() const { return dir_; }
   bool exists(const std::string& name) const;
-  std::optional<std::string> read_text(const std::string& name) const;
+  TextFile read_text(const std::string& name, std::size_t max_bytes) const;
   // Writes a temporary file beside the target, flushes and syncs it, then
   // renames it over the target, so a crash leaves either the old or the new
   // file, never a torn one. False (and the old file untouched) on failure.
@@ -66,12 +73,22 @@ class UserFiles {
   // Test hook: stop a write after the temporary file is synced and before
   // the rename, as a crash there would.
   void simulate_crash_before_rename(bool on) { crash_before_rename_ = on; }
+  // Test hook: after `writes_before` more good writes, every write fails
+  // with the system error `code` (ENOSPC, EROFS, ...) before anything is
+  // renamed, as a full or read-only disk would; a code of 0 ends it.
+  void inject_write_failure(int code, int writes_before = 0) {
+    injected_error_ = code;
+    writes_before_failure_ = writes_before;
+  }
 
  private:
   bool valid_name(const std::string& name) const;
+  bool injected_failure();
   std::filesystem::path dir_;
   std::optional<std::map<std::string, std::string>> memory_;
   bool crash_before_rename_ = false;
+  int injected_error_ = 0;
+  int writes_before_failure_ = 0;
 };
 
 }  // namespace veltrano::engine

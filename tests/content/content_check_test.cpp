@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -186,4 +187,41 @@ TEST(Pictures, MissingNamedPicturesAndPortraitPartsAreWarnings) {
   EXPECT_FALSE(has("lihui.json", "male hair", "notes.txt"));
   EXPECT_TRUE(has("lihui.json", "female hair", "folder LIHUI/g_hair/ is missing, so none of its 19"));
   EXPECT_FALSE(has("lihui.json", "#73", "missing"));
+}
+
+// Content no author writes on purpose: texts of megabytes and nesting far
+// beyond what the game reads. Each is named, and checking it stays cheap.
+TEST(HostileContent, HugeTextsHugeFilesAndDeepNestingAreErrors) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> arrange;
+    const char* file;
+    const char* message;
+  };
+  const auto long_course_name = [](std::size_t bytes) {
+    return [bytes](const fs::path& json_dir) {
+      Json courses = Json::parse(read(json_dir / "courses.json"));
+      courses[0]["course_name"] = std::string(bytes, 'x');
+      write(json_dir / "courses.json", courses.dump());
+    };
+  };
+  const Case cases[] = {
+      {"a course name of a megabyte", long_course_name(1u << 20), "courses.json", "longer than any text the game can show"},
+      {"a course name of ten megabytes", long_course_name(10u << 20), "courses.json", "larger than the game reads"},
+      {"a file nested 100 000 levels deep",
+       [](const fs::path& json_dir) {
+         write(json_dir / "talents.json", std::string(100000, '[') + std::string(100000, ']'));
+       },
+       "talents.json", "nested deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchAssets scratch;
+    c.arrange(scratch.json_dir());
+    const CheckReport r = check_content(scratch.dir());
+    const bool found = std::any_of(r.problems.begin(), r.problems.end(), [&](const Problem& p) {
+      return p.severity == Severity::Error && p.file == c.file && p.message.find(c.message) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << report_text(r, true);
+  }
 }

@@ -14,11 +14,11 @@ TEST(MemoryFilesTest, KeepTheRulesOfRealFiles) {
   EXPECT_FALSE(files.exists("game_save"));
   ASSERT_TRUE(files.write_atomic("game_save", "old"));
   ASSERT_TRUE(files.write_atomic("game_save", "new"));
-  EXPECT_EQ(files.read_text("game_save"), "new");
+  EXPECT_EQ(files.read_text("game_save", 1024).text, "new");
 
   files.simulate_crash_before_rename(true);
   EXPECT_FALSE(files.write_atomic("game_save", "cut short"));
-  EXPECT_EQ(files.read_text("game_save"), "new");
+  EXPECT_EQ(files.read_text("game_save", 1024).text, "new");
   files.simulate_crash_before_rename(false);
 
   for (const char* name : {"../escape", "a/b", "..", "", "a\\b"}) {
@@ -28,7 +28,7 @@ TEST(MemoryFilesTest, KeepTheRulesOfRealFiles) {
 
   ASSERT_TRUE(files.rename("game_save", "game_save.unreadable"));
   EXPECT_FALSE(files.exists("game_save"));
-  EXPECT_EQ(files.read_text("game_save.unreadable"), "new");
+  EXPECT_EQ(files.read_text("game_save.unreadable", 1024).text, "new");
   EXPECT_FALSE(files.rename("game_save", "elsewhere"));
   EXPECT_TRUE(files.remove("game_save.unreadable"));
   EXPECT_FALSE(files.remove("game_save.unreadable"));

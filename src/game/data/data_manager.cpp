@@ -1,6 +1,7 @@
 #include "game/data/data_manager.h"
 
 #include "engine/files.h"
+#include "engine/input_limits.h"
 #include "engine/text.h"
 #include "game/core/game.h"
 
@@ -47,36 +48,6 @@ constexpr CatalogueFile kFiles[] = {
     {"courses.json", "courses_data", &DataManager::courses_data},
     {"endings.json", "endings_data", &DataManager::endings_data},
 };
-
-// Content files are small and flat; anything nested deeper than this is
-// refused before parsing so that copying or printing a value can never
-// exhaust the stack.
-constexpr int kMaxJsonDepth = 256;
-
-bool nesting_too_deep(const std::string& text) {
-  int depth = 0;
-  bool in_string = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (in_string) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -208,17 +179,21 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
     game_.log().errorf("数据文件不存在: %s", path);
     return false;
   }
-  const auto text = files.read_text(path);
-  if (!text) {
-    game_.log().errorf("无法打开数据文件: %s", path);
+  const engine::TextFile file = files.read_text(path, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  if (!file.text) {
+    game_.log().errorf(file.too_large ? "数据文件过大: %s" : "无法打开数据文件: %s", path);
     return false;
   }
-  if (nesting_too_deep(*text)) {
-    game_.log().errorf("JSON解析失败: %s, 错误: %s", path, fmt::format("嵌套超过{}层", kMaxJsonDepth));
+  const std::string& text = *file.text;
+  // Refused before parsing, so that copying or printing a value can never
+  // exhaust the stack, and so that no content value is too deep to be saved.
+  if (engine::input_limits::nesting_exceeds(text)) {
+    game_.log().errorf("JSON解析失败: %s, 错误: %s", path,
+                       fmt::format("嵌套超过{}层", engine::input_limits::MAX_NESTING));
     return false;
   }
   try {
-    *target = Value::parse(*text);
+    *target = Value::parse(text);
   } catch (const Value::exception& e) {
     // The library prefixes its messages with "[json.exception.<kind>.<id>] ".
     std::string_view message = e.what();

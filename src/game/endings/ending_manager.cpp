@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input_limits.h"
 #include "game/core/game.h"
 #include "game/endings/ending_record.h"
 #include "game/endings/player_standing.h"
@@ -48,14 +49,14 @@ void EndingManager::load_endings_data() {
     game_.log().errorf("结局配置文件不存在: %s", path);
     return;
   }
-  const auto text = files.read_text(ENDINGS_PATH);
-  if (!text) {
-    game_.log().errorf("无法打开结局配置文件: %s", path);
+  const engine::TextFile file = files.read_text(ENDINGS_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  if (!file.text || engine::input_limits::nesting_exceeds(*file.text)) {
+    game_.log().errorf(file.text || file.too_large ? "结局配置文件过大或嵌套过深: %s" : "无法打开结局配置文件: %s", path);
     return;
   }
   Value parsed;
   try {
-    parsed = Value::parse(*text);
+    parsed = Value::parse(*file.text);
   } catch (const Value::exception&) {
     game_.log().errorf("解析结局配置JSON失败: %s", path);
     return;

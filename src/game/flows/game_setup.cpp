@@ -20,6 +20,7 @@
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
+#include "game/state/failed_save_notice.h"
 #include "game/state/state_models.h"
 
 namespace veltrano {
@@ -51,6 +52,7 @@ void register_models(Game& game) {
 }
 
 void start_services(Game& game) {
+  notify_failed_saves(game);
   if (auto* time = game.time_manager(); time && game.global())
     time->week_saved_requested.connect([&game](int week) {
       if (Global* global = game.global()) global->weekly_save(week);

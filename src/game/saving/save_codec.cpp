@@ -11,6 +11,8 @@ namespace veltrano {
 
 namespace {
 
+constexpr const char* TOO_LARGE = "文件过大";
+constexpr const char* TOO_DEEP = "嵌套层数过多";
 constexpr std::string_view CHECKSUM_KEY = "checksum";
 constexpr std::string_view CHECKSUM_OPENING = ",\"checksum\":\"";
 constexpr std::size_t CHECKSUM_DIGITS = 16;
@@ -143,11 +145,17 @@ std::string SaveCodec::encode(const GameSave& save) {
   return body;
 }
 
+std::string SaveCodec::refusal(std::string_view encoded) {
+  if (encoded.size() > MAX_BYTES) return TOO_LARGE;
+  if (engine::input_limits::nesting_exceeds(encoded, MAX_NESTING)) return TOO_DEEP;
+  return "";
+}
+
 DecodedSave SaveCodec::decode(std::string_view text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
     text.remove_suffix(1);
   if (text.empty()) return failure("文件为空");
-  if (text.size() > MAX_BYTES) return failure("文件过大");
+  if (text.size() > MAX_BYTES) return failure(TOO_LARGE);
 
   // A checksum member at the very end covers everything before it.
   std::string body;
@@ -167,7 +175,7 @@ DecodedSave SaveCodec::decode(std::string_view text) {
 
   RecordBuilder builder;
   const bool parsed = Value::sax_parse(json.begin(), json.end(), &builder);
-  if (builder.too_deep) return failure("嵌套层数过多");
+  if (builder.too_deep) return failure(TOO_DEEP);
   if (!parsed) return failure("不是有效的JSON");
   Value doc = std::move(builder.result);
   if (!doc.is_object()) return failure("不是存档记录");

@@ -6,6 +6,7 @@
 // kind. Reading treats the text as untrusted: its size is bounded before it
 // is parsed, its nesting while it is parsed, and numbers are held within a
 // safe range.
+#include "engine/input_limits.h"
 #include "game/state/game_save.h"
 
 #include <cstddef>
@@ -22,13 +23,17 @@ struct DecodedSave {
 
 class SaveCodec {
  public:
-  static constexpr std::size_t MAX_BYTES = 16u << 20;
-  static constexpr int MAX_NESTING = 64;
+  static constexpr std::size_t MAX_BYTES = engine::input_limits::MAX_SAVE_BYTES;
+  static constexpr int MAX_NESTING = engine::input_limits::MAX_NESTING;
   // Whole numbers and reals read from a save are held within ±NUMBER_LIMIT,
   // far beyond anything a run reaches and far from overflowing arithmetic.
   static constexpr long long NUMBER_LIMIT = 1'000'000'000'000'000LL;
 
   static std::string encode(const GameSave& save);
+  // Why decode would refuse an encoded record for its size or its nesting,
+  // which a run can reach with content holding huge or deeply nested
+  // values; empty when it reads back. A writer never writes such a text.
+  static std::string refusal(std::string_view encoded);
   // A text without a checksum (written by hand or by a tool) is accepted as
   // long as it has no "checksum" member at all.
   static DecodedSave decode(std::string_view text);

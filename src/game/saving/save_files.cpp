@@ -2,18 +2,22 @@
 
 #include <cerrno>
 
+#include "engine/input_limits.h"
 #include "game/saving/save_codec.h"
 
 namespace veltrano {
 
 std::optional<GameSave> SaveFiles::read(const std::string& name) const {
   if (!files_.exists(name)) return std::nullopt;
-  const std::optional<std::string> text = files_.read_text(name);
-  if (!text) {
-    log_.errorf("存档文件无法打开: %s", name);
+  const engine::TextFile file = files_.read_text(name, engine::input_limits::MAX_SAVE_BYTES);
+  if (!file.text) {
+    if (file.too_large)
+      log_.errorf("存档文件无法读取: %s（文件过大）", name);
+    else
+      log_.errorf("存档文件无法打开: %s", name);
     return std::nullopt;
   }
-  DecodedSave decoded = SaveCodec::decode(*text);
+  DecodedSave decoded = SaveCodec::decode(*file.text);
   if (!decoded.save) log_.errorf("存档文件无法读取: %s（%s）", name, decoded.problem);
   return std::move(decoded.save);
 }
@@ -25,6 +29,12 @@ std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
 }
 
 int SaveFiles::write(const std::string& name, const std::string& encoded, bool sync_directory_now) {
+  // A file the reader would refuse would lose the run on the next start:
+  // nothing is written and the old file stays.
+  if (const std::string refused = SaveCodec::refusal(encoded); !refused.empty()) {
+    log_.errorf("存档内容超出读取限制（%s），未写入: %s", refused, name);
+    return EINVAL;
+  }
   errno = 0;
   if (files_.write_atomic(name, encoded, sync_directory_now)) return 0;
   return errno != 0 ? errno : 1;

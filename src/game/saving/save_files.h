@@ -33,7 +33,8 @@ class SaveFiles {
   // neither reads.
   std::optional<StoredRun> read_stored_run() const;
   // Writes a record's text (SaveCodec::encode); 0 on success, otherwise the
-  // system's error code (at least 1).
+  // system's error code (at least 1). A text the reader would refuse is not
+  // written (logged, EINVAL).
   int write(const std::string& name, const std::string& encoded, bool sync_directory_now = true);
   // Makes earlier writes' renames durable, for writes made without it.
   void sync_directory();

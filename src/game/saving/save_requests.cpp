@@ -57,6 +57,13 @@ bool Global::scene_transition_save(const std::string& scene_name) {
 }
 
 bool Global::do_save() {
+  const bool written = write_both_files();
+  if (!written) ++failed_saves_;
+  save_written.emit(written);
+  return written;
+}
+
+bool Global::write_both_files() {
   sync_all_data_to_save();
   const std::string encoded = SaveCodec::encode(game_data);
   SaveFiles files = save_files(game_);

@@ -9,6 +9,7 @@
 #include "game/organisations/clubs.h"
 #include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
+#include "game/saving/run_bounds.h"
 #include "game/state/life_philosophy.h"
 #include "game/state/save_fields.h"
 
@@ -94,7 +95,7 @@ void SaveRestore::restore() {
   game_data(save.game_attrs);
   students(save.npc_attrs);
   const bool raised = system_data(save.player_basic_attrs);
-  if (global_.current_week <= 0) global_.current_week = 1;
+  run_bounds::apply(game_, global_);
   // Marked only now: the record is read, not changed, while it is restored.
   if (raised) global_.game_data.player_basic_attrs[IDEALIST_MARKER] = true;
 }
@@ -178,11 +179,10 @@ void SaveRestore::attributes(const Value& basic) {
     g.initialize_other_attributes();
     return;
   }
+  // The setter's clamps, the caps among them, are applied once the whole
+  // run is restored (run_bounds).
   g.other_attrs = std::move(stored_resources);
   g.ensure_all_other_attributes_exist();
-  // Through the setter once more, so that the caps hold.
-  g.set_other_attr("health", g.other_int("health"));
-  g.set_other_attr("feeling", g.other_int("feeling"));
 }
 
 void SaveRestore::game_data(const Value& game_attrs) {
@@ -242,11 +242,8 @@ void SaveRestore::weekly_tips(const Value& basic) {
 void SaveRestore::courses(const Value& basic) {
   Global& g = global_;
   const Value stored = dict(basic, "course_selection");
-  if (!stored.empty()) {
-    g.course_selection = merge_typed(g.course_selection, stored);
-    g.course_selection["current_semester"] =
-        std::clamp<long long>(get_int(g.course_selection, "current_semester", 1), 1, TimeManager::TOTAL_TERMS);
-  }
+  // The term itself follows the week (run_bounds).
+  if (!stored.empty()) g.course_selection = merge_typed(g.course_selection, stored);
   const Value& scores = get(basic, "course_estimated_scores");
   if (scores.is_object())
     for (auto& [course, score] : scores.items())

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ini.h"
+#include "engine/input_limits.h"
 #include "game/core/game.h"
 
 namespace veltrano::audio {
@@ -28,9 +29,12 @@ double linear_to_db(double volume) {
 
 Volumes read_volumes(Game& game) {
   Volumes out;
-  const auto text = game.user_files().read_text(SETTINGS_FILE);
-  if (!text) return out;
-  const auto ini = engine::Ini::parse(*text);
+  const engine::TextFile file = game.user_files().read_text(SETTINGS_FILE, engine::input_limits::MAX_SETTINGS_BYTES);
+  if (!file.text) {
+    if (file.too_large) game.log().errorf("设置文件过大，使用默认音量: %s", SETTINGS_FILE);
+    return out;
+  }
+  const auto ini = engine::Ini::parse(*file.text);
   if (!ini) return out;
   out.music = read_key(*ini, MUSIC_KEY, DEFAULT_MUSIC_VOLUME);
   out.sound = read_key(*ini, SOUND_KEY, DEFAULT_SOUND_VOLUME);

@@ -2,6 +2,7 @@
 // The live state of the current run and its attribute rules, together with
 // the few values that outlast a run (elite points, endings, achievements).
 // Every screen and service reads and changes the run through it.
+#include "engine/signal.h"
 #include "engine/value.h"
 #include "game/state/game_save.h"
 #include "game/state/save_deferred.h"
@@ -87,6 +88,12 @@ class Global {
   Value get_save_info() const;
   // False until the first load or new run puts a record into game_data.
   bool has_save_record() const { return save_record_in_memory_; }
+  // After every write of the save, deferred or immediate: whether game_save
+  // now holds the run. A failed write leaves both files as they were.
+  Signal<bool> save_written;
+  // Writes of the save that failed since the start, for tools that report
+  // each failure.
+  int failed_saves() const { return failed_saves_; }
 
   // --- state ---------------------------------------------------------------
   GameSave game_data;
@@ -152,10 +159,13 @@ class Global {
   void sync_all_data_to_save();
 
  private:
+  // One write with its outcome told (save_written, failed_saves).
   bool do_save();
+  bool write_both_files();
 
   Game& game_;
   bool save_record_in_memory_ = false;
+  int failed_saves_ = 0;
   DeferredSave save_dirty_{game_, [this] { do_save(); }};
 };
 

@@ -14,7 +14,8 @@ namespace veltrano {
 namespace {
 }
 
-SettingsPopup::SettingsPopup(Game& game) : game_(game) {
+SettingsPopup::SettingsPopup(Game& game)
+    : game_(game), not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED) {
   load_levels();
   apply_levels();
 }
@@ -57,7 +58,7 @@ void SettingsPopup::change_bgm(int step) {
   bgm_level_ = level;
   changed.emit();
   apply_levels();
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
 }
 
 void SettingsPopup::change_sfx(int step) {
@@ -66,11 +67,13 @@ void SettingsPopup::change_sfx(int step) {
   sfx_level_ = level;
   changed.emit();
   apply_levels();
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
 }
 
+void SettingsPopup::write_levels() { not_saved_.record(audio::write_levels(game_, bgm_level_, sfx_level_)); }
+
 void SettingsPopup::save_and_close() {
-  audio::write_levels(game_, bgm_level_, sfx_level_);
+  write_levels();
   close();
 }
 

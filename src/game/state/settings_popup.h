@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui_model.h"
+#include "game/messages/write_failure_notice.h"
 
 namespace veltrano {
 
@@ -39,9 +40,13 @@ class SettingsPopup : public engine::PopupModel {
  private:
   void load_levels();
   void apply_levels();
+  // Writes settings.cfg; the player hears of a failure once per popup until
+  // a write succeeds.
+  void write_levels();
   void quit_run();
 
   Game& game_;
+  WriteFailureNotice not_saved_;
   int bgm_level_ = 2;
   int sfx_level_ = 10;
   // Callbacks of the quit question hold a weak copy: once this popup is gone

@@ -23,6 +23,7 @@ ClassItems::ClassItems(QWidget* parent) : QFrame(parent) {
   attrs_->setTextFormat(Qt::PlainText);
   rating_ = new QLabel(this);
   rating_->setObjectName("rating");
+  rating_->setTextFormat(Qt::PlainText);
   rating_->setFont(theme::font(24, true));
   rating_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::CORAL_DARK.name()));
   rating_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

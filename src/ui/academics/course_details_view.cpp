@@ -38,6 +38,7 @@ CourseDetailsView::CourseDetailsView(ViewContext&, CourseDetails& model, QWidget
 
   credits_ = new QLabel(card);
   credits_->setObjectName("credits");
+  credits_->setTextFormat(Qt::PlainText);
   credits_->setFont(theme::font(28, true));
   credits_->setGeometry(PAD, HEIGHT - 120, 300, 60);
 
@@ -45,6 +46,7 @@ CourseDetailsView::CourseDetailsView(ViewContext&, CourseDetails& model, QWidget
   previous_->setGeometry(WIDTH - PAD - 190, HEIGHT - 114, 48, 48);
   page_ = new QLabel(card);
   page_->setObjectName("page");
+  page_->setTextFormat(Qt::PlainText);
   page_->setAlignment(Qt::AlignCenter);
   page_->setGeometry(WIDTH - PAD - 140, HEIGHT - 114, 90, 48);
   next_ = round_text_button(QStringLiteral("›"), "next", card);

@@ -34,6 +34,7 @@ constexpr int CHOSEN_HEIGHT = CHOSEN_ROWS * (CHIP_H + CHIP_GAP_Y) - CHIP_GAP_Y +
 
 QLabel* caption(const QString& text, QWidget* parent, int y) {
   auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(theme::font(26, true));
   label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   label->setGeometry(PAD + 6, y, 400, 40);
@@ -61,6 +62,7 @@ CourseSelectView::CourseSelectView(ViewContext&, CourseSelect& model, QWidget* p
   previous_->setGeometry(WIDTH / 2 - 110, ARROWS_TOP, 48, 48);
   page_ = new QLabel(c);
   page_->setObjectName("page");
+  page_->setTextFormat(Qt::PlainText);
   page_->setAlignment(Qt::AlignCenter);
   page_->setGeometry(WIDTH / 2 - 50, ARROWS_TOP, 100, 48);
   next_ = round_text_button(QStringLiteral("›"), "next", c);
@@ -74,6 +76,7 @@ CourseSelectView::CourseSelectView(ViewContext&, CourseSelect& model, QWidget* p
 
   credits_ = new QLabel(c);
   credits_->setObjectName("credits");
+  credits_->setTextFormat(Qt::PlainText);
   credits_->setFont(theme::font(30, true));
   credits_->setAlignment(Qt::AlignCenter);
   credits_->setGeometry(PAD, CHOSEN_TOP + CHOSEN_HEIGHT + 14, WIDTH - 2 * PAD, 48);

@@ -45,6 +45,7 @@ QPushButton* icon_button(QWidget* parent, const char* name, theme::Glyph glyph, 
 QLabel* chip(QWidget* parent, const char* name, const QColor& color, const QRect& rect) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setFont(theme::font(24, true));
   label->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 20px;").arg(color.name()));
@@ -136,12 +137,14 @@ MainScreenView::Stat MainScreenView::add_stat(int index, const char* key, theme:
   icon->setPixmap(theme::icon(glyph, tone, 64).pixmap(40, 40));
   icon->setGeometry(14, 14, 40, 40);
   auto* name = new QLabel(caption(key), card);
+  name->setTextFormat(Qt::PlainText);
   name->setFont(theme::font(20));
   name->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   name->setGeometry(14, 58, 100, 30);
   Stat stat;
   stat.value = new QLabel(card);
   stat.value->setObjectName(QString::fromUtf8(key));
+  stat.value->setTextFormat(Qt::PlainText);
   stat.value->setFont(theme::font(30, true));
   stat.value->setGeometry(60, 10, width - 60 - 64, 48);
   stat.plus = new QPushButton(card);
@@ -163,11 +166,13 @@ void MainScreenView::build_stats() {
 
 MainScreenView::BarRow MainScreenView::add_bar(QWidget* card, int y, const char* key, const char* bar_kind) {
   auto* name = new QLabel(caption(key), card);
+  name->setTextFormat(Qt::PlainText);
   name->setFont(theme::font(26, true));
   name->setGeometry(26, y, 140, 40);
   BarRow row;
   row.value = new QLabel(card);
   row.value->setObjectName(QString::fromUtf8(key) + "_value");
+  row.value->setTextFormat(Qt::PlainText);
   row.value->setFont(theme::font(22));
   row.value->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -84,6 +84,7 @@ void DeskPopupView::clear(QVBoxLayout* list) {
 QLabel* DeskPopupView::empty_note(const QRect& area, const QString& text) {
   auto* note = new QLabel(text, card());
   note->setObjectName("empty_note");
+  note->setTextFormat(Qt::PlainText);
   note->setAlignment(Qt::AlignCenter);
   note->setFont(theme::font(28));
   note->setStyleSheet(QStringLiteral("color: %1;").arg(NOTE.name()));

@@ -23,10 +23,12 @@ InternshipJobItem::InternshipJobItem(const QString& position, const QString& wag
 
   auto* heading = new QLabel(position, this);
   heading->setObjectName("position");
+  heading->setTextFormat(Qt::PlainText);
   heading->setFont(theme::font(30, true));
   heading->setGeometry(24, 14, 300, 46);
   auto* pay = new QLabel(wage, this);
   pay->setObjectName("wage");
+  pay->setTextFormat(Qt::PlainText);
   pay->setFont(theme::font(26, true));
   pay->setStyleSheet(QStringLiteral("color: %1;").arg(theme::CORAL_DARK.name()));
   pay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

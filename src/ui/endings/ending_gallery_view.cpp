@@ -124,6 +124,7 @@ EndingGalleryView::EndingGalleryView(ViewContext& ctx, EndingGalleryPopup& model
 
   progress_ = new QLabel(card);
   progress_->setObjectName("progress");
+  progress_->setTextFormat(Qt::PlainText);
   progress_->setFont(theme::font(28, true));
   progress_->setGeometry(PAD, 124, GALLERY_WIDTH - 2 * PAD, 44);
   bar_ = new QProgressBar(card);

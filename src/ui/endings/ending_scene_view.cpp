@@ -124,6 +124,7 @@ void EndingSceneView::build_transcript_panel() {
 
   reward_ = new QLabel(panel);
   reward_->setObjectName("reward");
+  reward_->setTextFormat(Qt::PlainText);
   reward_->setAlignment(Qt::AlignCenter);
   reward_->setFont(theme::font(30, true));
   reward_->setStyleSheet(QStringLiteral("background: %1; border-radius: 28px;").arg(theme::GOLD.name()));

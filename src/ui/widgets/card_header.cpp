@@ -9,6 +9,7 @@ namespace veltrano::ui {
 
 QLabel* card_title(const QString& text, QWidget* card, int card_width, int top) {
   auto* title = new QLabel(text, card);
+  title->setTextFormat(Qt::PlainText);
   title->setFont(theme::font(36, true));
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(0, top, card_width, 56);

@@ -6,6 +6,7 @@
 
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/saving/run_bounds.h"
 #include "support/save_test_game.h"
 
 namespace veltrano {
@@ -40,6 +41,7 @@ TEST_F(SaveRestore, ARunSavedAndLoadedGivesTheSameRecord) {
     Session session(dir.path());
     Global& g = session.global();
     play_into_week(g, 23);
+    g.course_selection["current_semester"] = 3;  // week 23 is in the third term
     g.attrs["meili"] = 321;
     g.other_attrs["money"] = 12345;
     g.other_attrs["feeling"] = 77;
@@ -149,14 +151,13 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
       {"indices from the file are held in range",
        {{"outfits", {{"hair", -3}, {"eyes", "x"}, {"mouth", 2}}},
         {"student_union_data", {{"position", 9}, {"joined", "yes"}}},
-        {"course_selection", {{"current_semester", 0}, {"selected_courses", "高数"}}}},
+        {"course_selection", {{"selected_courses", "高数"}}}},
        {{"hosting_event", {{"stage", 99}, {"budget", "很多"}, {"type", "晚会"}}}},
        [](Session& s) {
          Global& g = s.global();
          EXPECT_EQ(g.outfits, (Value{{"hair", 0}, {"eyes", 0}, {"mouth", 2}}));
          EXPECT_EQ(g.student_union_data["position"], 4);
          EXPECT_EQ(g.student_union_data["joined"], false);
-         EXPECT_EQ(g.course_selection["current_semester"], 1);
          EXPECT_EQ(g.course_selection["selected_courses"], Value::array());
          const Value& event = s.game.event_manager()->hosting_event;
          EXPECT_EQ(event["stage"], 6);
@@ -206,6 +207,78 @@ TEST_F(SaveRestore, EachFieldIsReadWithItsKindAndRange) {
     Session session(dir.path());
     EXPECT_TRUE(session.log.errors().empty()) << session.log.errors().front();
     c.check(session);
+  }
+}
+
+TEST_F(SaveRestore, ImpossibleNumbersComeBackAsTheRulesCanMakeThemAndAreSavedSo) {
+  constexpr long long huge = 1'000'000'000'000'000LL;
+  struct Case {
+    const char* what;
+    Value basic;
+    int week;
+    std::function<void(Global&)> check;
+  };
+  const Case cases[] = {
+      {"credits below nothing", {{"total_credits", -huge}, {"last_term_total_credits", -huge}}, 20,
+       [](Global& g) {
+         EXPECT_EQ(g.total_credits, 0);
+         EXPECT_EQ(g.last_term_total_credits, 0);
+       }},
+      {"credits beyond every course of the catalogue", {{"total_credits", huge}, {"last_term_total_credits", huge}}, 20,
+       [](Global& g) {
+         EXPECT_EQ(g.total_credits, run_bounds::most_credits(g.game()));
+         EXPECT_GE(g.total_credits, Global::GRADUATION_CREDITS);  // graduating stays possible
+         EXPECT_EQ(g.last_term_total_credits, g.total_credits);
+       }},
+      {"last term's credits above today's", {{"total_credits", 30}, {"last_term_total_credits", 50}}, 20,
+       [](Global& g) { EXPECT_EQ(g.last_term_total_credits, 30); }},
+      {"money and action points past the resources' ranges",
+       {{"other_attrs", {{"money", -huge}, {"energy", 50}, {"reputation", -huge}}}}, 20,
+       [](Global& g) {
+         EXPECT_EQ(g.other_int("money"), -999999);
+         EXPECT_EQ(g.other_int("energy"), 7);
+         EXPECT_EQ(g.other_int("reputation"), 0);
+       }},
+      {"money beyond its cap", {{"other_attrs", {{"money", huge}}}}, 20,
+       [](Global& g) { EXPECT_EQ(g.other_int("money"), 99999999); }},
+      {"counts that only ever count up",
+       {{"jingyingdian", -5},
+        {"gaokao_score", -3},
+        {"failed_courses_count", -1},
+        {"consecutive_sickness_weeks", 999},
+        {"attribute_purchase_counts", {{"energy", -2}}},
+        {"achievement_counters", {{"job_count", -4}}}},
+       20,
+       [](Global& g) {
+         EXPECT_EQ(g.jingyingdian, 0);
+         EXPECT_EQ(g.gaokao_score, 0);
+         EXPECT_EQ(g.failed_courses_count, 0);
+         EXPECT_EQ(g.consecutive_sickness_weeks, 64);
+         EXPECT_EQ(g.attribute_purchase_counts["energy"], 0);
+         EXPECT_EQ(g.achievement_counters["job_count"], 0);
+       }},
+      {"a term that is not the week's", {{"course_selection", {{"current_semester", 8}}}}, 20,
+       [](Global& g) { EXPECT_EQ(g.course_selection["current_semester"], 3); }},
+      {"a term of 0 in the first week", {{"course_selection", {{"current_semester", 0}}}}, 1,
+       [](Global& g) { EXPECT_EQ(g.course_selection["current_semester"], 1); }},
+      {"the last week of a term still belongs to it", {{"course_selection", {{"current_semester", 2}}}}, 8,
+       [](Global& g) { EXPECT_EQ(g.course_selection["current_semester"], 1); }},
+      {"the last week of the last term", {{"course_selection", {{"current_semester", 1}}}}, 64,
+       [](Global& g) { EXPECT_EQ(g.course_selection["current_semester"], 8); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store(c.basic, {{"current_week", c.week}});
+    Session session(dir.path());
+    c.check(session.global());
+    // Saved again as they now are: the next load finds the same.
+    ASSERT_TRUE(session.global().save_game_immediate());
+    const Value before = session.global().game_data.player_basic_attrs;
+    Session again(dir.path());
+    again.global().sync_all_data_to_save();
+    EXPECT_EQ(again.global().game_data.player_basic_attrs["total_credits"], before["total_credits"]);
+    EXPECT_EQ(again.global().game_data.player_basic_attrs["other_attrs"], before["other_attrs"]);
+    EXPECT_EQ(again.global().course_selection, session.global().course_selection);
   }
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/ini.h"
+#include "engine/input_limits.h"
 #include "engine/scratch_dir.h"
 #include "game/core/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/messages/write_failure_notice.h"
 #include "game/state/settings_popup.h"
 #include "support/fake_audio.h"
 #include "support/fakes.h"
@@ -32,7 +36,7 @@ class AudioSettingsTest : public ::testing::Test {
     std::ofstream(root / "res" / audio::CLICK_SOUND) << "ogg";
   }
   void write_settings(const std::string& text) { std::ofstream(root / "data" / audio::SETTINGS_FILE) << text; }
-  std::string settings() { return game.user_files().read_text(audio::SETTINGS_FILE).value_or(""); }
+  std::string settings() { return game.user_files().read_text(audio::SETTINGS_FILE, 1 << 16).text.value_or(""); }
 
   engine::ScratchDir scratch{"audio"};
   const fs::path root = scratch.path();
@@ -110,6 +114,25 @@ TEST_F(AudioSettingsTest, ThePopupStepsWithinTenLevelsAndRewritesAGarbledFile) {
   EXPECT_EQ(popup.sfx_level(), 10);
   popup.press("close");
   EXPECT_TRUE(popup.is_closed());
+}
+
+TEST_F(AudioSettingsTest, SettingsThatCannotBeWrittenAreToldOnceAndKeepTheOldFile) {
+  fakes::FakeHost host("main");
+  game.set_popup_host(&host);
+  game.install_tips_manager(std::make_unique<TipsManager>(game));
+  write_settings("[audio]\nbgm_volume=0.5\nsfx_volume=0.5\n");
+  game.user_files().inject_write_failure(ENOSPC);
+  SettingsPopup popup(game);
+  popup.press("bgm_dec");
+  popup.press("bgm_dec");
+  popup.press("close");
+  EXPECT_EQ(host.texts_of("simple_message"), std::vector<std::string>{WriteFailureNotice::SETTINGS_NOT_SAVED});
+  EXPECT_EQ(settings(), "[audio]\nbgm_volume=0.5\nsfx_volume=0.5\n");
+}
+
+TEST_F(AudioSettingsTest, ASettingsFileFarLargerThanItsTwoKeysGivesTheDefaults) {
+  write_settings("[audio]\nbgm_volume=0.5\n" + std::string(engine::input_limits::MAX_SETTINGS_BYTES, '#'));
+  EXPECT_DOUBLE_EQ(audio::read_volumes(game).music, audio::DEFAULT_MUSIC_VOLUME);
 }
 
 TEST_F(AudioSettingsTest, QuittingWithoutThePopupServiceHappensWithoutAsking) {

@@ -4,7 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "game/messages/tips_manager.h"
+#include "game/messages/write_failure_notice.h"
+#include "game/state/failed_save_notice.h"
+#include "game/state/global.h"
 #include "support_qt/ui_game.h"
 #include "ui/framework/rich_text.h"
 #include "ui/messages/message_views.h"
@@ -55,6 +61,23 @@ TEST_F(PopupViewsTest, AMessageBoxGrowsWithItsTextButNoMoreThan220Pixels) {
   ASSERT_EQ(ui.popups<ui::SimpleMessageView>().size(), 1u);
   ui.settle();
   ui.save_shot("message");
+}
+
+TEST_F(PopupViewsTest, AFailedSaveIsToldInAMessageThatOutlastsTheScreenChangeAfterIt) {
+  notify_failed_saves(ui.game());
+  ui.game().screen_host()->change_screen("main");
+  ui.frames(2);
+  ui.game().user_files().inject_write_failure(ENOSPC);
+  EXPECT_FALSE(ui.game().global()->save_game_immediate());
+  ui.game().screen_host()->change_screen("begin");  // as leaving the ending screen does
+  ui.settle();
+  auto boxes = ui.popups<ui::SimpleMessageView>();
+  ASSERT_EQ(boxes.size(), 1u);
+  const auto labels = boxes[0]->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+    return label->text() == QString::fromUtf8(WriteFailureNotice::PROGRESS_NOT_SAVED);
+  }));
+  ui.save_shot("save_failed");
 }
 
 TEST_F(PopupViewsTest, ABlockedButtonFloatsItsReasonAndTheConfirmationStays) {

@@ -28,7 +28,7 @@ class SettingsViewTest : public ::testing::Test {
   void press(const char* name, int times = 1) {
     for (int i = 0; i < times; ++i) ui.click(ui.find(name));
   }
-  std::string file() { return ui.game().user_files().read_text(audio::SETTINGS_FILE).value_or(""); }
+  std::string file() { return ui.game().user_files().read_text(audio::SETTINGS_FILE, 1 << 16).text.value_or(""); }
 
   test::UiGame ui;
 };
