@@ -9,15 +9,20 @@
 #include "engine/scratch_dir.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/scripted_ad_plugin.h"
 #include "game/autoplay/creation_autoplay.h"
 #include "game/autoplay/headless_session.h"
 #include "game/campus/main_screen.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/saving/run_bounds.h"
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 #include "game/state/game_save.h"
 #include "game/state/global.h"
 #include "game/state/global_fields.h"
+#include "npc_paths.h"
 
 namespace veltrano::cli {
 
@@ -67,7 +72,7 @@ class Console {
         session_(options.assets_dir, options.data_dir.empty() ? scratch_->path() : options.data_dir, options.seed),
         out_(out) {
     session_.run_frames(1);  // the first frame starts every service
-    session_.host().change_screen(MainMenu::NAME);
+    session_.host().change_screen(first_screen(session_.game()));
   }
 
   // Runs one script line; false when the script should stop.
@@ -119,6 +124,7 @@ class Console {
     if (command == "expect") return expect(rest);
     if (command == "expect-text") return expect_text(rest);
     if (command == "save") return save();
+    if (command == "ads") return ads(rest);
     error("unknown command '" + command + "'");
   }
 
@@ -207,16 +213,23 @@ class Console {
   void popups() {
     Value open = Value::array();
     for (auto& p : session_.host().open_popups())
-      if (p->name() != "float_tips") open.push_back(Value{{"kind", p->name()}, {"text", p->text()}});
+      if (p->name() != FloatTip::NAME) open.push_back(Value{{"kind", p->name()}, {"text", p->text()}});
     Value floats = Value::array();
     const auto& history = session_.host().history();
     for (std::size_t i = texts_from_; i < history.size(); ++i)
-      if (history[i]->name() == "float_tips") floats.push_back(history[i]->text());
+      if (history[i]->name() == FloatTip::NAME) floats.push_back(history[i]->text());
     ok("popups " + open.dump() + " floats " + floats.dump());
   }
 
+  // A field of the run, or of the roster of students.
+  std::optional<Value> read(const std::string& path) {
+    NPCManager* npcs = session_.game().npc_manager();
+    if (npcs && is_npc_path(path)) return get_npc_path(*npcs, path);
+    return get_global_path(global(), path);
+  }
+
   void get(const std::string& path) {
-    auto value = get_global_path(global(), path);
+    auto value = read(path);
     if (!value) return error("no value at '" + path + "'");
     ok(path + " " + value->dump());
   }
@@ -228,6 +241,10 @@ class Console {
                    " levels, more than a save can hold");
     auto value = parse_json(json);
     if (path.empty() || !value) return error("set needs a path and a JSON value");
+    if (NPCManager* npcs = session_.game().npc_manager(); npcs && is_npc_path(path)) {
+      if (!set_npc_path(*npcs, path, *value)) return error("cannot set '" + path + "' to " + json);
+      return ok("set " + path + " " + value->dump());
+    }
     const std::string field = first_word_of_path(path);
     const std::optional<Value> before = get_global_path(global(), field);
     if (!set_global_path(global(), path, *value)) return error("cannot set '" + path + "' to " + json);
@@ -282,7 +299,7 @@ class Console {
     std::getline(words, json);
     auto want = parse_json(std::string(trim(json)));
     if (path.empty() || op.empty() || !want) return error("expect needs PATH OP JSON");
-    auto have = get_global_path(global(), path);
+    auto have = read(path);
     if (!have) return fail(path + " has no value");
     auto holds = compare(*have, op, *want);
     if (!holds) return error("'" + op + "' cannot compare " + have->dump() + " with " + want->dump());
@@ -308,12 +325,34 @@ class Console {
     ok("save");
   }
 
+  // From here on the game runs on a phone whose scripted plugin ends every
+  // ad as named; a start-up menu gives way to the consent gate, as on a
+  // phone's first start.
+  void ads(const std::string& word) {
+    const auto outcome = ScriptedAdPlugin::outcome_named(word);
+    if (!outcome) return error(std::string("ads takes one of: ") + ScriptedAdPlugin::outcome_words());
+    Game& game = session_.game();
+    if (!ad_plugin_) {
+      ad_plugin_ = std::make_unique<ScriptedAdPlugin>(game.scheduler(), *outcome);
+      game.set_platform(&phone_);
+      game.set_ad_plugin(ad_plugin_.get());
+      game.install_ad_manager(std::make_unique<AdManager>(game, ScriptedAdPlugin::settings()));
+      if (session_.host().current_screen() == MainMenu::NAME && !session_.host().top_popup())
+        session_.host().change_screen(first_screen(game));
+    }
+    ad_plugin_->set_outcome(*outcome);
+    ok("ads " + word + " -> " + session_.host().current_screen());
+  }
+
   void fail(const std::string& what) {
     out_ << "FAIL line " << line_ << ": " << what << "\n";
     failed_ = true;
   }
 
   std::optional<engine::ScratchDir> scratch_;
+  // Before the session, which may still hold them while it ends.
+  PhonePlatform phone_;
+  std::unique_ptr<ScriptedAdPlugin> ad_plugin_;
   HeadlessSession session_;
   engine::LogCapture input_log_{session_.game().log()};  // what the last input logged
   std::ostream& out_;

@@ -1,9 +1,12 @@
 #include "sim.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "game/autoplay/whole_run_autoplay.h"
 #include "game/events/random_event_manager.h"
 #include "game/events/random_event_table.h"
+#include "game/people/npc_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +59,12 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   if (Global* global = game.global(); global && options.data_dir.empty())
     global->jingyingdian = static_cast<long long>(seed * 2654435761ULL % 13);
 
+  // Achievements unlocked in this run; with a shared data directory those
+  // unlocked by an earlier run count when this run meets their goal again.
+  std::set<std::string> unlocked_now;
+  if (AchievementManager* achievements = game.achievement_manager())
+    achievements->achievement_unlocked.connect([&](const std::string& id, const std::string&) { unlocked_now.insert(id); });
+
   // A new run from the main menu, played to its ending and back; the run
   // saves itself as the game does.
   WholeRunAutoplay player(game);
@@ -73,6 +84,16 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   if (const Global* global = game.global()) {
     result.school = get_str(global->universitiy, "category", "");
     result.allowance = global->family;
+  }
+  result.dates = player.people_tally().dates;
+  const NPCManager* npcs = game.npc_manager();
+  result.partner = npcs && npcs->soul_mate();
+  if (const AchievementManager* achievements = game.achievement_manager()) {
+    result.achievements_total = static_cast<int>(achievements->achievements_data().size());
+    for (const Value& record : achievements->achievements_data()) {
+      const std::string id = AchievementManager::id_of(record);
+      if (unlocked_now.count(id) || achievements->check_condition(get(record, "condition"))) result.achievements.push_back(id);
+    }
   }
   return result;
 }
@@ -94,6 +115,9 @@ std::vector<RunResult> play_runs(const SimOptions& options) {
 int run_sim(const SimOptions& options, std::ostream& out) {
   std::map<std::string, int> endings, schools;
   std::map<long long, int> allowances;
+  std::set<std::string> achievements_reached;
+  int achievements_total = 0;
+  long long achievements_per_run = 0;
   int total_errors = 0;
   const auto start = std::chrono::steady_clock::now();
   const std::vector<RunResult> results = play_runs(options);
@@ -103,14 +127,21 @@ int run_sim(const SimOptions& options, std::ostream& out) {
     out << "run " << k << " seed " << seed << " weeks " << r.weeks_played << " ending " << r.ending << " errors "
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
-        << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted << "\n";
+        << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted
+        << " dates " << r.dates << " partner " << (r.partner ? "yes" : "no") << "\n";
     if (r.ending != "-") ++endings[r.ending];
     if (!r.school.empty()) ++schools[r.school];
     ++allowances[r.allowance];
     total_errors += r.errors;
+    achievements_reached.insert(r.achievements.begin(), r.achievements.end());
+    achievements_per_run += static_cast<long long>(r.achievements.size());
+    achievements_total = r.achievements_total;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto& [name, count] : endings) out << "ending " << name << " " << count << "\n";
+  // Distinct achievements reached in any run, of all, and the mean per run.
+  out << "achievements " << achievements_reached.size() << "/" << achievements_total << " mean "
+      << fmt::format("{:.1f}", static_cast<double>(achievements_per_run) / std::max(1, options.runs)) << "\n";
   for (auto& [name, count] : schools) out << "school " << name << " " << count << "\n";
   for (auto& [money, count] : allowances) out << "allowance " << money << " " << count << "\n";
   out << "runs " << options.runs << " weeks " << options.weeks << " errors " << total_errors << " ms_per_run "

@@ -48,6 +48,13 @@ struct RunResult {
   int union_works = 0;
   int promotions = 0;
   int events_hosted = 0;
+  // Dates the player went on, and whether the run ended with a soul mate.
+  int dates = 0;
+  bool partner = false;
+  // Ids of the achievements the run reached (unlocked in it, or met again
+  // at its end), of how many there are.
+  std::vector<std::string> achievements;
+  int achievements_total = 0;
 };
 
 // Run K (from 1) plays with this seed, whatever the number of jobs.

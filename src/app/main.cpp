@@ -11,10 +11,12 @@
 #include <iostream>
 
 #include "engine/resource_dir.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/desktop_ad_plugin.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/flows/game_setup.h"
-#include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
 #include "ui/game_window.h"
@@ -43,7 +45,7 @@ StartOptions parse_command_line(const QApplication& app) {
   const QCommandLineOption data_dir(QStringList{"data-dir"}, "Per-user data directory.", "DIR");
   const QCommandLineOption seed(QStringList{"seed"}, "Seed of the random source.", "N");
   const QCommandLineOption quit(QStringList{"quit-after-start"}, "Exit after the first painted frame, printing the start-up time.");
-  const QCommandLineOption screenshot(QStringList{"screenshot"}, "Save the stage as a picture after two seconds, then exit.", "FILE");
+  const QCommandLineOption screenshot(QStringList{"screenshot"}, "Save the window as a picture after two seconds, then exit.", "FILE");
   parser.addOptions({assets, data_dir, seed, quit, screenshot});
   if (!parser.parse(app.arguments())) {
     std::fprintf(stderr, "veltrano: %s (see --help)\n", qPrintable(parser.errorText()));
@@ -73,10 +75,13 @@ StartOptions parse_command_line(const QApplication& app) {
   return out;
 }
 
-// The main menu when it can be shown; otherwise a fresh run on the campus.
+// The consent gate or the main menu when they can be shown; otherwise a
+// fresh run on the campus. Called once the stored run is loaded, since the
+// gate depends on the consent it holds.
 void open_first_screen(veltrano::Game& game, const veltrano::ui::ViewRegistry& views) {
-  if (game.screens().has(veltrano::MainMenu::NAME) && views.has(veltrano::MainMenu::NAME)) {
-    game.screen_host()->change_screen(veltrano::MainMenu::NAME);
+  const std::string first = veltrano::first_screen(game);
+  if (game.screens().has(first) && views.has(first)) {
+    game.screen_host()->change_screen(first);
     return;
   }
   if (auto* global = game.global()) global->initialize_from_config();
@@ -100,7 +105,10 @@ int main(int argc, char** argv) {
                          : start.data_dir;
   options.seed = start.seed;
 
+  // The build's own plugin; a phone build puts its rewarded-video plugin here.
+  veltrano::DesktopAdPlugin ad_plugin;
   veltrano::Game game(options);
+  game.set_ad_plugin(&ad_plugin);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
   veltrano::ui::theme::apply(app);
   veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
@@ -112,12 +120,15 @@ int main(int argc, char** argv) {
   view.resize(540, 960);
   view.setWindowTitle("Veltrano");
   veltrano::start_services(game);
-  open_first_screen(game, view.views());
+  game.scheduler().defer([&game, &view] { open_first_screen(game, view.views()); });
   view.start_frames();
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {
+    if (auto* ads = game.ad_manager()) ads->on_application_paused(state != Qt::ApplicationActive);
+  });
 
   if (!start.screenshot.empty()) {
     QTimer::singleShot(2000, &view, [&] {
-      view.stage()->grab().save(QString::fromStdString(start.screenshot));
+      view.grab().save(QString::fromStdString(start.screenshot));  // as the window shows it
       app.quit();
     });
   }

@@ -59,7 +59,9 @@ void check_attributes(Context& ctx) {
     return v && v->is_number() ? v : nullptr;
   };
   if (!member(*d, "money")) {
-    f.error("money", "", "no money record: money would be capped at 999; add one with min_value -999999 and max_value 99999999");
+    f.error("money", "",
+            "no money record: money is then not limited at all (no cap, no floor) and change lines call it \"money\"; "
+            "add one with display_name 金钱, min_value -999999 and max_value 99999999");
   } else {
     const Json* hi = bound("money", "max_value");
     if (!hi)

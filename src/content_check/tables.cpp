@@ -5,6 +5,8 @@
 #include "game/career/computer_desk.h"
 #include "game/career/job_templates.h"
 #include "game/events/generic_event_groups.h"
+#include "game/meta/achievement_conditions.h"
+#include "game/state/life_philosophy.h"
 
 namespace veltrano::content::detail {
 
@@ -66,11 +68,12 @@ const std::vector<std::string_view>& required_shop_ids() {
 }
 
 const std::vector<std::pair<std::string_view, std::string_view>>& life_view_groups() {
-  static const std::vector<std::pair<std::string_view, std::string_view>> v = {
-      {"step_by_step", "follow_heart"},
-      {"fame_seeker", "calm_collected"},
-      {"realist", "idealist"},
-      {"broad_interests", "deep_diver"}};
+  static const std::vector<std::pair<std::string_view, std::string_view>> v = [] {
+    std::vector<std::pair<std::string_view, std::string_view>> groups;
+    for (const PhilosophyGroup& group : LifePhilosophyManager::GROUPS)
+      groups.emplace_back(group.options[0].id, group.options[1].id);
+    return groups;
+  }();
   return v;
 }
 bool is_life_view(std::string_view id) {
@@ -93,13 +96,7 @@ const std::vector<std::string_view>& categories() {
 }
 bool is_category(std::string_view c) { return contains(categories(), c); }
 
-const std::vector<std::string_view>& achievement_kinds() {
-  static const std::vector<std::string_view> v = {
-      "job",  "part_time_total", "shopping_count", "buy_all",  "stats",    "scholarship",
-      "skills", "club",          "campus",         "entertainment", "organize", "position",
-      "charity", "friends",      "beauty",         "internship"};
-  return v;
-}
+const std::vector<std::string_view>& achievement_kinds() { return achievements::condition_kinds(); }
 const std::vector<std::string_view>& job_targets() {
   static const std::vector<std::string_view> v = {"勤工俭学", "兼职", "群演"};
   return v;

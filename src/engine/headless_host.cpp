@@ -24,7 +24,7 @@ std::vector<std::shared_ptr<PopupModel>> HeadlessHost::open_popups() const {
 
 std::shared_ptr<PopupModel> HeadlessHost::top_popup() const {
   for (auto it = open_.rbegin(); it != open_.rend(); ++it)
-    if (!it->popup->is_closed() && it->popup->name() != "float_tips") return it->popup;
+    if (!it->popup->is_closed() && it->popup->takes_input()) return it->popup;
   return nullptr;
 }
 

@@ -102,4 +102,11 @@ std::vector<std::string> Ini::sections() const {
   return out;
 }
 
+std::vector<std::string> Ini::keys(const std::string& section) const {
+  std::vector<std::string> out;
+  if (!data_.contains(section)) return out;
+  for (auto& [key, value] : data_[section].items()) out.push_back(key);
+  return out;
+}
+
 }  // namespace veltrano::engine

@@ -23,6 +23,8 @@ class Ini {
   Value get(const std::string& section, const std::string& key, const Value& dflt = Value()) const;
   void set(const std::string& section, const std::string& key, const Value& value);
   std::vector<std::string> sections() const;
+  // Keys of a section in file order; none for a missing section.
+  std::vector<std::string> keys(const std::string& section) const;
 
  private:
   Value data_ = Value::object();  // section -> key -> value, in file order

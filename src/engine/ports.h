@@ -67,21 +67,30 @@ class AdPlugin {
   std::function<void(const std::string& report, const Value& args)> report;
 };
 
+// Whether this build stands in for the development editor, where every
+// rewarded flow succeeds without an ad. It is fixed when the game is
+// compiled (only a developer build can be configured with it): nothing read
+// at run time, no file, variable, argument or save, can turn it on.
+#ifdef VELTRANO_EDITOR
+inline constexpr bool EDITOR_BUILD = true;
+#else
+inline constexpr bool EDITOR_BUILD = false;
+#endif
+
 // Operating system, editor flag and clocks.
 class Platform {
  public:
   virtual ~Platform() = default;
   virtual std::string os_name() const = 0;  // "Android", "iOS" or another name
-  virtual bool is_editor() const = 0;
+  static constexpr bool is_editor() { return EDITOR_BUILD; }
   virtual double unix_time() const = 0;    // seconds with fractions
   virtual std::int64_t monotonic_ms() const = 0;
 };
 
-// The platform of a desktop or headless run: real clocks, never the editor.
+// The platform of a desktop or headless run: real clocks.
 class DesktopPlatform : public Platform {
  public:
   std::string os_name() const override;
-  bool is_editor() const override { return false; }
   double unix_time() const override;
   std::int64_t monotonic_ms() const override;
 };

@@ -11,9 +11,13 @@ std::filesystem::path find_resource_dir(const std::string& from_command_line, co
   if (!from_command_line.empty()) return from_command_line;
   if (const char* env = std::getenv("VELTRANO_ASSETS"); env && *env) return env;
   std::error_code ec;
-  const fs::path exe_dir = fs::weakly_canonical(executable, ec).parent_path();
+  // argv[0] is a bare name when the program was found on PATH, so ask the
+  // system where the running program lives first.
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) exe = fs::weakly_canonical(executable, ec);
+  const fs::path exe_dir = exe.parent_path();
   for (const fs::path& candidate : {exe_dir / "assets", exe_dir / ".." / "share" / "veltrano" / "assets"}) {
-    if (fs::is_directory(candidate / "DATA", ec)) return candidate;
+    if (fs::is_directory(candidate / "DATA", ec)) return candidate.lexically_normal();
   }
   return built_in;
 }

@@ -30,6 +30,9 @@ class PopupModel : public UiModel {
  public:
   // Main text shown by the popup.
   virtual std::string text() const { return ""; }
+  // False for a notice that shows itself and goes by itself, letting every
+  // press through (a floating tip): input goes to the popup under it.
+  virtual bool takes_input() const { return true; }
   bool is_closed() const { return closed_; }
   // Closes once: the view removes itself on `closed`.
   void close() {

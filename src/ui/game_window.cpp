@@ -1,5 +1,6 @@
 #include "ui/game_window.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/core/game.h"
 #include "game/state/audio_settings.h"
 #include "ui/framework/click_sound_hook.h"
@@ -14,7 +15,11 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
   host_->watch_keys(this);
   game_.set_popup_host(host_.get());
   game_.set_screen_host(host_.get());
-  clicks_ = std::make_unique<ClickSoundHook>([this] { audio::play_click(game_); });
+  clicks_ = std::make_unique<ClickSoundHook>([this] {
+    // An ad being prepared or shown has the sound to itself.
+    if (const AdManager* ads = game_.ad_manager(); ads && ads->should_suppress_ui_sfx()) return;
+    audio::play_click(game_);
+  });
 }
 
 GameWindow::~GameWindow() {

@@ -11,6 +11,10 @@
 
 #include "content_check/content_check.h"
 #include "engine/scratch_dir.h"
+#include "game/core/game.h"
+#include "game/data/data_manager.h"
+#include "game/messages/change_line.h"
+#include "game/state/global.h"
 
 namespace fs = std::filesystem;
 using veltrano::content::check_content;
@@ -187,6 +191,30 @@ TEST(Pictures, MissingNamedPicturesAndPortraitPartsAreWarnings) {
   EXPECT_FALSE(has("lihui.json", "male hair", "notes.txt"));
   EXPECT_TRUE(has("lihui.json", "female hair", "folder LIHUI/g_hair/ is missing, so none of its 19"));
   EXPECT_FALSE(has("lihui.json", "#73", "missing"));
+}
+
+// What the check says about a missing money record is what the game does.
+TEST(MoneyRecord, TheMessageTellsWhatTheGameDoesWithoutOne) {
+  ScratchAssets scratch;
+  apply_case(Json{{"patch", {{"attributes.json", Json::array({{{"op", "remove"}, {"path", "/money"}}})}}}},
+             scratch.json_dir());
+  const CheckReport r = check_content(scratch.dir());
+  const auto problem = std::find_if(r.problems.begin(), r.problems.end(),
+                                    [](const Problem& p) { return p.record == "money" && p.field.empty(); });
+  ASSERT_NE(problem, r.problems.end()) << report_text(r);
+  EXPECT_NE(problem->message.find("not limited at all (no cap, no floor)"), std::string::npos) << problem->message;
+  EXPECT_NE(problem->message.find("call it \"money\""), std::string::npos) << problem->message;
+
+  veltrano::engine::ScratchDir data_dir("money-record");
+  veltrano::Game game(veltrano::GameOptions{scratch.dir(), data_dir.path(), 1});
+  game.install_data_manager(std::make_unique<veltrano::DataManager>(game))->load_all_data();
+  veltrano::Global& global = *game.install_global(std::make_unique<veltrano::Global>(game));
+  global.initialize_from_config();
+  for (long long money : {5'000'000LL, -9'000'000LL}) {
+    global.set_other_attr("money", money);
+    EXPECT_EQ(global.other_int("money"), money);
+  }
+  EXPECT_EQ(veltrano::change_label(game, "money"), "money");
 }
 
 // Content no author writes on purpose: texts of megabytes and nesting far

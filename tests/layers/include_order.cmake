@@ -21,6 +21,7 @@ set(LAYERS
   campus        # main screen, location grid, campus actions
   saving        # the save codec, files, restore and the save operations of Global
   start         # main menu and the creation of a run
+  debug         # the developer panel, in developer builds only
   flows         # week ends, term ends and the end of a run; the game's setup
   autoplay      # simulated players and the headless session
 )

@@ -22,6 +22,7 @@
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
+#include "game/state/life_philosophy.h"
 #include "support/fakes.h"
 
 namespace veltrano::testing_runs {
@@ -87,9 +88,11 @@ class RunFixture : public ::testing::Test {
       courses.push_back(Value{{"name", "课" + std::to_string(courses.size())}, {"score", score}, {"credit", 3}});
     global->transcript_history.push_back(Value{{"semester", "大一上"}, {"courses", courses}, {"gpa", 0.0}});
   }
+  // Stored under its own group, as the life-philosophy screen stores it.
   void choose_life_view(const std::string& option) {
-    global->game_data.player_basic_attrs["life_philosophy"][std::to_string(entry_count(
-        get(global->game_data.player_basic_attrs, "life_philosophy")))] = option;
+    int group = -1;
+    ASSERT_TRUE(LifePhilosophyManager::find_option(option, &group)) << option;
+    global->game_data.player_basic_attrs["life_philosophy"][std::to_string(group)] = option;
   }
   void hold_job(const std::string& job_ending, int works) {
     global->internship_data["current_job"] = Value{{"position", "实习生"}, {"ending", job_ending}};

@@ -70,7 +70,8 @@ void TestWindow::click(QWidget* widget) {
 void TestWindow::save_shot(const char* name) {
   const char* dir = std::getenv("VELTRANO_SHOTS");
   if (!dir) return;
-  stage()->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+  // The window as the player sees it, painted through the stage's scene.
+  window_->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
 }  // namespace veltrano::test

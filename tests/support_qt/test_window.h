@@ -73,7 +73,7 @@ class TestWindow {
   }
   // Clicks the widget's centre, then runs the window's frames per click.
   void click(QWidget* widget);
-  // Saved to $VELTRANO_SHOTS when it is set.
+  // The window saved to $VELTRANO_SHOTS when it is set.
   void save_shot(const char* name);
 
  protected:

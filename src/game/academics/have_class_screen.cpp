@@ -8,8 +8,10 @@
 #include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/events/action_prices.h"
 #include "game/events/event_tip.h"
 #include "game/events/random_event_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
@@ -93,7 +95,8 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
   if (!global) return;
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.course_name == course_name; });
   if (row == rows_.end() || !row->known) return;
-  if (global->other_int("energy", 0) < 1) {
+  const ActionPrice lesson = action_price("上课");
+  if (global->other_int("energy", 0) < lesson.energy) {
     float_tip(game_, NO_ENERGY_TIP);
     return;
   }
@@ -108,7 +111,7 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
     float_tip(game_, SICK_TIP);
     return;
   }
-  global->other_attrs["energy"] = global->other_int("energy", 0) - 1;
+  global->put_other_attr("energy", global->other_int("energy", 0) - lesson.energy);
   execute_course_event(course_name);
   build_rows();
 }
@@ -124,6 +127,7 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   changes[MOOD] = -lower_mood();
   show_custom_event_tip(game_, std::string(lesson_for(grade).text), grade, changes);
   request_redraw(game_);
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 
 Value HaveClass::process_attribute_changes(const Value& course_config, const std::string& event_result) {
@@ -141,6 +145,7 @@ Value HaveClass::process_attribute_changes(const Value& course_config, const std
     apply_attribute_change(lower_name, -lowered);
     changes[lower_name] = -lowered;
   }
+  LifePhilosophyManager::check_broad_interests_trigger(game_);
   return changes;
 }
 

@@ -16,6 +16,8 @@
 #include "game/core/screen_names.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -112,13 +114,17 @@ void TermSummary::work_out_scores() {
 }
 
 void TermSummary::work_out_ranking() {
-  // The students of the roster are ranked here once the game has a roster;
-  // until then the class is made up of twenty students drawn for the term.
-  engine::Rng& rng = game_.rng();
-  for (int i = 0; i < MADE_UP_STUDENTS; ++i) {
-    std::string student = MADE_UP_SURNAMES[rng.pick_index(MADE_UP_SURNAMES.size())];
-    student += MADE_UP_GIVEN_NAMES[rng.pick_index(MADE_UP_GIVEN_NAMES.size())];
-    ranking_.push_back({student, ranking_students::generate_random_gpa(rng), false});
+  // The class is the roster, met or not; without one, twenty students drawn
+  // for the term.
+  if (const NPCManager* npcs = game_.npc_manager()) {
+    for (const NPCData* npc : npcs->get_all_npcs_sorted()) ranking_.push_back({npc->name, npc->gpa, false});
+  } else {
+    engine::Rng& rng = game_.rng();
+    for (int i = 0; i < MADE_UP_STUDENTS; ++i) {
+      std::string student = MADE_UP_SURNAMES[rng.pick_index(MADE_UP_SURNAMES.size())];
+      student += MADE_UP_GIVEN_NAMES[rng.pick_index(MADE_UP_GIVEN_NAMES.size())];
+      ranking_.push_back({student, ranking_students::generate_random_gpa(rng), false});
+    }
   }
   const Global* global = game_.global();
   // The player comes after the students with an equal grade point (the sort
@@ -255,9 +261,13 @@ void TermSummary::award_scholarship() {
   const long long amount = SCHOLARSHIPS[place - 1];
   global->set_other_attr("money", global->other_int("money", 0) + amount);
   if (TipsManager* tips = game_.tips_manager()) tips->show_message(fmt::sprintf("恭喜你获得第%d名奖学金：%d元！", place, amount));
-  // The achievements' scholarship hook belongs here, inside
-  // suppress_auto_save: an unlock's save must not store the money without
-  // the term, or a restart would replay the summary and pay again.
+  // The achievements' scholarship hook. Its unlock saves nothing here: until
+  // the next term starts the saves hold the week before its end, so a
+  // restart replays the summary and pays once.
+  if (AchievementManager* achievements = game_.achievement_manager()) {
+    SuppressAutoSave no_save(*global);
+    achievements->on_scholarship();
+  }
 }
 
 void TermSummary::add_term_credits() {

@@ -7,8 +7,8 @@
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
+#include "game/events/action_prices.h"
 #include "game/events/event_tip.h"
-#include "game/events/generic_event_groups.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
@@ -21,10 +21,7 @@ struct CampusAutoplay::Choice {
 
 namespace {
 
-bool costs_money(const char* action) {
-  const std::string name(action);
-  return generic_events::in(generic_events::PAID_200, name) || generic_events::in(generic_events::BEAUTY_OR_MASSAGE, name);
-}
+bool costs_money(const char* action) { return action_price(action).money > 0; }
 
 }  // namespace
 

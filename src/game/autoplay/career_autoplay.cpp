@@ -11,6 +11,8 @@
 #include "game/campus/location_grid.h"
 #include "game/career/computer_desk.h"
 #include "game/career/computer_email.h"
+#include "game/career/email_detail_popup.h"
+#include "game/career/experience_popup.h"
 #include "game/career/computer_internship.h"
 #include "game/career/computer_resume.h"
 #include "game/career/internship_manager.h"
@@ -57,7 +59,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
 void CareerAutoplay::choose_courses(LocationGrid& grid) {
   act(grid, {"学校", "图书馆"}, "电脑");
   if (auto* desk = open_popup(ComputerDesk::NAME)) desk->press("app:选课");
-  auto* select = dynamic_cast<CourseSelect*>(open_popup("course_select"));
+  auto* select = dynamic_cast<CourseSelect*>(open_popup(CourseSelect::NAME));
   const DataManager* data = game_.data_manager();
   if (select && data) {
     std::vector<std::string> offered = select->offered();
@@ -87,7 +89,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
     if (scores.score(weakest) >= CourseScores::CLASS_CAP) break;  // every course mastered
     const long long energy = global.other_int("energy");
     screen->press("course:" + weakest);
-    if (global.other_int("energy") < energy && open_popup("event_tip")) ++tally_.lessons;
+    if (global.other_int("energy") < energy && open_popup(EventTip::NAME)) ++tally_.lessons;
     close_results();
   }
   close_all();
@@ -95,33 +97,33 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
 
 // Accepts the first offer while unemployed.
 void CareerAutoplay::read_mail() {
-  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup("computer_email"));
+  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup(ComputerEmail::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!mailbox || !market || market->has_job()) return;
   for (std::size_t i = 0; i < mailbox->items().size(); ++i) {
     if (!mailbox->items()[i].offer) continue;
     mailbox->on_email_selected(i);
-    if (auto* offer = open_popup("email_detail_popup")) offer->press("accept");
+    if (auto* offer = open_popup(EmailDetailPopup::NAME)) offer->press("accept");
     break;
   }
 }
 
 // Every experience on offer goes on the resume while there is room.
 void CareerAutoplay::complete_resume() {
-  auto* resume = dynamic_cast<ComputerResume*>(open_popup("computer_resume"));
+  auto* resume = dynamic_cast<ComputerResume*>(open_popup(ComputerResume::NAME));
   if (!resume) return;
   while (resume->add_visible()) {
     resume->press("add");
-    auto* picker = open_popup("experience_popup");
+    auto* picker = open_popup(ExperiencePopup::NAME);
     if (!picker || !picker->press("pick:0")) break;
   }
-  if (auto* picker = open_popup("experience_popup")) picker->close();
+  if (auto* picker = open_popup(ExperiencePopup::NAME)) picker->close();
 }
 
 // The jobs the student would get first, in a random order so that runs try
 // different careers, then those asking the least of the resume.
 void CareerAutoplay::apply_for_jobs() {
-  auto* list = dynamic_cast<ComputerInternship*>(open_popup("computer_internship"));
+  auto* list = dynamic_cast<ComputerInternship*>(open_popup(ComputerInternship::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!list || !market) return;
   std::vector<std::size_t> order(list->tiles().size());
@@ -170,7 +172,7 @@ void CareerAutoplay::close_all() {
   close_results();
   if (engine::PopupHost* host = game_.popup_host())
     for (const auto& popup : host->open_popups())
-      if (popup->name() != "float_tips") popup->close();
+      if (popup->name() != FloatTip::NAME) popup->close();
 }
 
 }  // namespace veltrano

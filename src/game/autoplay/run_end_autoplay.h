@@ -2,7 +2,8 @@
 // A simple player of term ends and of the end of a run, for the simulator
 // and the tests that play whole runs: it reads the term summary to its last
 // button, takes the internship's job when it is offered (a question answered
-// yes), and follows the ending screen back to the main menu.
+// yes) unless it has a soul mate to build a life with, and follows the
+// ending screen back to the main menu.
 #include <string>
 
 namespace veltrano {
@@ -22,6 +23,10 @@ class RunEndAutoplay {
   const std::string& ending() const { return ending_; }
 
  private:
+  // No to the internship's job for a player with a soul mate: the ending
+  // is judged, and may be one shared with the partner.
+  void stay_with_partner();
+
   Game& game_;
   std::string ending_;
 };

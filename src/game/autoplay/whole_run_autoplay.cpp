@@ -22,6 +22,8 @@ WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
     answer_open_popups(game_);
     career_.play_week();
     organisations_.play_week();
+    people_.play_week();
+    meta_.play_week();
     campus_.play_week();
     answer_open_popups(game_);
     end_week();

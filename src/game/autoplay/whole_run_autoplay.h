@@ -1,8 +1,10 @@
 #pragma once
 // A whole run played by the simple players, for the simulator and the tests
 // that play runs to their end: a new game from the main menu, then every
-// week the career player (courses, classes, internship) and the campus
-// player spend the action points and the main screen's button ends the week;
+// week the career player (courses, classes, internship), the people player
+// (dates, gifts, confessions), the meta player (achievements, shop, life
+// philosophy) and the campus player spend the action points and the main
+// screen's button ends the week;
 // every term summary and the ending screen are read through by the run-end
 // player, which takes the run back to the main menu. Frames are ticked here,
 // as a headless host needs.
@@ -11,7 +13,9 @@
 
 #include "game/autoplay/campus_autoplay.h"
 #include "game/autoplay/career_autoplay.h"
+#include "game/autoplay/meta_autoplay.h"
 #include "game/autoplay/organisations_autoplay.h"
+#include "game/autoplay/people_autoplay.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -26,7 +30,7 @@ class WholeRunAutoplay {
   };
 
   explicit WholeRunAutoplay(Game& game)
-      : game_(game), career_(game), organisations_(game), campus_(game), run_end_(game) {}
+      : game_(game), career_(game), organisations_(game), people_(game), campus_(game), meta_(game), run_end_(game) {}
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
@@ -36,6 +40,7 @@ class WholeRunAutoplay {
   // Called after each week's end (argument: the weeks played so far).
   void on_week_end(std::function<void(int)> observer) { week_observer_ = std::move(observer); }
   const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
+  const PeopleAutoplay::Tally& people_tally() const { return people_.tally(); }
 
  private:
   void start_new_game();
@@ -46,7 +51,9 @@ class WholeRunAutoplay {
   Game& game_;
   CareerAutoplay career_;
   OrganisationsAutoplay organisations_;
+  PeopleAutoplay people_;
   CampusAutoplay campus_;
+  MetaAutoplay meta_;
   RunEndAutoplay run_end_;
   std::function<void(int)> week_observer_;
 };

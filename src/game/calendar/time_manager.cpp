@@ -10,6 +10,7 @@
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -27,6 +28,7 @@ constexpr const char* TERM_SHORT_NAMES[] = {"上", "下"};
 constexpr const char* TERM_LONG_NAMES[] = {"上学期", "下学期"};
 
 constexpr const char* SICK_REMINDER = "你目前处于生病状态，请尽快前往医务室治疗。";
+constexpr const char* LAST_SICK_WEEK_WARNING = "再病一周就要因病退学了，快去医务室！";
 constexpr const char* FIRED_MESSAGE =
     "由于你连续3周未完成至少1次实习任务，已被公司辞退。\n当前没有实习工作，请通过电脑重新投递简历。";
 
@@ -105,8 +107,11 @@ void TimeManager::initialize_time_system() {
 }
 
 void TimeManager::advance_to_next_week() {
+  const bool term_ends = week_in_term >= WEEKS_PER_TERM;
+  // Until the next term starts, a restart comes back to this week's end.
+  if (Global* global = game_.global(); global && term_ends) global->hold_saves_at_week_end();
   if (check_dropout_conditions()) return;
-  if (week_in_term >= WEEKS_PER_TERM) {
+  if (term_ends) {
     enter_final_summary();
     return;
   }
@@ -237,6 +242,7 @@ void TimeManager::apply_diet_effects() {
       global->attrs[key] = value;
     }
   }
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 
 void TimeManager::apply_club_effects() {
@@ -300,6 +306,8 @@ void TimeManager::trigger_game_ending() {
 
 void TimeManager::start_new_semester() {
   Global* global = game_.global();
+  // The summary is over: from here on the saves hold the new term.
+  if (global) global->release_held_save();
   ++current_week;
   if (global) global->current_week = current_week;
   update_time_display();
@@ -310,7 +318,7 @@ void TimeManager::start_new_semester() {
   if (global->ui_tips_shown.is_object()) global->ui_tips_shown.erase(popup_flag_key(current_week - 1));
   global->set_other_attr("energy", TERM_START_ENERGY);
   if (global->other_int("feeling", 100) > 90 || global->other_int("tired", 0) < 10)
-    global->set_other_attr("health", global->other_int("health", 0) + 2);
+    global->set_other_attr("health", global->other_int("health", 100) + 2);
   global->reset_turn_data();
   // The new term starts with fresh weekly limits: union works and
   // internship applications count from zero again (the term change skips
@@ -335,12 +343,23 @@ Value TimeManager::get_current_term_info() const {
 
 void TimeManager::show_week_opening_messages() {
   std::vector<std::string> messages{generate_weekly_start_message()};
-  if (const Global* global = game_.global(); global && global->is_player_sick()) messages.emplace_back(SICK_REMINDER);
+  Global* global = game_.global();
+  // Why health changed at the week end, in one line after the opening.
+  if (global) {
+    if (std::string note = global->take_health_note(); !note.empty()) messages.push_back(std::move(note));
+  }
+  const bool sick = global && global->is_player_sick();
+  if (sick) messages.emplace_back(SICK_REMINDER);
+  // One more sick week end and the student drops out: say so while there is time.
+  const bool last_sick_week =
+      sick && global->consecutive_sickness_weeks == Global::SICK_WEEK_ENDS_TO_DROP_OUT - 1;
   if (TipsManager* tips = game_.tips_manager()) {
     tips->show_sequence(messages);
+    if (last_sick_week) tips->show_float(LAST_SICK_WEEK_WARNING);
     return;
   }
   for (const std::string& message : messages) game_.log().info(message);
+  if (last_sick_week) game_.log().info(LAST_SICK_WEEK_WARNING);
 }
 
 void TimeManager::show_fired_message() {

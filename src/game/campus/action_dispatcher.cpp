@@ -11,6 +11,7 @@
 #include "game/career/computer_desk.h"
 #include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/events/action_prices.h"
 #include "game/events/event_manager.h"
 #include "game/events/generic_event_groups.h"
 #include "game/events/random_event_manager.h"
@@ -96,10 +97,11 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
 
   Value charged = Value::object();
   if (in(generic_events::PAID_200, internal_name)) {
-    if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, "行动点不足，请进入下周");
-    if (ctx_.resource("money") < 200) return float_tip(ctx_.game, "金钱不足(需要200)");
-    ctx_.change_resource("money", -200);
-    charged["money"] = -200;
+    const ActionPrice price = action_price(internal_name);
+    if (ctx_.resource("energy") < price.energy) return float_tip(ctx_.game, "行动点不足，请进入下周");
+    if (ctx_.resource("money") < price.money) return float_tip(ctx_.game, money_refusal(price));
+    ctx_.change_resource("money", -price.money);
+    charged["money"] = -price.money;
   }
   // A random event replaces the action; money already charged stays spent.
   if (auto* random = ctx_.game.random_event_manager(); random && random->try_trigger_event(internal_name))
@@ -142,7 +144,7 @@ void ActionDispatcher::handle_special_event(const std::string& action_name, cons
   if (action_name == "学生会") {
     if (StudentUnionManager* union_manager = ctx_.game.student_union_manager()) return union_manager->show_interface();
   }
-  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, "main");
+  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, MainScreen::NAME);
   // The stroll runs from the encounter hook after this.
   if (action_name == "闲逛") return;
   ctx_.game.log().infof("没有处理的行动: %s", action_name);

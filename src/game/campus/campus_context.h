@@ -3,16 +3,18 @@
 // from other parts of the game, and the main screen's redraw.
 #include "engine/signal.h"
 #include "engine/value.h"
-#include "game/campus/campus_services.h"
+#include "game/career/internship_work.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
 class Game;
 class Global;
+class NPCManager;
 
 class CampusContext {
  public:
@@ -20,8 +22,8 @@ class CampusContext {
 
   Game& game;
   // Null while the game runs without that service.
-  CampusRoster* roster = nullptr;
   InternshipWork* internship = nullptr;
+  NPCManager* roster() const;
 
   // The main screen redraws its bars and values on this.
   Signal<> redraw_requested;
@@ -33,6 +35,10 @@ class CampusContext {
   // Through Global::set_other_attr, with its limits.
   void change_resource(const std::string& key, long long delta) const;
   long long attr(const std::string& key) const;
+  // The action points the action takes (action_prices.h): whether the
+  // student has them, and taking them.
+  bool has_energy_for(std::string_view action) const;
+  void spend_energy_for(std::string_view action) const;
 
   // Tips, messages and popups go through core/feedback.h.
   void result_popup(const std::string& text, const std::string& grade, const Value& changes) const;

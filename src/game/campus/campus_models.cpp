@@ -1,7 +1,9 @@
 #include "game/campus/campus_models.h"
 
+#include "game/campus/attribute_popup.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
+#include "game/campus/role_attr.h"
 #include "game/core/game.h"
 
 namespace veltrano {
@@ -11,6 +13,12 @@ void register_campus_models(Game& game) {
     auto screen = std::make_unique<MainScreen>(g);
     attach_location_grid(g, *screen);
     return screen;
+  });
+  game.screens().add_popup(RoleAttr::NAME, [](Game& g, const Value& args) {
+    return std::make_shared<RoleAttr>(g, !get_bool(args, "hide_portrait", false));
+  });
+  game.screens().add_popup(AttributePopup::NAME, [](Game& g, const Value& args) {
+    return std::make_shared<AttributePopup>(g, get_str(args, "type", "energy"));
   });
 }
 

@@ -16,7 +16,7 @@ namespace veltrano {
 
 void CourseReview::handle_review_event() {
   Global& global = ctx_.global();
-  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, "行动点不足，请进入下周");
+  if (!ctx_.has_energy_for("复习")) return float_tip(ctx_.game, "行动点不足，请进入下周");
   CourseScores scores(global);
   const std::vector<std::string> courses = selected_courses(global);
   scores.list(courses);
@@ -25,7 +25,7 @@ void CourseReview::handle_review_event() {
 
   engine::Rng& rng = ctx_.game.rng();
   const std::string& course = candidates[rng.pick_index(candidates.size())];
-  ctx_.change_resource("energy", -1);
+  ctx_.spend_energy_for("复习");
   const std::string grade = global.calculate_event_result_with_state();
   const long long fatigue = rng.randi_range(5, 8);
   const long long mood_loss = rng.randi_range(3, 5);

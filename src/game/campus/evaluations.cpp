@@ -9,6 +9,7 @@
 #include "game/endings/ending_manager.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -68,13 +69,12 @@ std::vector<std::string> Evaluations::generate_evaluations() const {
 }
 
 std::string Evaluations::partner_remark() const {
-  if (const CampusRoster* roster = ctx_.roster) {
+  if (const NPCManager* roster = ctx_.roster()) {
     const std::string player = markup::escape_name(ctx_.global().player_name);
-    const std::string soul_mate = roster->soul_mate_name();
-    if (!soul_mate.empty())
+    if (const NPCData* mate = roster->soul_mate())
       return fmt::sprintf("匿名：听说[color=#ff0000]%s[/color]和[color=#ff0000]%s[/color]现在是公认的一对，真是让人羡慕啊。",
-                          player, markup::escape_name(soul_mate));
-    for (const RosterStudent& student : roster->students())
+                          player, markup::escape_name(mate->name));
+    for (const NPCData& student : roster->npcs())
       if (student.affection >= CLOSE_AFFECTION)
         return fmt::sprintf("匿名：好像和[color=#ff0000]%s[/color]走的很近。", markup::escape_name(student.name));
   }

@@ -5,6 +5,7 @@
 #include "game/campus/campus_context.h"
 #include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/events/action_prices.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -16,19 +17,20 @@ constexpr const char* NO_ENERGY = "行动点不足，请进入下周";
 void EverydayActions::handle_eat_action() {
   Global& global = ctx_.global();
   if (get_bool(global.turn_date, "is_eat")) return float_tip(ctx_.game, "吃太多会长胖的，下周再来加餐吧。");
-  if (ctx_.resource("money") < 200) return float_tip(ctx_.game, "金钱不足(需要200)，无法在食堂用餐");
-  ctx_.change_resource("money", -200);
+  const ActionPrice price = action_price("吃饭");
+  if (ctx_.resource("money") < price.money) return float_tip(ctx_.game, money_refusal(price) + "，无法在食堂用餐");
+  ctx_.change_resource("money", -price.money);
   global.turn_date["is_eat"] = true;
   const long long mood = ctx_.game.rng().randi_range(5, 8);
   // A good meal is worth an action point even above the weekly cap.
-  global.other_attrs["energy"] = ctx_.resource("energy") + 1;
+  global.put_other_attr("energy", ctx_.resource("energy") + 1);
   ctx_.change_resource("feeling", mood);
-  ctx_.result_popup("加餐使人快乐，部分状态恢复了！", "好", Value{{"energy", 1}, {"money", -200}, {"feeling", mood}});
+  ctx_.result_popup("加餐使人快乐，部分状态恢复了！", "好", Value{{"energy", 1}, {"money", -price.money}, {"feeling", mood}});
 }
 
 void EverydayActions::handle_rest_action() {
-  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, NO_ENERGY);
-  ctx_.change_resource("energy", -1);
+  if (!ctx_.has_energy_for("休息")) return float_tip(ctx_.game, NO_ENERGY);
+  ctx_.spend_energy_for("休息");
   engine::Rng& rng = ctx_.game.rng();
   const long long rest = rng.randi_range(10, 15);
   const long long mood = rng.randi_range(7, 11);
@@ -47,8 +49,9 @@ void EverydayActions::handle_medical_action() {
     if (health >= 50) return float_tip(ctx_.game, "你现在没有生病，无需治疗");
     global.set_player_sick(true);
   }
-  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, NO_ENERGY);
-  ctx_.change_resource("energy", -1);
+  if (!ctx_.has_energy_for("医务室")) return float_tip(ctx_.game, NO_ENERGY);
+  ctx_.spend_energy_for("医务室");
+  global.note_treatment();
   engine::Rng& rng = ctx_.game.rng();
   const long long healing = rng.randi_range(8, 15);
   const long long mood_loss = rng.randi_range(15, 20);

@@ -39,7 +39,7 @@ Value LibraryReading::generate_new_book() {
 
 void LibraryReading::handle_read_book_event() {
   Global& global = ctx_.global();
-  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, "行动点不足，读书需要1点精力");
+  if (!ctx_.has_energy_for("读书")) return float_tip(ctx_.game, "行动点不足，读书需要1点精力");
   if (get_int(global.turn_date, "read_book_count") >= READS_PER_WEEK)
     return float_tip(ctx_.game, "一周只能看3次书，请下周再来。");
   Value book = get(global.turn_date, "current_book");
@@ -51,8 +51,8 @@ void LibraryReading::handle_read_book_event() {
 
 void LibraryReading::confirm_read_book(const Value& book_data) {
   Global& global = ctx_.global();
-  if (ctx_.resource("energy") < 1) return float_tip(ctx_.game, "行动点不足");
-  ctx_.change_resource("energy", -1);
+  if (!ctx_.has_energy_for("读书")) return float_tip(ctx_.game, "行动点不足");
+  ctx_.spend_energy_for("读书");
   global.turn_date["read_book_count"] = get_int(global.turn_date, "read_book_count") + 1;
   generate_new_book();
 

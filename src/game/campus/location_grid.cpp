@@ -6,6 +6,7 @@
 #include "game/career/internship_manager.h"
 #include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -82,7 +83,7 @@ std::string LocationGrid::get_current_place() const {
 }
 
 void LocationGrid::handle_npc_triggers(const std::string& event_name) {
-  CampusRoster* roster = ctx_.roster;
+  NPCManager* roster = ctx_.roster();
   Global* global = ctx_.game.global();
   if (!roster || !global) return;
   const char* trigger = event_name == "宿舍" ? "first_dorm" : event_name == "学院" ? "first_academy" : nullptr;
@@ -100,9 +101,8 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
 void LocationGrid::init(const std::string& level, const std::vector<std::string>& events) {
   level_ = level;
   tiles_.clear();
-  const EventManager* manager = ctx_.game.event_manager();
   for (const std::string& event_name : events)
-    tiles_.push_back(make_tile(manager, event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
+    tiles_.push_back(make_tile(event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
   ++generation_;
   changed.emit();
 }

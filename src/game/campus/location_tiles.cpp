@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "game/events/event_manager.h"
+#include "game/events/action_prices.h"
 #include "game/events/generic_event_groups.h"
 
 namespace veltrano {
@@ -46,15 +46,6 @@ std::string_view picture_word(std::string_view name) {
 // Actions that open a screen of their own: their costs are told there.
 constexpr std::array<std::string_view, 8> NO_ICONS{"学生会", "举办活动", "参加活动", "购物",
                                                    "电脑",   "社团活动", "我的社团", "听取评价"};
-constexpr std::array<std::string_view, 6> ENERGY_ONLY{"医务室", "实习", "上课", "复习", "读书", "闲逛"};
-
-bool any_grade_costs_money(const Value& record) {
-  for (const char* grade : {"好", "中", "坏"}) {
-    const Value& money = get(get(get(record, grade), "attributes"), "money");
-    if (is_number(money) && to_real(money) < 0) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -77,27 +68,17 @@ std::string tile_background(std::string_view style) {
   return "UI/new_ui/event_di_03.png";
 }
 
-CostIcons tile_cost_icons(const EventManager* events, std::string_view name, std::string_view style) {
-  CostIcons icons;
-  if (style != STYLE_ACTION || generic_events::in(NO_ICONS, name)) return icons;
-  const std::string key(name);
-  if (events && events->has_event(key)) {
-    icons.energy = true;
-    icons.money = generic_events::in(generic_events::PAID_200, name) ||
-                  any_grade_costs_money(events->events_data()[key]);
-  } else if (name == "吃饭") {
-    icons.energy = icons.money = true;
-  } else {
-    icons.energy = generic_events::in(ENERGY_ONLY, name);
-  }
-  return icons;
+CostIcons tile_cost_icons(std::string_view name, std::string_view style) {
+  if (style != STYLE_ACTION || generic_events::in(NO_ICONS, name)) return {};
+  const ActionPrice price = action_price(name);
+  return {price.money, price.energy > 0};
 }
 
-Tile make_tile(const EventManager* events, std::string name, std::string style) {
+Tile make_tile(std::string name, std::string style) {
   Tile tile;
   tile.picture = tile_picture(name);
   tile.background = tile_background(style);
-  tile.costs = tile_cost_icons(events, name, style);
+  tile.costs = tile_cost_icons(name, style);
   tile.name = std::move(name);
   tile.style = std::move(style);
   return tile;

@@ -1,13 +1,12 @@
 #pragma once
 // How a tile of the location grid looks: its picture by entry name, its
-// background by style, and the cost icons that tell what an action spends.
+// background by style, and the cost icons that tell what an action takes,
+// read from the prices the handlers charge.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace veltrano {
-
-class EventManager;
 
 // Tile styles: the top level, the school's buildings, a place's actions,
 // and the way back.
@@ -18,7 +17,7 @@ inline constexpr std::string_view STYLE_LEAVE = "leave";
 inline constexpr std::string_view LEAVE = "离开";
 
 struct CostIcons {
-  bool money = false;
+  long long money = 0;  // the amount shown by the money icon; 0 shows none
   bool energy = false;
 };
 
@@ -37,8 +36,8 @@ bool has_own_tile_picture(std::string_view name);
 // Every picture a tile can show, the fallback included, each once.
 std::vector<std::string> tile_pictures();
 std::string tile_background(std::string_view style);
-// Only actions show costs; `events` may be null.
-CostIcons tile_cost_icons(const EventManager* events, std::string_view name, std::string_view style);
-Tile make_tile(const EventManager* events, std::string name, std::string style);
+// Only actions show costs, except those that open a screen of their own.
+CostIcons tile_cost_icons(std::string_view name, std::string_view style);
+Tile make_tile(std::string name, std::string style);
 
 }  // namespace veltrano

@@ -3,10 +3,14 @@
 #include <fmt/printf.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/attribute_popup.h"
+#include "game/campus/role_attr.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/messages/tips_panel.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
 
@@ -45,6 +49,9 @@ MainScreen::MainScreen(Game& game) : game_(game) {
     }));
   if (TipsManager* tips = game_.tips_manager())
     tips_connection_ = tips->tips_updated.connect(guarded([this] { changed.emit(); }));
+  // Every change of a resource, whoever makes it, reaches the screen.
+  if (Global* global = game_.global())
+    resources_connection_ = global->resources_changed.connect(guarded([this] { update_attrs(); }));
   redraw_connection_ = game_.redraw_requested.connect(guarded([this] {
     if (const engine::ScreenHost* host = game_.screen_host(); host && host->current_model() == this) update_attrs();
   }));
@@ -55,6 +62,7 @@ MainScreen::~MainScreen() {
   if (TimeManager* time = game_.time_manager()) time->display_refresh_requested.disconnect(calendar_connection_);
   if (TipsManager* tips = game_.tips_manager()) tips->tips_updated.disconnect(tips_connection_);
   game_.redraw_requested.disconnect(redraw_connection_);
+  if (Global* global = game_.global()) global->resources_changed.disconnect(resources_connection_);
 }
 
 void MainScreen::set_location_menus(std::unique_ptr<LocationMenus> menus) {
@@ -84,7 +92,9 @@ void MainScreen::initialize() {
   update_attrs();
   player_name_ = global->player_name;
   update_panel_display();
-  // The roster of the other students is generated from here once that service exists.
+  // A short roster (an old save, a damaged one) is made whole again.
+  if (NPCManager* npcs = game_.npc_manager(); npcs && npcs->size() < NPCManager::ROSTER_SIZE)
+    npcs->generate_initial_npcs();
   // The first save of a new run is made when the player first reaches the campus.
   if (global->current_week == 1) {
     global->ensure_initial_snapshots();
@@ -161,6 +171,10 @@ void MainScreen::update_attrs() {
     fatigue_ = {global->other_int("tired", 0), catalogue_max(game_, "tired", 100)};
     mood_ = {global->other_int("feeling", 100), global->family_feeling_max};
     health_ = {global->other_int("health", 100), global->family_health_max};
+    fatigue_.warning = fatigue_.value * 3 > fatigue_.max * 2;
+    mood_.warning = mood_.value * 3 < mood_.max;
+    health_.warning = health_.value * 3 < health_.max;
+    sick_ = global->is_player_sick();
   }
   update_panel_display();
 }
@@ -199,6 +213,9 @@ std::vector<std::string> MainScreen::controls() const {
   std::vector<std::string> out{"next_week",   "energy_plus", "money_plus", "reputation_plus",
                                "tip",         "setting",     "portrait",   "tips_button"};
   if (help_visible_) out.push_back("player_tips");
+#ifdef VELTRANO_DEV_TOOLS
+  out.push_back("debug_btn");
+#endif
   return out;
 }
 
@@ -211,6 +228,9 @@ bool MainScreen::press(const std::string& control) {
   else if (control == "setting") on_setting_pressed();
   else if (control == "portrait") on_portrait_pressed();
   else if (control == "tips_button") on_tips_button_pressed();
+#ifdef VELTRANO_DEV_TOOLS
+  else if (control == "debug_btn") on_debug_pressed();
+#endif
   else if (control == "player_tips" && help_visible_) hide_player_tips();
   else return false;
   return true;
@@ -268,7 +288,7 @@ void MainScreen::pay_fallback_allowance() {
 }
 
 void MainScreen::on_plus_pressed(const std::string& type) {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("attribute_popup", Value{{"type", type}});
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(AttributePopup::NAME, Value{{"type", type}});
 }
 
 void MainScreen::on_setting_pressed() {
@@ -278,14 +298,24 @@ void MainScreen::on_setting_pressed() {
 // The character panel: the main screen already shows the student, so the
 // panel leaves out its own portrait.
 void MainScreen::on_portrait_pressed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("role_attr", Value{{"hide_portrait", true}});
+  TipsManager* tips = game_.tips_manager();
+  if (!tips) return;
+  // Closing the panel only frees it: the main screen stays as it was.
+  if (auto panel = std::dynamic_pointer_cast<RoleAttr>(tips->open_named(RoleAttr::NAME, Value{{"hide_portrait", true}})))
+    panel->close_callback = [] {};
 }
 
 void MainScreen::on_tips_button_pressed() {
   TipsManager* tips = game_.tips_manager();
   if (!tips) return;
-  tips->open_named("tips_panel");
+  tips->open_named(TipsPanel::NAME);
   tips->mark_tips_as_read();
+}
+
+void MainScreen::on_debug_pressed() {
+#ifdef VELTRANO_DEV_TOOLS
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named("debug_panel");
+#endif
 }
 
 }  // namespace veltrano

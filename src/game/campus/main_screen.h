@@ -36,6 +36,9 @@ class MainScreen : public engine::UiModel {
   struct Bar {
     long long value = 0;
     long long max = 100;
+    // Drawn in the warning colour: mood or health below a third of the bar,
+    // fatigue above two thirds.
+    bool warning = false;
   };
 
   // Opening: redraws the values at once and schedules the initialisation
@@ -65,6 +68,8 @@ class MainScreen : public engine::UiModel {
   void on_setting_pressed();
   void on_portrait_pressed();
   void on_tips_button_pressed();
+  // Opens the developer panel in a developer build; does nothing otherwise.
+  void on_debug_pressed();
 
   // --- what the view shows -------------------------------------------------
   bool ready() const { return ready_; }
@@ -82,6 +87,8 @@ class MainScreen : public engine::UiModel {
   const Bar& mood() const { return mood_; }
   const Bar& health() const { return health_; }
   bool help_visible() const { return help_visible_; }
+  // The sick badge by the portrait.
+  bool sick() const { return sick_; }
   bool has_unread_tips() const;
 
  private:
@@ -109,7 +116,9 @@ class MainScreen : public engine::UiModel {
   long long energy_ = 0, money_ = 0, reputation_ = 0;
   Bar fatigue_, mood_, health_;
   bool help_visible_ = false;
+  bool sick_ = false;
   std::size_t calendar_connection_ = 0;
+  std::size_t resources_connection_ = 0;
   std::size_t tips_connection_ = 0;
   std::size_t redraw_connection_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -10,6 +10,9 @@
 #include "game/campus/main_screen.h"
 #include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/messages/markup.h"
+#include "game/meta/achievement_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -23,9 +26,9 @@ const std::array<std::string_view, 10> PlazaStroll::GREETINGS{
 };
 
 void PlazaStroll::handle_plaza_stroll() {
-  if (!ctx_.roster) return;
-  if (ctx_.resource("energy") < 1) return message_box(ctx_.game, "行动点不足", MainScreen::NAME);
-  ctx_.change_resource("energy", -1);
+  if (!ctx_.roster()) return;
+  if (!ctx_.has_energy_for("闲逛")) return message_box(ctx_.game, "行动点不足", MainScreen::NAME);
+  ctx_.spend_energy_for("闲逛");
   ctx_.redraw();
   if (ctx_.game.rng().randf() < 0.5 && meet_student()) return;
   plain_stroll();
@@ -43,21 +46,24 @@ void PlazaStroll::plain_stroll() {
 }
 
 bool PlazaStroll::meet_student() {
-  std::vector<RosterStudent> known, unknown;
-  for (RosterStudent& student : ctx_.roster->students())
-    (student.known || student.affection > 0 ? known : unknown).push_back(std::move(student));
+  NPCManager& roster = *ctx_.roster();
+  std::vector<const NPCData*> known, unknown;
+  for (const NPCData& student : roster.npcs()) (student.counts_as_known() ? known : unknown).push_back(&student);
 
   engine::Rng& rng = ctx_.game.rng();
   bool meet_known = unknown.empty();
   if (!known.empty() && !unknown.empty()) meet_known = rng.randf() < 0.5;
-  const std::vector<RosterStudent>& group = meet_known ? known : unknown;
+  const std::vector<const NPCData*>& group = meet_known ? known : unknown;
   if (group.empty()) return false;
 
-  const RosterStudent& student = group[rng.pick_index(group.size())];
-  if (meet_known) ctx_.roster->increase_affection(student.id, MEETING_AFFECTION);
-  else ctx_.roster->get_to_know(student.id, MEETING_AFFECTION);
+  const std::string id = group[rng.pick_index(group.size())]->id;
+  if (meet_known) roster.increase_affection(id, MEETING_AFFECTION);
+  else roster.get_to_know(*roster.get_npc(id));
+  if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_friends_changed();
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
-  message_box(ctx_.game, fmt::sprintf(std::string(greeting), student.name, MEETING_AFFECTION), MainScreen::NAME);
+  message_box(ctx_.game,
+              fmt::sprintf(std::string(greeting), markup::escape_name(roster.get_npc(id)->name), MEETING_AFFECTION),
+              MainScreen::NAME);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/ads/ad_manager.h"
 #include "game/core/game.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
@@ -136,19 +137,21 @@ bool EndingDetailPopup::press(const std::string& control) {
 }
 
 void EndingDetailPopup::on_ad_pressed() {
-  // The ad service's rewarded flow ("ending_unlock", "解锁条件") starts here
-  // and answers with on_ad_watched or on_ad_failed. The game has no ad
-  // service yet, so the button is not shown and no ad can be watched.
-  on_ad_failed();
-}
-
-void EndingDetailPopup::on_ad_watched() {
-  if (EndingManager* endings = game_.ending_manager()) endings->watch_ending_ad(get_str(ending_, "name", ""));
-  refresh();
-}
-
-void EndingDetailPopup::on_ad_failed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->show_float("观看未完成，未解锁条件说明");
+  AdManager* ads = game_.ad_manager();
+  if (!ads) return;
+  // A watched ad reveals the ending even when the popup was closed meanwhile.
+  Game& game = game_;
+  const std::string name = get_str(ending_, "name", "");
+  std::weak_ptr<int> alive = alive_;
+  ads->start_rewarded_flow(
+      AD_TYPE, AD_REWARD,
+      [&game, name, alive, this] {
+        if (EndingManager* endings = game.ending_manager()) endings->watch_ending_ad(name);
+        if (alive.lock()) refresh();
+      },
+      [&game](const std::string&) {
+        if (TipsManager* tips = game.tips_manager()) tips->show_float(AD_FAILED);
+      });
 }
 
 Value EndingDetailPopup::describe() const {

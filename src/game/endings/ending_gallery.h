@@ -3,6 +3,7 @@
 // as a card, lit once reached in any run, with the progress count; a card
 // opens the ending's details, whose conditions show once it was reached (or
 // an ad revealed them).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,14 @@ class EndingGalleryPopup : public engine::PopupModel {
 
 class EndingDetailPopup : public engine::PopupModel {
  public:
+  static constexpr const char* AD_TYPE = "ending_unlock";
+  static constexpr const char* AD_REWARD = "解锁条件";
+  static constexpr const char* AD_FAILED = "观看未完成，未解锁条件说明";
+
   EndingDetailPopup(Game& game, Value ending);
 
-  std::string name() const override { return "ending_detail_popup"; }
+  static constexpr const char* NAME = "ending_detail_popup";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "ad", "close"
   Value describe() const override;
@@ -67,11 +73,9 @@ class EndingDetailPopup : public engine::PopupModel {
   // The reveal needs the rewarded-ad service; without it the button stays
   // hidden, since watching could never succeed.
   bool ad_button_visible() const;
+  // A watched ad reveals the conditions for good (saved at once); any
+  // failure says so and leaves the popup as it was.
   void on_ad_pressed();
-  // The ad's outcome: a watched ad reveals the conditions for good; any
-  // failure leaves the popup as it was.
-  void on_ad_watched();
-  void on_ad_failed();
 
  private:
   void refresh();
@@ -82,6 +86,7 @@ class EndingDetailPopup : public engine::PopupModel {
   bool reached_ = false;
   bool revealed_ = false;
   std::vector<std::string> conditions_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace veltrano

@@ -83,12 +83,14 @@ long long EndingManager::get_player_attribute_value(const std::string& attr_name
   return get_int(player_attrs, key, 0);
 }
 
-bool EndingManager::check_ending_requirement(const Value& ending) const {
+bool EndingManager::check_ending_requirement(const Value& ending, InternshipOverride internship) const {
   const Global* global = game_.global();
   if (!global) return false;
 
-  const std::string internship_ending = endings::internship_ending_name(game_);
-  if (!internship_ending.empty() && internship_ending == get_str(ending, "name", "")) return true;
+  if (internship == InternshipOverride::Applies) {
+    const std::string internship_ending = endings::internship_ending_name(game_);
+    if (!internship_ending.empty() && internship_ending == get_str(ending, "name", "")) return true;
+  }
 
   for (int slot = 1; slot <= ATTRIBUTE_SLOTS; ++slot) {
     const std::string attribute = get_str(ending, "attribute_" + std::to_string(slot), "");
@@ -145,11 +147,11 @@ long long EndingManager::get_salary_average(const Value& ending) {
   return (band->first + band->second) / 2;  // integer division cuts toward zero
 }
 
-const Value* EndingManager::best_qualified_ending() const {
+const Value* EndingManager::best_qualified_ending(InternshipOverride internship) const {
   const Value* best = nullptr;
   long long best_salary = 0;
   for (const Value& ending : endings_data) {
-    if (!check_ending_requirement(ending)) continue;
+    if (!check_ending_requirement(ending, internship)) continue;
     const long long salary = get_salary_average(ending);
     if (!best || salary > best_salary || (salary == best_salary && rank_of(ending) > rank_of(*best))) {
       best = &ending;
@@ -164,16 +166,16 @@ Value EndingManager::get_predicted_ending() const {
     game_.log().error("结局数据未加载");
     return Value::object();
   }
-  const Value* best = best_qualified_ending();
+  const Value* best = best_qualified_ending(InternshipOverride::Applies);
   return best ? *best : get_default_ending();
 }
 
-Value EndingManager::judge_ending() {
+Value EndingManager::judge_ending(InternshipOverride internship) {
   if (endings_data.empty()) {
     game_.log().error("结局数据未加载");
     return Value::object();
   }
-  const Value* best = best_qualified_ending();
+  const Value* best = best_qualified_ending(internship);
   if (!best) return get_default_ending();
   unlock_ending(get_str(*best, "name", ""));
   return *best;
@@ -242,6 +244,20 @@ Value EndingManager::get_all_endings_sorted() const {
     return rank_of(a) > rank_of(b);
   });
   return Value(std::move(sorted));
+}
+
+Value EndingManager::get_all_possible_endings() const {
+  std::vector<Value> possible;
+  for (const Value& ending : endings_data)
+    if (check_ending_requirement(ending)) possible.push_back(ending);
+  std::stable_sort(possible.begin(), possible.end(),
+                   [](const Value& a, const Value& b) { return rank_of(a) > rank_of(b); });
+  return Value(std::move(possible));
+}
+
+void EndingManager::show_ending_scene(const Value& ending) const {
+  game_.log().infof("结局: %s 等级: %d 奖励: %d %s", get_str(ending, "name", ""), rank_of(ending),
+                    get_int(ending, "reward", 0), get_str(ending, "description", ""));
 }
 
 }  // namespace veltrano

@@ -13,6 +13,10 @@ class Game;
 
 class EndingManager {
  public:
+  // Whether the current internship job's ending passes every requirement.
+  // A player who declined the job's conversion is judged without it.
+  enum class InternshipOverride { Applies, Declined };
+
   static constexpr const char* ENDINGS_PATH = "DATA/json/endings.json";
   static constexpr const char* ENDING_IMAGE = "UI/chengjiu.png";
 
@@ -25,10 +29,11 @@ class EndingManager {
   // salary midpoint, then the highest rank, then the earliest in the file;
   // unlocked. The default ending (not unlocked) when none qualifies; an
   // empty record when the table is empty.
-  Value judge_ending();
+  Value judge_ending(InternshipOverride internship = InternshipOverride::Applies);
   // The same choice, unlocking nothing.
   Value get_predicted_ending() const;
-  bool check_ending_requirement(const Value& ending) const;
+  bool check_ending_requirement(const Value& ending,
+                                InternshipOverride internship = InternshipOverride::Applies) const;
   long long get_player_attribute_value(const std::string& attr_name_cn, const Value& player_attrs) const;
 
   // Midpoint of the salary band, or the estimate from the rank.
@@ -48,6 +53,12 @@ class EndingManager {
 
   // Reached endings first, then by rank from highest; ties keep file order.
   Value get_all_endings_sorted() const;
+  // Every ending whose requirements hold now, highest rank first; ties keep
+  // file order.
+  Value get_all_possible_endings() const;
+  // Writes the ending's name, rank, reward and description to the log; the
+  // ending screen itself is opened by the end of the run.
+  void show_ending_scene(const Value& ending) const;
   static std::string get_ending_image_path(const std::string& ending_name) { return ENDING_IMAGE; }
 
   // The table in file order; read-only after loading.
@@ -55,7 +66,7 @@ class EndingManager {
 
  private:
   // The best qualified ending, or null when none qualifies.
-  const Value* best_qualified_ending() const;
+  const Value* best_qualified_ending(InternshipOverride internship) const;
   void add_to_persistent_list(Value& list, const std::string& name);
 
   Game& game_;

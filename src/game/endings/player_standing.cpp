@@ -6,6 +6,7 @@
 
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano::endings {
@@ -37,10 +38,11 @@ std::string internship_position(const Global& global) {
   return get_str(get(global.internship_data, "current_job"), "position", "");
 }
 
-std::optional<SoulMate> find_soul_mate(const Game&) {
-  // Soul mates are chosen in the roster of students, which the game does not
-  // have yet; until it does, nobody is the player's soul mate.
-  return std::nullopt;
+std::optional<SoulMate> find_soul_mate(const Game& game) {
+  const NPCManager* npcs = game.npc_manager();
+  const NPCData* mate = npcs ? npcs->soul_mate() : nullptr;
+  if (!mate) return std::nullopt;
+  return SoulMate{mate->name, mate->gender, mate->face()};
 }
 
 }  // namespace veltrano::endings

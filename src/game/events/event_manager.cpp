@@ -5,10 +5,13 @@
 
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
-#include "game/events/change_line.h"
+#include "game/events/action_prices.h"
+#include "game/messages/change_line.h"
 #include "game/events/event_tip.h"
 #include "game/events/generic_event_groups.h"
+#include "game/messages/change_line.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
@@ -47,6 +50,12 @@ bool lists_money_with_sign(const Value& attributes, int sign) {
 }
 
 bool is_charity_virtue(const std::string& key) { return key == "pinde" || key == "ganshou" || key == "yongqi"; }
+
+struct PaidJob {
+  std::string_view event;
+  const char* job;
+};
+constexpr PaidJob PAID_JOBS[] = {{"勤工俭学", "勤工俭学"}, {"兼职", "兼职"}, {"当群演", "群演"}};
 
 struct Ride {
   const char* attr;
@@ -98,21 +107,22 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     return std::nullopt;
   }
   Value extra = extra_changes.is_object() ? extra_changes : Value::object();
-  if (resource("energy") < 1) {
+  const ActionPrice price = action_price(event_name);
+  if (resource("energy") < price.energy) {
     refuse_with_float("行动点不足，请进入下周");
     return std::nullopt;
   }
   const bool charges_itself =
       in(BEAUTY_OR_MASSAGE, event_name) || (in(PAID_200, event_name) && !has(extra, "money"));
   if (charges_itself) {
-    if (resource("money") < 200) {
-      refuse_with_float("金钱不足(需要200)");
+    if (resource("money") < price.money) {
+      refuse_with_float(money_refusal(price));
       return std::nullopt;
     }
-    change_resource("money", -200);
-    extra["money"] = -200;
+    change_resource("money", -price.money);
+    extra["money"] = -price.money;
   }
-  change_resource("energy", -1);
+  change_resource("energy", -price.energy);
 
   const std::string grade = event_name == "游玩" ? "好" : calculate_event_result();
   Applied applied = apply_grade(event_name, grade, extra);
@@ -120,8 +130,23 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     Value& shown = applied.changes[key];
     shown = is_number(shown) ? Value(to_int(shown) + to_int(amount)) : amount;
   }
+  count_for_achievements(event_name);
   show_event_result(event_name, grade, applied.changes, applied.text);
   return grade;
+}
+
+void EventManager::count_for_achievements(const std::string& event_name) {
+  AchievementManager* achievements = game_.achievement_manager();
+  if (!achievements) return;
+  // The jobs count under their own names; the extra's job is "群演".
+  for (const PaidJob& job : PAID_JOBS)
+    if (event_name == job.event) return achievements->on_job_completed(job.job);
+  if (event_name == "购物") achievements->on_shopping();
+  else if (event_name == "参加活动") achievements->on_campus_activity();
+  else if (event_name == "玩游戏" || event_name == "游玩") achievements->on_entertainment();
+  else if (event_name == "公益活动") achievements->on_charity();
+  else if (event_name == "美容") achievements->on_beauty();
+  else if (event_name == "实习") achievements->on_internship();
 }
 
 std::string EventManager::calculate_event_result() {
@@ -158,9 +183,18 @@ EventManager::Applied EventManager::ride_amusement_park() {
 
 EventManager::Applied EventManager::apply_grade(const std::string& event_name, const std::string& result,
                                                 const Value& extra_changes) {
+  if (!game_.global()) return {};
+  Applied applied = event_name == "游玩" ? ride_amusement_park() : apply_table_grade(event_name, result, extra_changes);
+  // The attributes changed: goals on them, and the one-time bonus of a
+  // broad mind, are checked again.
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
+  LifePhilosophyManager::check_broad_interests_trigger(game_);
+  return applied;
+}
+
+EventManager::Applied EventManager::apply_table_grade(const std::string& event_name, const std::string& result,
+                                                      const Value& extra_changes) {
   Global* global = game_.global();
-  if (!global) return {};
-  if (event_name == "游玩") return ride_amusement_park();
   if (!has_event(event_name)) {
     game_.log().error("EventManager: 未找到事件配置 - " + event_name);
     return {};

@@ -70,6 +70,8 @@ class EventManager {
     std::string text;  // replaces the grade's text in the popup when set
   };
   Applied apply_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
+  Applied apply_table_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
+  void count_for_achievements(const std::string& event_name);
   Applied ride_amusement_park();
   void change_resource(const std::string& key, long long delta);
   long long resource(const std::string& key) const;

@@ -1,7 +1,7 @@
 #include "game/events/event_tip.h"
 
 #include "game/core/feedback.h"
-#include "game/events/change_line.h"
+#include "game/messages/change_line.h"
 
 namespace veltrano {
 

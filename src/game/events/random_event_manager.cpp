@@ -156,7 +156,7 @@ std::string RandomEventManager::apply_effects(const Value& effects) {
     } else if (is_other_attr_key(key)) {
       long long result = global.other_int(key) + amount;
       if (floored_at_zero(key)) result = std::max(0LL, result);
-      global.other_attrs[key] = result;
+      global.put_other_attr(key, result);
     }
     if (!line.empty()) line += " ";
     line += get_attribute_name(key) + " " + (amount > 0 ? "+" : "") + std::to_string(amount);

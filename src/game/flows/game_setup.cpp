@@ -1,6 +1,7 @@
 #include "game/flows/game_setup.h"
 
 #include "game/academics/academics_models.h"
+#include "game/ads/ad_manager.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_models.h"
 #include "game/career/career_models.h"
@@ -8,15 +9,23 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#ifdef VELTRANO_DEV_TOOLS
+#include "game/debug/debug_models.h"
+#endif
 #include "game/endings/ending_manager.h"
 #include "game/endings/endings_models.h"
 #include "game/events/event_manager.h"
+#include "game/events/events_models.h"
 #include "game/events/random_event_manager.h"
 #include "game/flows/run_flow.h"
+#include "game/flows/weekly_tips_source.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/meta/meta_models.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/people/people_models.h"
 #include "game/start/start_models.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
@@ -32,16 +41,25 @@ void install_standard_services(Game& game) {
   game.install_global(std::make_unique<Global>(game));
   game.install_random_event_manager(std::make_unique<RandomEventManager>(game));
   game.install_internship_manager(std::make_unique<InternshipManager>(game));
+  game.install_achievement_manager(std::make_unique<AchievementManager>(game));
   game.install_time_manager(std::make_unique<TimeManager>(game));
   install_run_flow(game);
   game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
   game.install_ending_manager(std::make_unique<EndingManager>(game));
+  game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
   game.install_tips_manager(std::make_unique<TipsManager>(game));
+  install_weekly_tips(game);
+  game.install_npc_manager(std::make_unique<NPCManager>(game));
   register_models(game);
 }
 
 void register_models(Game& game) {
   register_state_models(game);
+  register_events_models(game);
+  register_people_models(game);
+#ifdef VELTRANO_DEV_TOOLS
+  register_debug_models(game);
+#endif
   register_meta_models(game);
   register_academics_models(game);
   register_career_models(game);

@@ -15,6 +15,9 @@ class Game;
 
 class GameRunFlow : public RunFlow {
  public:
+  static constexpr const char* CONVERSION_QUESTION =
+      "你在该岗位的实习表现优秀，满足转正条件。\n是否选择实习转正，直接获得该岗位对应结局？";
+
   explicit GameRunFlow(Game& game) : game_(game) {}
 
   // Week ends and term ends (term_end.cpp).
@@ -36,7 +39,9 @@ class GameRunFlow : public RunFlow {
   void students_week();
   void hosting_week();
 
-  Value judged_ending();
+  // A player who declined the internship's conversion is judged as if the
+  // job gave no ending.
+  Value judged_ending(bool conversion_declined = false);
   Value conversion_ending();
   void finish_run(const Value& ending);
   void show_ending_screen();

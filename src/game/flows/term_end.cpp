@@ -14,6 +14,7 @@
 #include "game/endings/ending_scene.h"
 #include "game/endings/player_standing.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -30,11 +31,7 @@ constexpr DropoutCause DESPAIR{"抑郁休学",
 constexpr DropoutCause DEBT{"因贫辍学", "由于严重的经济危机，你已经无力支付学费和生活费，不得不辍学打工还债。"};
 constexpr DropoutCause EXPULSION{"开除", "你没有选择课程，因为消极逃避学业，学校把你开除了。"};
 
-constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 constexpr long long DEBT_LIMIT = -5000;
-
-constexpr const char* CONVERSION_QUESTION =
-    "你在该岗位的实习表现优秀，满足转正条件。\n是否选择实习转正，直接获得该岗位对应结局？";
 
 }  // namespace
 
@@ -45,7 +42,7 @@ bool GameRunFlow::check_dropout_conditions() {
   if (!global) return false;
   const DropoutCause* cause = nullptr;
   if (global->is_player_sick()) {
-    if (++global->consecutive_sickness_weeks >= SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
+    if (++global->consecutive_sickness_weeks >= Global::SICK_WEEK_ENDS_TO_DROP_OUT) cause = &SICKNESS;
   } else {
     global->consecutive_sickness_weeks = 0;
   }
@@ -57,8 +54,7 @@ bool GameRunFlow::check_dropout_conditions() {
 }
 
 void GameRunFlow::enter_final_summary() {
-  // The people service refreshes every student's grade point here once the
-  // game has one.
+  if (NPCManager* npcs = game_.npc_manager()) npcs->update_all_npcs_gpa();
   const Global* global = game_.global();
   if (global && selected_courses(*global).empty()) {
     trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);
@@ -99,20 +95,21 @@ void GameRunFlow::trigger_game_ending() {
           if (alive.lock()) finish_run(conversion_ending());
         },
         [this, alive] {
-          if (alive.lock()) finish_run(judged_ending());
+          if (alive.lock()) finish_run(judged_ending(/*conversion_declined=*/true));
         });
     return;
   }
   finish_run(judged_ending());
 }
 
-Value GameRunFlow::judged_ending() {
+Value GameRunFlow::judged_ending(bool conversion_declined) {
   EndingManager* endings = game_.ending_manager();
   if (!endings) {
     game_.log().error("EndingManager未初始化，使用兜底结局");
     return endings::fallback_ending();
   }
-  Value ending = endings->judge_ending();
+  Value ending = endings->judge_ending(conversion_declined ? EndingManager::InternshipOverride::Declined
+                                                          : EndingManager::InternshipOverride::Applies);
   if (ending.empty()) {
     game_.log().error("结局判定失败，使用默认结局兜底");
     ending = endings->get_default_ending();

@@ -5,6 +5,7 @@
 #include "game/events/event_manager.h"
 #include "game/flows/run_flow.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 
 namespace veltrano {
 
@@ -26,9 +27,11 @@ void GameRunFlow::internship_week() {
   if (InternshipManager* market = game_.internship_manager()) market->weekly_update();
 }
 
-// The other students' growth, the soul mate's growth and the reset of the
-// weekly dating records are called from here once the roster service exists.
-void GameRunFlow::students_week() {}
+// The other students' growth, the soul mate's gift and the reset of the
+// week's dates, gifts and confession.
+void GameRunFlow::students_week() {
+  if (NPCManager* npcs = game_.npc_manager()) npcs->weekly_update();
+}
 
 // The hosted event's own progress, and a new week for invitations.
 void GameRunFlow::hosting_week() {
@@ -38,9 +41,11 @@ void GameRunFlow::hosting_week() {
   }
 }
 
-// A member who worked fewer than three times last term leaves the union.
+// A member who worked fewer than three times last term leaves the union;
+// the new term's first week brings fresh dates, gifts and a confession.
 void GameRunFlow::area_term_steps() {
   if (StudentUnionManager* union_manager = game_.student_union_manager()) union_manager->check_semester_requirement();
+  if (NPCManager* npcs = game_.npc_manager()) npcs->reset_weekly_records();
 }
 
 void install_run_flow(Game& game) {

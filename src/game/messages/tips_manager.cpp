@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/messages/tips_panel.h"
 
 namespace veltrano {
 
@@ -95,7 +96,12 @@ Value EvaluationPopup::describe() const {
   return Value{{"kind", name()}, {"text", text_}, {"next", next_text_}};
 }
 
-TipsManager::TipsManager(Game& game) : game_(game) {}
+TipsManager::TipsManager(Game& game) : game_(game) {
+  register_popup(TipsPanel::NAME, [](Game& g, const Value&) {
+    const TipsManager* tips = g.tips_manager();
+    return std::make_shared<TipsPanel>(tips ? tips->current_week_tips() : std::vector<std::string>{});
+  });
+}
 
 void TipsManager::open(std::shared_ptr<engine::PopupModel> popup, const std::string& target) {
   if (auto* host = game_.popup_host()) {
@@ -155,6 +161,7 @@ std::shared_ptr<PopTips> TipsManager::show_confirm(const std::string& message, s
                                                    const std::string& confirm_text,
                                                    const std::string& cancel_text) {
   auto popup = std::make_shared<PopTips>(game_, message, confirm_text, cancel_text);
+  popup->set_neutral_no(!on_cancel);
   if (on_confirm) popup->pressYES.connect(std::move(on_confirm));
   if (on_cancel) popup->pressNO.connect(std::move(on_cancel));
   open(popup, target);
@@ -194,12 +201,19 @@ std::shared_ptr<EvaluationPopup> TipsManager::show_evaluation(const std::string&
 }
 
 void TipsManager::refresh_weekly_tips() {
-  current_week_tips_.clear();
-  has_unread_tips_ = false;
+  current_week_tips_ = weekly_tips_source_ ? weekly_tips_source_() : std::vector<std::string>{};
+  has_unread_tips_ = true;
   tips_updated.emit();
 }
 
 void TipsManager::mark_tips_as_read() {
+  if (!has_unread_tips_) return;
+  has_unread_tips_ = false;
+  tips_updated.emit();
+}
+
+void TipsManager::clear_weekly_tips() {
+  current_week_tips_.clear();
   has_unread_tips_ = false;
   tips_updated.emit();
 }

@@ -32,6 +32,7 @@ class FloatTip : public engine::PopupModel {
   static constexpr const char* NAME = "float_tips";
   std::string name() const override { return NAME; }
   std::string text() const override { return message_; }
+  bool takes_input() const override { return false; }
   Value describe() const override;
 
  private:
@@ -77,6 +78,10 @@ class PopTips : public engine::PopupModel {
   Value describe() const override;
 
   void set_block_reason(std::string yes_reason = "", std::string no_reason = "");
+  // Whether "no" only closes the question, changing nothing: then Esc may
+  // press it. A random event's second option is a choice, never neutral.
+  void set_neutral_no(bool neutral) { neutral_no_ = neutral; }
+  bool neutral_no() const { return neutral_no_; }
   void press_yes();
   void press_no();
   // A tap anywhere on a popup without buttons.
@@ -94,6 +99,7 @@ class PopTips : public engine::PopupModel {
   std::string message_, yes_text_, no_text_;
   std::string yes_block_reason_, no_block_reason_;
   bool no_buttons_;
+  bool neutral_no_ = false;
 };
 
 // A one-button rich-text box; the caller opens the next from `pressNext`.
@@ -124,6 +130,7 @@ class TipsManager : public PopupService {
 
   void show_float(const std::string& message) override;
   std::shared_ptr<SimpleMessage> show_message(const std::string& message, const std::string& target = "");
+  // A cancel without a callback changes nothing: Esc may press it.
   std::shared_ptr<PopTips> show_confirm(const std::string& message, std::function<void()> on_confirm,
                                         std::function<void()> on_cancel = nullptr, const std::string& target = "",
                                         const std::string& confirm_text = "确认",
@@ -156,9 +163,16 @@ class TipsManager : public PopupService {
   bool float_busy() const { return busy_; }
   std::size_t float_queue_size() const { return float_queue_.size(); }
 
-  // Weekly tips list; rebuilt each week.
+  // This week's reminders. The game gives the source that compiles them
+  // from the run; without one the list is rebuilt empty.
+  using WeeklyTipsSource = std::function<std::vector<std::string>()>;
+  void set_weekly_tips_source(WeeklyTipsSource source) { weekly_tips_source_ = std::move(source); }
+  // Rebuilds the list and marks it unread.
   void refresh_weekly_tips();
+  // Emits only when the list was unread.
   void mark_tips_as_read();
+  // A new run: no tips, nothing unread.
+  void clear_weekly_tips();
   const std::vector<std::string>& current_week_tips() const { return current_week_tips_; }
   bool has_unread_tips() const { return has_unread_tips_; }
   Signal<> tips_updated;
@@ -171,6 +185,7 @@ class TipsManager : public PopupService {
   Game& game_;
   std::deque<std::string> float_queue_;
   bool busy_ = false;
+  WeeklyTipsSource weekly_tips_source_;
   std::vector<std::string> current_week_tips_;
   bool has_unread_tips_ = false;
 };

@@ -1,9 +1,20 @@
 #include "game/meta/elite_points_popup.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/elite_points.h"
+#include "game/state/global.h"
 
 namespace veltrano {
+
+namespace {
+
+void show_float(Game& game, const char* text) {
+  if (TipsManager* tips = game.tips_manager()) tips->show_float(text);
+}
+
+}  // namespace
 
 bool ElitePointsPopup::press(const std::string& control) {
   if (is_closed()) return false;
@@ -19,12 +30,27 @@ bool ElitePointsPopup::press(const std::string& control) {
 Value ElitePointsPopup::describe() const { return Value{{"kind", NAME}, {"reward", AD_REWARD}}; }
 
 void ElitePointsPopup::on_ad_pressed() {
-  // Without the ad service there is no ad to watch.
-  fail();
-}
-
-void ElitePointsPopup::fail() {
-  if (TipsManager* tips = game_.tips_manager()) tips->show_float(FAILED_TEXT);
+  AdManager* ads = game_.ad_manager();
+  if (!ads) return show_float(game_, FAILED_TEXT);
+  Game& game = game_;
+  const std::weak_ptr<ElitePointsPopup> self = weak_from_this();
+  // However the service reports, the reward of one ad is granted once; a
+  // popup closed meanwhile still gets its reward.
+  auto granted = std::make_shared<bool>(false);
+  ads->start_rewarded_flow(
+      AD_TYPE, REWARD_NAME,
+      [&game, self, granted] {
+        Global* global = game.global();
+        if (*granted || !global) return;
+        *granted = true;
+        global->jingyingdian += AD_REWARD;
+        show_float(game, REWARDED_TEXT);
+        // The reward is written at once: a player who watched for it never loses it.
+        if (global->has_save_record()) global->save_game();
+        refresh_elite_counters(game);
+        if (auto popup = self.lock()) popup->close();
+      },
+      [&game](const std::string&) { show_float(game, FAILED_TEXT); });
 }
 
 }  // namespace veltrano

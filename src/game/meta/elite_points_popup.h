@@ -33,8 +33,6 @@ class ElitePointsPopup : public engine::PopupModel, public std::enable_shared_fr
   void on_ad_pressed();
 
  private:
-  void fail();
-
   Game& game_;
 };
 

@@ -6,7 +6,9 @@
 
 #include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/events/event_tip.h"
+#include "game/meta/achievement_manager.h"
 #include "game/organisations/clubs.h"
 #include "game/state/global.h"
 
@@ -143,7 +145,7 @@ void MyClubPopup::perform_practice(const Club& c) {
   const std::string skill(c.skill);
   global.attrs[skill] = get_int(global.attrs, skill, 0) + gain;
   global.set_other_attr("tired", global.other_int("tired") + fatigue);
-  if (game_.current_screen() == "main")
+  if (game_.current_screen() == screen_names::MAIN)
     show_custom_event_tip(game_, text, outcome, Value{{skill, gain}, {"tired", fatigue}});
   else
     float_tip(game_, fmt::sprintf("%s %s+%d，疲劳+%d", text, c.skill_name, gain, fatigue));
@@ -207,6 +209,7 @@ void ClubActivityPopup::on_participate_pressed() {
   global->set_other_attr("money", global->other_int("money") - COMPETITION_FEE);
   global->set_other_attr("energy", global->other_int("energy") - 1);
   global->turn_date["is_club_activity"] = true;
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_club_activity();
   run_competition();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -69,6 +70,7 @@ long long SchoolActivityManager::apply_reputation_reward(Game& game, long long r
 
 void SchoolActivityManager::finish_participation(Game& game) {
   set_participated(game, true);
+  if (AchievementManager* achievements = game.achievement_manager()) achievements->on_campus_activity();
   request_redraw(game);
 }
 

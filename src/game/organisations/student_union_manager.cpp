@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -105,6 +106,7 @@ void StudentUnionManager::promote() {
   if (!can_promote()) return float_tip("晋升条件不满足");
   (*data)["position"] = get_position() + 1;
   float_tip(fmt::sprintf("恭喜晋升为%s！", get_position_name()));
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_position_changed();
   changed.emit();
 }
 
@@ -148,6 +150,7 @@ void StudentUnionManager::increment_hosted_activities() {
   Value* data = record();
   if (!data) return;
   (*data)["hosted_activities_count"] = get_hosted_activities_count() + 1;
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_organize_activity();
   changed.emit();
 }
 

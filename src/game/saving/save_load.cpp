@@ -10,6 +10,7 @@
 namespace veltrano {
 
 bool Global::load_game() {
+  release_held_save();
   initialize_from_config();
   SaveFiles files(game_.user_files(), game_.log());
   if (std::optional<SaveFiles::StoredRun> stored = files.read_stored_run()) {

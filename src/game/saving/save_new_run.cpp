@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/saving/save_files.h"
 #include "game/state/global.h"
 #include "game/state/save_fields.h"
@@ -11,6 +12,7 @@
 namespace veltrano {
 
 void Global::create_new_save() {
+  release_held_save();
   if (unlocked_endings.empty()) {
     // Nothing loaded yet: the endings may still be in the stored file.
     if (const std::optional<GameSave> stored = SaveFiles(game_.user_files(), game_.log()).read(SaveFiles::MAIN)) {
@@ -67,18 +69,16 @@ void Global::create_new_save() {
   joined_club = "";
   consecutive_sickness_weeks = 0;
   npcs = Value::object();
+  current_viewing_npc_id.clear();
   turn_date = new_turn_date();
   term_date = Value{{"is_join_activity", false}};
   npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
   ui_tips_shown = Value::object();
   if (EventManager* events = game_.event_manager()) events->reset_hosting_event();
 
-  if (TipsManager* tips = game_.tips_manager()) {
-    // The tips of the old run are not the new run's: they count as read until
-    // the first week of the new run rebuilds them.
-    tips->mark_tips_as_read();
-    tips->tips_updated.emit();
-  }
+  // The tips of the old run are not the new run's: none until the first
+  // week of the new run rebuilds them.
+  if (TipsManager* tips = game_.tips_manager()) tips->clear_weekly_tips();
 
   if (attrs.empty() || other_attrs.empty()) {
     initialize_from_config();
@@ -89,6 +89,7 @@ void Global::create_new_save() {
   // The start snapshots wait for the admission letter: by then the
   // attributes are rolled and the talents and family apply.
   sync_all_data_to_save();
+  if (NPCManager* roster = game_.npc_manager()) roster->generate_initial_npcs();
 }
 
 }  // namespace veltrano

@@ -56,6 +56,19 @@ bool Global::scene_transition_save(const std::string& scene_name) {
   return false;
 }
 
+void Global::hold_saves_at_week_end() {
+  if (!save_record_in_memory_) return;
+  sync_all_data_to_save();
+  held_record_ = game_data;
+}
+
+GameSave Global::record_to_write() const {
+  if (!held_record_ || run_finished) return game_data;
+  GameSave held = *held_record_;
+  held.player_basic_attrs["ranking_students"] = ranking_students;
+  return held;
+}
+
 bool Global::do_save() {
   const bool written = write_both_files();
   if (!written) ++failed_saves_;
@@ -65,7 +78,7 @@ bool Global::do_save() {
 
 bool Global::write_both_files() {
   sync_all_data_to_save();
-  const std::string encoded = SaveCodec::encode(game_data);
+  const std::string encoded = SaveCodec::encode(record_to_write());
   SaveFiles files = save_files(game_);
   // Both renames are made durable by one directory sync at the end.
   if (const int code = files.write(SaveFiles::MAIN, encoded, /*sync_directory_now=*/false)) {

@@ -8,6 +8,7 @@
 #include "game/messages/tips_manager.h"
 #include "game/organisations/clubs.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 #include "game/saving/run_bounds.h"
 #include "game/state/life_philosophy.h"
@@ -197,8 +198,12 @@ void SaveRestore::game_data(const Value& game_attrs) {
 }
 
 void SaveRestore::students(const Value& npc_attrs) {
-  // Held by Global while no roster service keeps the students.
-  global_.npcs = npc_attrs.is_object() ? npc_attrs : Value::object();
+  const Value stored = npc_attrs.is_object() ? npc_attrs : Value::object();
+  NPCManager* roster = game_.npc_manager();
+  // A save without students (written before the roster existed) leaves the
+  // roster alone; the main screen makes a full one when it opens.
+  if (roster && !stored.empty()) roster->load_save_data(stored);
+  else global_.npcs = stored;
 }
 
 bool SaveRestore::system_data(const Value& basic) {

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 #include "game/state/save_fields.h"
 
@@ -84,8 +85,9 @@ void Global::sync_all_data_to_save() {
   progress["current_week"] = current_week;
   if (const EventManager* events = game_.event_manager()) progress["hosting_event"] = events->hosting_event;
 
-  // The students' data, as Global holds it while no roster service keeps it.
-  game_data.npc_attrs = npcs.is_object() ? npcs : Value::object();
+  // The students: the roster service's, or what Global holds without one.
+  if (const NPCManager* roster = game_.npc_manager()) game_data.npc_attrs = roster->get_save_data();
+  else game_data.npc_attrs = npcs.is_object() ? npcs : Value::object();
 }
 
 }  // namespace veltrano

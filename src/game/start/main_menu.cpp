@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_manager.h"
 #include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/endings/ending_gallery.h"
@@ -54,6 +55,9 @@ MainMenu::MainMenu(Game& game) : game_(game) {
   game_.scheduler().defer([&game] {
     game.scheduler().next_frame([&game] { game.scheduler().next_frame([&game] { sync_privacy_consent(game); }); });
   });
+  game_.scheduler().defer([this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.lock()) start_ad_warmup();
+  });
   look_ = static_cast<int>(game_.rng().randi() % 2);
 }
 
@@ -105,9 +109,22 @@ void MainMenu::on_continue_pressed() {
 }
 
 void MainMenu::on_new_game_pressed() {
+  if (!game_.global()) return;
+  TipsManager* tips = game_.tips_manager();
+  if (!continue_visible_ || !tips) return start_new_game();
+  tips->show_confirm(
+      NEW_GAME_QUESTION,
+      [this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock()) start_new_game();
+      },
+      nullptr, "", "确定", "取消");
+}
+
+void MainMenu::start_new_game() {
   Global* global = game_.global();
   if (!global) return;
-  if (global->has_save_file()) global->invalidate_active_run();
+  // It looks at both files itself: a run left only in the backup ends too.
+  global->invalidate_active_run();
   global->create_new_save();
   change_screen_now(game_, game_.screens().has(FIRST_CREATION_SCREEN) ? FIRST_CREATION_SCREEN : screen_names::MAIN);
 }
@@ -124,5 +141,12 @@ void MainMenu::on_popup_button_pressed(const std::string& control) {
 }
 
 void MainMenu::on_quit_pressed() { quit_requested.emit(); }
+
+void MainMenu::start_ad_warmup() {
+  if (has_started_sdk_init_) return;
+  has_started_sdk_init_ = true;
+  // In the background: the menu neither waits for it nor shows anything.
+  if (AdManager* ads = game_.ad_manager()) ads->warmup_sdk_on_game_enter();
+}
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 #include "engine/ui_model.h"
 #include "game/core/screen_names.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,11 @@ class MainMenu : public engine::UiModel {
   static constexpr const char* ACHIEVEMENTS = "achievement_but";
   static constexpr const char* SETTINGS = "settings_but";
   static constexpr const char* QUIT = "quit_but";
+  static constexpr const char* NEW_GAME_QUESTION = "开始新游戏将结束当前进度，确定吗？";
   static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
 
   // Opening the menu decides whether Continue is shown, schedules the
-  // privacy sync and picks one of the two looks.
+  // privacy sync and the ad warm-up, and picks one of the two looks.
   explicit MainMenu(Game& game);
 
   std::string name() const override { return NAME; }
@@ -43,18 +45,26 @@ class MainMenu : public engine::UiModel {
   const MenuLook& look() const { return LOOKS[look_]; }
 
   void on_continue_pressed();
+  // With a run to continue, asks first; "取消" changes nothing.
   void on_new_game_pressed();
   // Gallery, achievements and settings: the popup on top of the menu.
   void on_popup_button_pressed(const std::string& control);
   void on_quit_pressed();
+  // Once per opening of the menu.
+  void start_ad_warmup();
 
   // The menu cannot end the process: the app quits on this.
   Signal<> quit_requested;
 
  private:
   Game& game_;
+  void start_new_game();
+
   bool continue_visible_ = false;
   int look_ = 0;
+  bool has_started_sdk_init_ = false;
+  // The question's answer does nothing once the menu is gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 #include "game/start/entrance_exam.h"
 #include "game/start/exam_intro.h"
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
 
 namespace veltrano {
 
@@ -18,6 +19,7 @@ void add_screen(Game& game) {
 }  // namespace
 
 void register_start_models(Game& game) {
+  add_screen<PrivacyGate>(game);
   add_screen<MainMenu>(game);
   add_screen<AppearanceEditor>(game);
   add_screen<ChooseTalents>(game);

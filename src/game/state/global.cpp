@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
@@ -109,6 +110,12 @@ void Global::set_other_attr(const std::string& attr_name, long long value) {
     value = std::clamp<long long>(value, 0, std::max<long long>(0, family_feeling_max));
   }
   other_attrs[attr_name] = value;
+  resources_changed.emit();
+}
+
+void Global::put_other_attr(const std::string& attr_name, long long value) {
+  other_attrs[attr_name] = value;
+  resources_changed.emit();
 }
 
 void Global::initialize_attributes() {
@@ -266,7 +273,11 @@ int Global::calculate_event_result_with_state(const std::string& check_attr, int
 
 bool Global::is_player_sick() const { return to_int(get(other_attrs, "is_sick"), 0) == 1; }
 
-void Global::set_player_sick(bool value) { other_attrs["is_sick"] = value ? 1 : 0; }
+void Global::set_player_sick(bool value) {
+  if (is_player_sick() == value && has(other_attrs, "is_sick")) return;
+  other_attrs["is_sick"] = value ? 1 : 0;
+  resources_changed.emit();
+}
 
 bool Global::has_item(const std::string& item_id) const {
   return purchased_items.is_array() &&
@@ -283,11 +294,21 @@ void Global::apply_weekly_sickness_check() {
   const long long tired = other_int("tired", 0);
   const long long feeling = other_int("feeling", 100);
   const long long health = other_int("health", 100);
-  if (tired > 60 || feeling < 50) {
+  const bool too_tired = tired > 60, unhappy = feeling < 50;
+  health_note_.clear();
+  if (too_tired || unhappy) {
     const long long loss = game_.rng().randi_range(12, 18);
     set_other_attr("health", health - loss);
+    const long long lost = health - other_int("health", 100);
+    const char* why = too_tired && unhappy ? "又累又不开心" : too_tired ? "太累了" : "心情低落";
+    if (lost > 0) health_note_ = fmt::sprintf("你%s，健康-%d。", why, lost);
+  } else if (treated_this_week_) {
+    health_note_ = "上周的治疗起了作用，身体在慢慢恢复。";
   }
+  treated_this_week_ = false;
   if (other_int("health", 100) < 50) set_player_sick(true);
 }
+
+std::string Global::take_health_note() { return std::exchange(health_note_, std::string()); }
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 #include "game/state/game_save.h"
 #include "game/state/save_deferred.h"
 
+#include <optional>
 #include <string>
 
 namespace veltrano {
@@ -16,6 +17,8 @@ class Game;
 class Global {
  public:
   static constexpr int GRADUATION_CREDITS = 100;
+  // Sick at this many week ends in a row, the student drops out.
+  static constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 
   explicit Global(Game& game);
   Game& game() const { return game_; }
@@ -27,6 +30,12 @@ class Global {
   // The standard way to change a resource: life-philosophy adjustments, then
   // the clamps of the catalogue (energy never above 7).
   void set_other_attr(const std::string& attr_name, long long value);
+  // Stores the value as it is, past the clamps (a meal's action point above
+  // the weekly cap, a random event's outcome).
+  void put_other_attr(const std::string& attr_name, long long value);
+  // Emitted after every change through the two setters above and of the
+  // sickness mark: whatever shows a resource redraws on it.
+  Signal<> resources_changed;
 
   void initialize_attributes();
   void initialize_other_attributes();
@@ -46,7 +55,14 @@ class Global {
 
   bool is_player_sick() const;
   void set_player_sick(bool value);
+  // The week end's health loss of a tired or unhappy student, and the
+  // sickness mark below 50 health; says why in health_note.
   void apply_weekly_sickness_check();
+  // Why health changed at the last week end, for the week's opening ("" when
+  // it did not); taken once.
+  std::string take_health_note();
+  // A treatment this week: the week end tells that it helped.
+  void note_treatment() { treated_this_week_ = true; }
 
   // Whether the shop item was bought in this run.
   bool has_item(const std::string& item_id) const;
@@ -86,6 +102,15 @@ class Global {
   bool create_save_backup();
   bool validate_save_data() const;
   Value get_save_info() const;
+  // The week end that opens a term summary is applied in steps the player
+  // walks through; a restart in the middle must find the week before it,
+  // neither half-ended nor ended twice. From the hold until its release,
+  // every write stores the run as it was when the hold began, with the
+  // ranking students as they are now (drawn once, when the summary opens).
+  // A finished run is always written as it is.
+  void hold_saves_at_week_end();
+  void release_held_save() { held_record_.reset(); }
+  bool saves_held() const { return held_record_.has_value(); }
   // False until the first load or new run puts a record into game_data.
   bool has_save_record() const { return save_record_in_memory_; }
   // After every write of the save, deferred or immediate: whether game_save
@@ -161,12 +186,33 @@ class Global {
  private:
   // One write with its outcome told (save_written, failed_saves).
   bool do_save();
+  // What a write stores now: the record, or the held one.
+  GameSave record_to_write() const;
   bool write_both_files();
 
   Game& game_;
+  std::optional<GameSave> held_record_;
+  std::string health_note_;
+  bool treated_this_week_ = false;
   bool save_record_in_memory_ = false;
   int failed_saves_ = 0;
   DeferredSave save_dirty_{game_, [this] { do_save(); }};
+};
+
+// While it lives, achievement unlocks and claims ask for no save; then the
+// flag is what it was before.
+class SuppressAutoSave {
+ public:
+  explicit SuppressAutoSave(Global& global) : global_(global), was_(global.suppress_auto_save) {
+    global.suppress_auto_save = true;
+  }
+  ~SuppressAutoSave() { global_.suppress_auto_save = was_; }
+  SuppressAutoSave(const SuppressAutoSave&) = delete;
+  SuppressAutoSave& operator=(const SuppressAutoSave&) = delete;
+
+ private:
+  Global& global_;
+  bool was_;
 };
 
 }  // namespace veltrano

@@ -11,11 +11,10 @@
 
 namespace veltrano {
 
-namespace {
-}
-
 SettingsPopup::SettingsPopup(Game& game)
-    : game_(game), not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED) {
+    : game_(game),
+      not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED),
+      offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != screen_names::MAIN_MENU) {
   load_levels();
   apply_levels();
 }
@@ -33,7 +32,9 @@ void SettingsPopup::apply_levels() {
 }
 
 std::vector<std::string> SettingsPopup::controls() const {
-  return {"bgm_dec", "bgm_inc", "sfx_dec", "sfx_inc", "close", "backdrop", "quit"};
+  std::vector<std::string> out{"bgm_dec", "bgm_inc", "sfx_dec", "sfx_inc", "close", "backdrop"};
+  if (offers_quit_) out.emplace_back("quit");
+  return out;
 }
 
 bool SettingsPopup::press(const std::string& control) {
@@ -43,7 +44,7 @@ bool SettingsPopup::press(const std::string& control) {
   else if (control == "sfx_dec") change_sfx(-1);
   else if (control == "sfx_inc") change_sfx(+1);
   else if (control == "close" || control == "backdrop") save_and_close();
-  else if (control == "quit") on_quit_pressed();
+  else if (control == "quit" && offers_quit_) on_quit_pressed();
   else return false;
   return true;
 }
@@ -78,6 +79,7 @@ void SettingsPopup::save_and_close() {
 }
 
 void SettingsPopup::on_quit_pressed() {
+  if (!offers_quit_) return;
   TipsManager* tips = game_.tips_manager();
   if (!tips) return quit_run();
   std::weak_ptr<int> alive = alive_;

@@ -19,9 +19,13 @@ class SettingsPopup : public engine::PopupModel {
   // Opening finds the channels, loads the levels and applies them.
   explicit SettingsPopup(Game& game);
 
+  // Opened over the main menu there is no run to leave: the quit button
+  // would only end the run the player could continue, so it is not there.
+  bool offers_quit() const { return offers_quit_; }
+
   static constexpr const char* NAME = "settings";
   std::string name() const override { return NAME; }
-  // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, quit
+  // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, and quit in a run
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
@@ -49,6 +53,7 @@ class SettingsPopup : public engine::PopupModel {
   WriteFailureNotice not_saved_;
   int bgm_level_ = 2;
   int sfx_level_ = 10;
+  bool offers_quit_;
   // Callbacks of the quit question hold a weak copy: once this popup is gone
   // they do nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -13,7 +13,7 @@
 namespace veltrano::ui {
 
 void register_course_views(ViewRegistry& views) {
-  views.add_view<CourseSelect, CourseSelectView>("course_select");
+  views.add_view<CourseSelect, CourseSelectView>(CourseSelect::NAME);
   views.add_view<HaveClass, HaveClassView>(HaveClass::NAME);
 }
 
@@ -128,11 +128,6 @@ void CourseSelectView::refresh() {
   page_->setVisible(model_.page_count() > 1);
   page_->setText(QStringLiteral("%1/%2").arg(model_.page() + 1).arg(model_.page_count()));
   confirm_->setEnabled(model_.confirm_enabled());
-}
-
-bool CourseSelectView::confirm() {
-  model_.on_confirm_pressed();
-  return true;
 }
 
 // --- class screen -------------------------------------------------------------------

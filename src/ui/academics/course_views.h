@@ -26,7 +26,6 @@ class CourseSelectView : public DeskPopupView {
  public:
   static constexpr int WIDTH = 660, HEIGHT = 1110;
   CourseSelectView(ViewContext& ctx, CourseSelect& model, QWidget* parent);
-  bool confirm() override;
 
   const std::vector<CourseItem*>& page_items() const { return page_items_; }
   const std::vector<CourseItem*>& chosen_items() const { return chosen_items_; }

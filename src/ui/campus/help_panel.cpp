@@ -19,8 +19,11 @@ struct Entry {
   const char* description;
 };
 
-// The resources as the attribute top-up describes them.
+// How a week and a term go, then the resources as the attribute top-up
+// describes them.
 const Entry ENTRIES[] = {
+    {theme::Glyph::Gear, theme::INK_SOFT, "一周", "每周有7个行动点。点地点选择活动，行动点用完后点“进入下周”。"},
+    {theme::Glyph::Bell, theme::MOOD, "学期", "每学期8周，期末结算成绩和奖学金。修满100学分才能毕业。"},
     {theme::Glyph::Bolt, theme::CORAL, "行动点", "行动点决定了你每周可以进行的活动次数。如果行动点不足，你将无法进行大部分活动。"},
     {theme::Glyph::Coin, theme::GOLD, "金钱", "可用于购买物品、参加活动、送礼等。"},
     {theme::Glyph::Star, theme::SEA, "声望", "你在校园中的知名度，高声望有助于竞选学生会职位和触发特殊事件。"},

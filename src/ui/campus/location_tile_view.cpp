@@ -1,5 +1,6 @@
 #include "ui/campus/location_tile_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "ui/framework/asset_locator.h"
@@ -49,16 +50,25 @@ void LocationTileView::paintEvent(QPaintEvent*) {
   p.setFont(theme::font(text().size() > 4 ? 20 : 24, true));
   p.drawText(QRectF(6, area.height() - NAME_HEIGHT - 14, area.width() - 12, NAME_HEIGHT), Qt::AlignCenter, text());
 
-  // The costs of an action sit in the card's top corners.
+  // The costs of an action sit in the card's top corners: the action point
+  // on the right, the money with its amount on the left (on the right when
+  // it is the only cost).
   const QRectF left(8, 8, COST_ICON, COST_ICON);
   const QRectF right(area.width() - 8 - COST_ICON, 8, COST_ICON, COST_ICON);
-  if (money_ && energy_) {
-    p.drawPixmap(left, money_icon_, money_icon_.rect());
-    p.drawPixmap(right, energy_icon_, energy_icon_.rect());
-  } else if (energy_) {
-    p.drawPixmap(right, energy_icon_, energy_icon_.rect());
-  } else if (money_) {
-    p.drawPixmap(right, money_icon_, money_icon_.rect());
+  if (energy_) p.drawPixmap(right, energy_icon_, energy_icon_.rect());
+  if (money_ > 0) {
+    const QRectF icon = energy_ ? left : right;
+    p.drawPixmap(icon, money_icon_, money_icon_.rect());
+    // The amount on a small label tucked under the coin.
+    const QString amount = QString::number(money_);
+    p.setFont(theme::font(18, true));
+    const qreal width = QFontMetricsF(p.font()).horizontalAdvance(amount) + 10;
+    const QRectF label(icon.center().x() - width / 2, icon.bottom() - 6, width, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme::PAPER);
+    p.drawRoundedRect(label, 8, 8);
+    p.setPen(theme::INK);
+    p.drawText(label, Qt::AlignCenter, amount);
   }
 }
 

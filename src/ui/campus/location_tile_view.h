@@ -17,7 +17,8 @@ class LocationTileView : public QAbstractButton {
   LocationTileView(AssetLocator& assets, const Tile& tile, QWidget* parent);
 
   const std::string& event_name() const { return name_; }
-  bool shows_money() const { return money_; }
+  // The price shown by the money icon; 0 when the action costs no money.
+  long long shown_money() const { return money_; }
   bool shows_energy() const { return energy_; }
 
  protected:
@@ -29,7 +30,7 @@ class LocationTileView : public QAbstractButton {
   QPixmap picture_;
   QPixmap money_icon_;
   QPixmap energy_icon_;
-  bool money_;
+  long long money_;
   bool energy_;
 };
 

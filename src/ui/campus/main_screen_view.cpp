@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,14 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   portrait_ = new PortraitView(ctx_.assets, ctx_.game.game_data(), this);
   portrait_->setGeometry(MARGIN, 292, 300, 430);
   connect(portrait_, &PortraitView::pressed, this, [this] { model_.press("portrait"); });
+  // By the portrait while the student is sick.
+  sick_badge_ = new QLabel(QStringLiteral("生病中"), this);
+  sick_badge_->setObjectName("sick_badge");
+  sick_badge_->setAlignment(Qt::AlignCenter);
+  sick_badge_->setFont(theme::font(24, true));
+  sick_badge_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 20px;").arg(theme::WARNING.name()));
+  sick_badge_->setGeometry(MARGIN + 190, 300, 110, 40);
+  sick_badge_->hide();
   build_bars();
 
   // The location menus go here.
@@ -91,11 +100,17 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   next_week->setGeometry(150, 1150, 420, 100);
   connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
 
-#ifdef VELTRANO_DEV_TOOLS
-  // The developer button stays hidden, disabled and out of the mouse's way.
+  // The developer button keeps its place in every build; only a developer
+  // build lets it be pressed.
   auto* debug = new QPushButton(this);
   debug->setObjectName("debug_btn");
   debug->setGeometry(WIDTH - 80, 1180, 56, 56);
+#ifdef VELTRANO_DEV_TOOLS
+  debug->setText(QStringLiteral("调试"));
+  theme::set_role(debug, "ghost");
+  debug->setStyleSheet(QStringLiteral("font-size: 18px; padding: 0;"));
+  connect(debug, &QPushButton::clicked, this, [this] { model_.press("debug_btn"); });
+#else
   debug->setEnabled(false);
   debug->setAttribute(Qt::WA_TransparentForMouseEvents);
   debug->hide();
@@ -201,6 +216,8 @@ void MainScreenView::embed_location_menus() {
 void MainScreenView::refresh() {
   embed_location_menus();
   portrait_->setVisible(model_.ready());
+  sick_badge_->setVisible(model_.ready() && model_.sick());
+  if (sick_badge_->isVisible()) sick_badge_->raise();
   if (model_.ready()) portrait_->set_portrait(model_.sex(), model_.outfits());
   name_->setText(qs(model_.player_name()));
   time_->setText(qs(model_.calendar_text()));
@@ -214,6 +231,12 @@ void MainScreenView::refresh() {
     row.bar->setRange(0, int(max));
     row.bar->setValue(int(std::clamp<long long>(bar.value, 0, max)));
     row.value->setText(QStringLiteral("%1/%2").arg(bar.value).arg(bar.max));
+    if (row.bar->property("warning").toBool() != bar.warning) {
+      row.bar->setProperty("warning", bar.warning);
+      row.bar->style()->unpolish(row.bar);
+      row.bar->style()->polish(row.bar);
+    }
+    row.value->setStyleSheet(QStringLiteral("color: %1;").arg((bar.warning ? theme::WARNING : theme::INK_SOFT).name()));
   };
   show_bar(fatigue_, model_.fatigue());
   show_bar(mood_, model_.mood());

@@ -57,6 +57,7 @@ class MainScreenView : public QWidget {
   ViewContext& ctx_;
   MainScreen& model_;
   PortraitView* portrait_ = nullptr;
+  QLabel* sick_badge_ = nullptr;
   QLabel* name_ = nullptr;
   QLabel* time_ = nullptr;
   QLabel* week_ = nullptr;

@@ -132,10 +132,4 @@ EmailDetailView::EmailDetailView(ViewContext&, EmailDetailPopup& model, QWidget*
   enter([] {});
 }
 
-bool EmailDetailView::confirm() {
-  if (!model_.is_offer()) return false;
-  model_.on_accept_pressed();
-  return true;
-}
-
 }  // namespace veltrano::ui

@@ -69,7 +69,6 @@ class EmailDetailView : public DeskPopupView {
  public:
   static constexpr int WIDTH = 620, HEIGHT = 860;
   EmailDetailView(ViewContext& ctx, EmailDetailPopup& model, QWidget* parent);
-  bool confirm() override;
   QPushButton* accept_button() const { return accept_; }
   QLabel* body() const { return body_; }
 

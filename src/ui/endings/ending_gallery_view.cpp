@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,19 +10,18 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "game/endings/ending_gallery.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
+#include "ui/widgets/lit_picture.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano::ui {
 
 void register_ending_gallery_views(ViewRegistry& views) {
   views.add_view<EndingGalleryPopup, EndingGalleryView>(EndingGalleryPopup::NAME);
-  views.add_view<EndingDetailPopup, EndingDetailView>("ending_detail_popup");
+  views.add_view<EndingDetailPopup, EndingDetailView>(EndingDetailPopup::NAME);
 }
 
 namespace {
@@ -36,28 +34,13 @@ const QColor LOCKED_CARD{0xe9, 0xe4, 0xdd};
 }  // namespace
 
 QPixmap ending_icon(AssetLocator& assets, bool reached, int size) {
-  const QPixmap picture = assets.pixmap(EndingGalleryPopup::ICON);
-  if (picture.isNull()) return picture;
-  QImage image = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                     .toImage()
-                     .convertToFormat(QImage::Format_ARGB32);
-  if (!reached) {
-    // Grey and dim, keeping the shape.
-    for (int y = 0; y < image.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
-        const int grey = qGray(line[x]) * 45 / 100;
-        line[x] = qRgba(grey, grey, grey + 8, qAlpha(line[x]));
-      }
-    }
-  }
-  return QPixmap::fromImage(image);
+  return lit_picture(assets, EndingGalleryPopup::ICON, reached, size);
 }
 
 // --- a card --------------------------------------------------------------------------
 
 EndingCard::EndingCard(AssetLocator& assets, const QString& name, bool reached, QWidget* parent)
-    : QWidget(parent), reached_(reached) {
+    : TapCard(parent), reached_(reached) {
   setObjectName(reached ? "card_reached" : "card_locked");
   setFixedSize(CARD_WIDTH, CARD_HEIGHT);
   auto* layout = new QVBoxLayout(this);
@@ -85,31 +68,6 @@ void EndingCard::paintEvent(QPaintEvent*) {
   p.setPen(QPen(reached_ ? theme::GOLD : theme::PAPER_EDGE, 3));
   p.setBrush(reached_ ? QColor(Qt::white) : LOCKED_CARD);
   p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 22, 22);
-}
-
-// Positions are taken on the stage, so a finger that scrolls the grid counts
-// as moving even though the card moves with it.
-QPointF EndingCard::on_stage(const QMouseEvent* event) const { return mapTo(window(), event->position()); }
-
-bool EndingCard::beyond_slop(const QMouseEvent* event) const {
-  const QPointF moved = on_stage(event) - press_at_;
-  return std::hypot(moved.x(), moved.y()) > TAP_SLOP;
-}
-
-void EndingCard::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  press_at_ = on_stage(event);
-  pressing_ = true;
-}
-
-void EndingCard::mouseMoveEvent(QMouseEvent* event) {
-  if (pressing_ && beyond_slop(event)) pressing_ = false;
-}
-
-void EndingCard::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !pressing_) return;
-  pressing_ = false;
-  if (!beyond_slop(event)) Q_EMIT tapped();
 }
 
 // --- the gallery ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "ui/framework/model_link.h"
 #include "ui/framework/popup_view.h"
 #include "ui/framework/view_registry.h"
+#include "ui/widgets/tap_card.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,29 +30,16 @@ void register_ending_gallery_views(ViewRegistry& views);
 QPixmap ending_icon(AssetLocator& assets, bool reached, int size);
 
 // One card of the gallery: icon and name.
-class EndingCard : public QWidget {
+class EndingCard : public TapCard {
   Q_OBJECT
  public:
-  // A press and release farther apart than this are a drag, not a tap.
-  static constexpr int TAP_SLOP = 24;
   EndingCard(AssetLocator& assets, const QString& name, bool reached, QWidget* parent);
-
- Q_SIGNALS:
-  void tapped();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPointF on_stage(const QMouseEvent* event) const;
-  bool beyond_slop(const QMouseEvent* event) const;
-
   bool reached_;
-  QPointF press_at_;
-  bool pressing_ = false;
 };
 
 class EndingGalleryView : public PopupView {

@@ -38,27 +38,27 @@ void PopupView::mousePressEvent(QMouseEvent* event) {
   on_pressed(on_panel);
 }
 
-QAbstractAnimation* PopupView::play_entrance(QWidget* panel, std::function<void()> then) {
+QAbstractAnimation* PopupView::play_entrance(QWidget* panel, std::function<void()> then, const Entrance& entrance) {
   auto* effect = new TransformEffect(panel);
-  effect->setScale(PANEL_START_SCALE);
+  effect->setScale(entrance.start_scale);
   effect->setOpacity(0.0);
   panel->setGraphicsEffect(effect);
   setDim(0.0);
 
   auto* group = new QParallelAnimationGroup(this);
   auto* dim = new QPropertyAnimation(this, "dim");
-  dim->setDuration(DIM_MS);
+  dim->setDuration(entrance.dim_ms);
   dim->setStartValue(0.0);
   dim->setEndValue(1.0);
   auto* fade = new QPropertyAnimation(effect, "opacity");
-  fade->setDuration(PANEL_FADE_MS);
+  fade->setDuration(entrance.fade_ms);
   fade->setStartValue(0.0);
   fade->setEndValue(1.0);
   auto* grow = new QPropertyAnimation(effect, "scale");
-  grow->setDuration(PANEL_GROW_MS);
-  grow->setStartValue(PANEL_START_SCALE);
+  grow->setDuration(entrance.grow_ms);
+  grow->setStartValue(entrance.start_scale);
   grow->setEndValue(1.0);
-  grow->setEasingCurve(QEasingCurve::OutBack);
+  grow->setEasingCurve(entrance.overshoot ? QEasingCurve::OutBack : QEasingCurve::OutSine);
   group->addAnimation(dim);
   group->addAnimation(fade);
   group->addAnimation(grow);

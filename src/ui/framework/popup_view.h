@@ -10,32 +10,37 @@ class QAbstractAnimation;
 
 namespace veltrano::ui {
 
+// How a popup comes in. The defaults are the entrance every popup shares:
+// the dimming fades in over 0.12 s while the panel fades in over 0.14 s and
+// grows from 86 % to full size over 0.22 s with a slight overshoot.
+struct Entrance {
+  int dim_ms = 120;
+  int fade_ms = 140;
+  int grow_ms = 220;
+  qreal start_scale = 0.86;
+  bool overshoot = true;
+};
+
 class PopupView : public QWidget {
   Q_OBJECT
   Q_PROPERTY(qreal dim READ dim WRITE setDim)
 
  public:
-  // The shared entrance: the dimming fades in over 0.12 s while the panel
-  // fades in over 0.14 s and grows from 86 % to full size over 0.22 s with
-  // a slight overshoot.
-  static constexpr int DIM_MS = 120;
-  static constexpr int PANEL_FADE_MS = 140;
-  static constexpr int PANEL_GROW_MS = 220;
-  static constexpr qreal PANEL_START_SCALE = 0.86;
-
   explicit PopupView(QWidget* parent);
 
-  // Esc: does what the popup's close button would; false when it has none.
+  // Esc: does what the popup's close button would; false when it has none
+  // or when closing would be a choice that costs or changes something.
   virtual bool dismiss() { return false; }
-  // Enter: presses the confirm button; false when there is none.
+  // Enter: presses a confirm that only acknowledges (a message's close, the
+  // next page); false for any button that costs or changes something.
   virtual bool confirm() { return false; }
 
   qreal dim() const { return dim_; }
   void setDim(qreal d);
 
  protected:
-  // Plays the shared entrance on the panel; `then` runs when it is over.
-  QAbstractAnimation* play_entrance(QWidget* panel, std::function<void()> then = {});
+  // Plays the entrance on the panel; `then` runs when it is over.
+  QAbstractAnimation* play_entrance(QWidget* panel, std::function<void()> then = {}, const Entrance& entrance = {});
   // A press that reached the layer (outside any button); `on_panel` tells
   // whether it fell on the panel.
   virtual void on_pressed(bool on_panel) {}

@@ -2,8 +2,8 @@
 #include "ui/messages/message_views.h"
 
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QPauseAnimation>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -18,10 +18,10 @@
 namespace veltrano::ui {
 
 void register_message_views(ViewRegistry& views) {
-  views.add_view<FloatTip, FloatTipView>("float_tips");
-  views.add_view<SimpleMessage, SimpleMessageView>("simple_message");
-  views.add_view<PopTips, PopTipsView>("pop_tips");
-  views.add_view<EvaluationPopup, EvaluationPopupView>("evaluation_popup");
+  views.add_view<FloatTip, FloatTipView>(FloatTip::NAME);
+  views.add_view<SimpleMessage, SimpleMessageView>(SimpleMessage::NAME);
+  views.add_view<PopTips, PopTipsView>(PopTips::NAME);
+  views.add_view<EvaluationPopup, EvaluationPopupView>(EvaluationPopup::NAME);
 }
 
 namespace {
@@ -41,37 +41,45 @@ int centred_x(int width, const QWidget* parent) { return (parent->width() - widt
 
 // --- floating tip ----------------------------------------------------------------
 
-FloatTipView::FloatTipView(ViewContext&, FloatTip& model, QWidget* parent) : QWidget(parent) {
+FloatTipView::FloatTipView(ViewContext&, FloatTip& model, QWidget* parent)
+    : QWidget(parent), text_(qs(model.text())) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* label = new QLabel(qs(model.text()), this);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(theme::font(28, true));
-  label->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 26px; padding: 18px 36px;")
-                           .arg(theme::TIP_BACK.name(QColor::HexArgb)));
-  label->ensurePolished();  // its padding counts in the measurement
-  // One line when it fits, wrapped within 600 px when it does not.
-  constexpr int max_width = 600, padding = 2 * 36 + 4;
-  const int natural = QFontMetrics(label->font()).horizontalAdvance(label->text()) + padding;
-  const int tip_width = std::min(max_width, natural);
-  label->setFixedWidth(tip_width);
-  label->setFixedHeight(label->heightForWidth(tip_width));
-  resize(label->size());
-  // Centred horizontally, its centre 100 px above the middle of the screen.
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFont(theme::font(28, true));
+  // One line when it fits, wrapped within MAX_WIDTH when it does not.
+  const QFontMetrics metrics(font());
+  const int text_room = MAX_WIDTH - 2 * PADDING_X;
+  const QRect text_box = metrics.boundingRect(QRect(0, 0, text_room, 10000), Qt::TextWordWrap | Qt::AlignCenter, text_);
+  resize(std::min(MAX_WIDTH, text_box.width() + 2 * PADDING_X + 2), text_box.height() + 2 * PADDING_Y);
+  // Centred horizontally, its centre 100 px above the middle of the stage.
   move((parent->width() - width()) / 2, (parent->height() - height()) / 2 - ABOVE_CENTRE);
 
-  auto* effect = new QGraphicsOpacityEffect(this);
-  effect->setOpacity(1.0);
-  setGraphicsEffect(effect);
   auto* life = new QSequentialAnimationGroup(this);
   life->addAnimation(new QPauseAnimation(int(FloatTip::HOLD_DURATION * 1000), life));
-  auto* fade = new QPropertyAnimation(effect, "opacity", life);
+  auto* fade = new QPropertyAnimation(this, "opacity", life);
   fade->setDuration(int(FloatTip::FADE_DURATION * 1000));
   fade->setStartValue(1.0);
   fade->setEndValue(0.0);
   life->addAnimation(fade);
   life->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void FloatTipView::setOpacity(qreal opacity) {
+  opacity_ = opacity;
+  update();
+}
+
+void FloatTipView::paintEvent(QPaintEvent*) {
+  if (opacity_ <= 0.0) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(opacity_);
+  p.setPen(Qt::NoPen);
+  p.setBrush(theme::TIP_BACK);
+  const qreal radius = std::min(26.0, height() / 2.0);
+  p.drawRoundedRect(QRectF(rect()), radius, radius);
+  p.setPen(Qt::white);
+  p.drawText(rect().adjusted(PADDING_X, PADDING_Y, -PADDING_X, -PADDING_Y), Qt::TextWordWrap | Qt::AlignCenter, text_);
 }
 
 // --- message box -----------------------------------------------------------------
@@ -154,13 +162,14 @@ void PopTipsView::on_pressed(bool) {
 
 bool PopTipsView::dismiss() {
   if (model_.no_buttons()) model_.press_anywhere();
-  else model_.press_no();
+  else if (model_.neutral_no()) model_.press_no();
+  else return false;  // a choice is made with the buttons only
   return true;
 }
 
 bool PopTipsView::confirm() {
-  if (model_.no_buttons()) model_.press_anywhere();
-  else model_.press_yes();
+  if (!model_.no_buttons()) return false;  // "yes" always does something
+  model_.press_anywhere();
   return true;
 }
 

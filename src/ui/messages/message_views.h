@@ -22,12 +22,28 @@ namespace veltrano::ui {
 void register_message_views(ViewRegistry& views);
 
 // Shows, lingers and fades by itself, centred 100 px above the middle of
-// the screen; never takes a press.
+// the screen; never takes a press. It paints its own box and text with an
+// animated alpha: a graphics effect on a child of the stage is not drawn
+// reliably through the stage's scene.
 class FloatTipView : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
  public:
   static constexpr int ABOVE_CENTRE = 100;
+  static constexpr int MAX_WIDTH = 600;
+  static constexpr int PADDING_X = 36;
+  static constexpr int PADDING_Y = 18;
   FloatTipView(ViewContext& ctx, FloatTip& model, QWidget* parent);
+  QString text() const { return text_; }
+  qreal opacity() const { return opacity_; }
+  void setOpacity(qreal opacity);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  qreal opacity_ = 1.0;
 };
 
 // A text block designed 212 px high that grows by up to 220 px for a long

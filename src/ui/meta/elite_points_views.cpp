@@ -11,7 +11,7 @@
 
 namespace veltrano::ui {
 
-void register_meta_views(ViewRegistry& views) {
+void register_elite_points_views(ViewRegistry& views) {
   views.add_view<ElitePointsPopup, ElitePointsPopupView>(ElitePointsPopup::NAME);
 }
 

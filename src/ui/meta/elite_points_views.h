@@ -15,7 +15,7 @@ class ElitePointsPopup;
 
 namespace veltrano::ui {
 
-void register_meta_views(ViewRegistry& views);
+void register_elite_points_views(ViewRegistry& views);
 
 // The counter `jingyingdian`: a star and "精英点：N"; pressing it presses
 // the screen model's control of that name.

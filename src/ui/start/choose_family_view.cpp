@@ -71,18 +71,9 @@ ChooseFamilyView::ChooseFamilyView(ViewContext& ctx, ChooseFamily& model, QWidge
     : QWidget(parent), model_(model) {
   setObjectName(ChooseFamily::NAME);
   setGeometry(0, 0, STAGE_WIDTH, STAGE_HEIGHT);
-  screen_title(QStringLiteral("家庭"), this);
-  back_button(model_, this);
-  counter_ = new EliteCounterButton(model_, this);
-  counter_->setGeometry(STAGE_WIDTH - MARGIN - 230, 32, 230, 64);
-
-  const Global* global = ctx.game.global();
-  auto* portrait = new PortraitView(ctx.assets, ctx.game.game_data(), this);
-  portrait->setGeometry(MARGIN, 120, 250, 330);
-  if (global) portrait->set_portrait(global->player_sex, global->outfits);
-  auto* intro = new QFrame(this);
-  intro->setProperty("panel", "card");
-  intro->setGeometry(290, 150, STAGE_WIDTH - 290 - MARGIN, 280);
+  const ChoiceScreenTop top = choice_screen_top(ctx, model_, QStringLiteral("家庭"), this);
+  counter_ = top.counter;
+  QFrame* intro = top.intro;
   theme::plain_label(QStringLiteral("选择你的家庭"), 34, true, intro)->setGeometry(28, 24, intro->width() - 56, 56);
   theme::plain_label(QStringLiteral("家庭决定了你的心情上限、健康上限和每月生活费。更好的家庭需要精英点，进入大学时扣除。"), 24,
                      false, intro, true)

@@ -52,18 +52,10 @@ ChooseTalentsView::ChooseTalentsView(ViewContext& ctx, ChooseTalents& model, QWi
     : QWidget(parent), ctx_(ctx), model_(model) {
   setObjectName(ChooseTalents::NAME);
   setGeometry(0, 0, STAGE_WIDTH, STAGE_HEIGHT);
-  screen_title(QStringLiteral("天赋"), this);
-  back_button(model_, this);
-  counter_ = new EliteCounterButton(model_, this);
-  counter_->setGeometry(STAGE_WIDTH - MARGIN - 230, 32, 230, 64);
-
+  const ChoiceScreenTop top = choice_screen_top(ctx, model_, QStringLiteral("天赋"), this);
+  counter_ = top.counter;
+  QFrame* intro = top.intro;
   const Global* global = ctx.game.global();
-  auto* portrait = new PortraitView(ctx.assets, ctx.game.game_data(), this);
-  portrait->setGeometry(MARGIN, 120, 250, 330);
-  if (global) portrait->set_portrait(global->player_sex, global->outfits);
-  auto* intro = new QFrame(this);
-  intro->setProperty("panel", "card");
-  intro->setGeometry(290, 150, STAGE_WIDTH - 290 - MARGIN, 280);
   auto* name = theme::plain_label(global ? qs(global->player_name) : QString(), 36, true, intro);
   name->setObjectName("player_name");
   name->setGeometry(28, 24, intro->width() - 56, 56);

@@ -1,11 +1,18 @@
 #include "ui/start/creation_chrome.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 
+#include "game/core/game.h"
+#include "game/state/global.h"
+
 #include "ui/framework/asset_locator.h"
 #include "ui/framework/qt_text.h"
+#include "ui/framework/view_registry.h"
+#include "ui/meta/elite_points_views.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/portrait_view.h"
 
 namespace veltrano::ui {
 
@@ -37,6 +44,21 @@ QPushButton* control_button(engine::UiModel& model, const char* control, const Q
   const std::string name = control;
   QObject::connect(button, &QPushButton::clicked, parent, [&model, name] { model.press(name); });
   return button;
+}
+
+ChoiceScreenTop choice_screen_top(ViewContext& ctx, engine::UiModel& model, const QString& title, QWidget* screen) {
+  screen_title(title, screen);
+  back_button(model, screen);
+  auto* counter = new EliteCounterButton(model, screen);
+  counter->setGeometry(STAGE_WIDTH - MARGIN - 230, 32, 230, 64);
+  const Global* global = ctx.game.global();
+  auto* portrait = new PortraitView(ctx.assets, ctx.game.game_data(), screen);
+  portrait->setGeometry(MARGIN, 120, 250, 330);
+  if (global) portrait->set_portrait(global->player_sex, global->outfits);
+  auto* intro = new QFrame(screen);
+  intro->setProperty("panel", "card");
+  intro->setGeometry(290, 150, STAGE_WIDTH - 290 - MARGIN, 280);
+  return {counter, intro};
 }
 
 QPushButton* back_button(engine::UiModel& model, QWidget* parent) {

@@ -9,12 +9,15 @@
 
 #include "engine/ui_model.h"
 
+class QFrame;
 class QLabel;
 class QPainter;
 
 namespace veltrano::ui {
 
 class AssetLocator;
+class EliteCounterButton;
+struct ViewContext;
 
 inline constexpr int STAGE_WIDTH = 720, STAGE_HEIGHT = 1280, MARGIN = 24;
 
@@ -26,6 +29,15 @@ QPushButton* control_button(engine::UiModel& model, const char* control, const Q
                             const QRect& rect, QWidget* parent);
 // "返回" in the top left corner.
 QPushButton* back_button(engine::UiModel& model, QWidget* parent);
+
+// The top of the talent and family screens: the heading, the back button,
+// the elite-point counter, the student's portrait and a card beside it for
+// the screen's introduction.
+struct ChoiceScreenTop {
+  EliteCounterButton* counter;
+  QFrame* intro;
+};
+ChoiceScreenTop choice_screen_top(ViewContext& ctx, engine::UiModel& model, const QString& title, QWidget* screen);
 
 // The admission letter over the whole screen: the letter picture, its text
 // and the button that confirms it.

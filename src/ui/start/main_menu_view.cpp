@@ -15,17 +15,20 @@
 #include "game/start/entrance_exam.h"
 #include "game/start/exam_intro.h"
 #include "game/start/main_menu.h"
+#include "game/start/privacy_gate.h"
+#include "ui/framework/asset_locator.h"
 #include "ui/start/appearance_editor_view.h"
 #include "ui/start/choose_family_view.h"
 #include "ui/start/choose_talents_view.h"
 #include "ui/start/exam_views.h"
-#include "ui/framework/asset_locator.h"
+#include "ui/start/privacy_gate_view.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
 
 void register_start_views(ViewRegistry& views) {
   views.add_view<MainMenu, MainMenuView>(MainMenu::NAME);
+  views.add_view<PrivacyGate, PrivacyGateView>(PrivacyGate::NAME);
   views.add_view<AppearanceEditor, AppearanceEditorView>(AppearanceEditor::NAME);
   views.add_view<ChooseTalents, ChooseTalentsView>(ChooseTalents::NAME);
   views.add_view<ChooseFamily, ChooseFamilyView>(ChooseFamily::NAME);

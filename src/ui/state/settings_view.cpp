@@ -41,7 +41,7 @@ class LevelPips : public QWidget {
 
 namespace {
 
-constexpr int WIDTH = 620, HEIGHT = 640, PAD = 44;
+constexpr int WIDTH = 620, HEIGHT = 640, PAD = 44, QUIT_ROW = 150;
 
 QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string& control, SettingsPopup& model) {
   auto* b = new QPushButton(parent);
@@ -66,13 +66,18 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   music_ = add_row(card, 150, theme::Glyph::Music, QStringLiteral("音乐"), "bgm");
   sound_ = add_row(card, 300, theme::Glyph::Speaker, QStringLiteral("音效"), "sfx");
 
-  auto* quit = new QPushButton(QStringLiteral("返回主菜单"), card);
-  quit->setObjectName("quit");
-  theme::set_role(quit, "ghost");
-  quit->setGeometry(PAD + 60, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 120, 84);
-  connect(quit, &QPushButton::clicked, this, [this] { model_.press("quit"); });
+  // Without a run to leave the card ends below the sound row.
+  int height = HEIGHT - QUIT_ROW;
+  if (model.offers_quit()) {
+    height = HEIGHT;
+    auto* quit = new QPushButton(QStringLiteral("返回主菜单"), card);
+    quit->setObjectName("quit");
+    theme::set_role(quit, "ghost");
+    quit->setGeometry(PAD + 60, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 120, 84);
+    connect(quit, &QPushButton::clicked, this, [this] { model_.press("quit"); });
+  }
 
-  panel->place_card(QRect((width() - WIDTH) / 2, (height() - HEIGHT) / 2, WIDTH, HEIGHT));
+  panel->place_card(QRect((width() - WIDTH) / 2, (this->height() - height) / 2, WIDTH, height));
   set_panel(panel);
   link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
   refresh();

@@ -177,12 +177,13 @@ QProgressBar::chunk { border-radius: 12px; }
 QProgressBar[bar="fatigue"]::chunk { background: %9; }
 QProgressBar[bar="mood"]::chunk { background: %10; }
 QProgressBar[bar="health"]::chunk { background: %11; }
+QProgressBar[warning="true"]::chunk { background: %12; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");
   return s.arg(hex(INK), hex(PAPER), hex(PAPER_EDGE), hex(GOLD), hex(CORAL), hex(CORAL_DARK), hex(SEA), hex(SEA_DARK),
                hex(FATIGUE))
-      .arg(hex(MOOD), hex(HEALTH));
+      .arg(hex(MOOD), hex(HEALTH), hex(WARNING));
 }
 
 void apply(QApplication& app) {

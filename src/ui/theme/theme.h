@@ -33,6 +33,7 @@ inline const QColor GOLD{0xff, 0xd1, 0x66};
 inline const QColor FATIGUE{0xb9, 0xa3, 0xea};
 inline const QColor MOOD{0xf0, 0xad, 0x3c};
 inline const QColor HEALTH{0x5f, 0xa6, 0x5a};
+inline const QColor WARNING{0xe0, 0x4b, 0x3a};      // a bar in danger, the sick badge
 inline const QColor DIM{0x2a, 0x1c, 0x26, 120};     // popup backdrop at full strength
 inline const QColor TIP_BACK{0x4a, 0x36, 0x41, 232};
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/academics/transcript.h"
+#include "game/meta/achievement_manager.h"
+#include "game/saving/save_files.h"
 #include "support/run_fixture.h"
 
 namespace veltrano {
@@ -139,6 +141,26 @@ TEST_F(TermSummaryTest, ScholarshipForTheTopThreeExceptInTheLastTerm) {
   }
 }
 
+TEST_F(TermSummaryTest, AScholarshipCountsForAchievementsWithoutASaveInTheMiddleOfTheSummary) {
+  auto* achievements = game.install_achievement_manager(std::make_unique<AchievementManager>(game));
+  ASSERT_TRUE(global->save_game_immediate());
+  go_to_week(8);
+  choose_courses({{"高等数学", 100}});
+  class_of(0.5, 0.25);
+  auto summary = open();
+  summary->press("next");
+  summary->press("next");
+  EXPECT_EQ(achievements->counter("scholarship_count"), 1);
+  EXPECT_TRUE(achievements->is_achievement_unlocked("14"));  // 初尝甜头
+  frame();
+  // The file still holds the run as it was before the summary: a restart
+  // cannot pay the scholarship twice.
+  const auto stored = SaveFiles(game.user_files(), game.log()).read(SaveFiles::MAIN);
+  ASSERT_TRUE(stored);
+  EXPECT_FALSE(has(get(stored->player_basic_attrs, "achievements"), "14"));
+  EXPECT_FALSE(global->suppress_auto_save);
+}
+
 TEST_F(TermSummaryTest, RankingStepShowsTheTopFiveAndThePlayersPlace) {
   global->player_name = "林同学";
   choose_courses({{"高等数学", 100}});
@@ -235,6 +257,89 @@ TEST_F(TermSummaryTest, RankingStudentsAreGeneratedOnceTenOfEachGender) {
   EXPECT_FALSE(get_str(students[19], "name", "").empty());
   TermSummary again(game);
   EXPECT_EQ(global->ranking_students, students);
+}
+
+// The end of week 8 with a sick student on the second week end in a row,
+// a top class place (a scholarship) and credits to add.
+class TermEndRestartTest : public TermSummaryTest {
+ protected:
+  struct Outcome {
+    int week;
+    int sick_week_ends;
+    long long money;
+    long long credits;
+    std::size_t transcripts;
+    Value ranking_students;
+    bool operator==(const Outcome&) const = default;
+  };
+  void end_of_week_8() {
+    go_to_week(8);
+    choose_courses({{"高等数学", 95}, {"大学英语", 95}, {"程序设计", 95}, {"大学物理", 95}, {"思想道德", 95}});
+    global->other_attrs = Value{{"money", 1000}, {"energy", 0}, {"health", 40}, {"feeling", 80},
+                                {"reputation", 0}, {"tired", 30}, {"is_sick", 1}};
+    global->consecutive_sickness_weeks = 1;
+    global->total_credits = 20;
+    global->transcript_history = Value::array();
+    global->ranking_students = Value::array();
+    global->save_game_immediate();
+  }
+  // The next-week button, then the summary the screen opens.
+  std::unique_ptr<TermSummary> press_next_week() {
+    time->advance_to_next_week();
+    frame();
+    auto summary = std::make_unique<TermSummary>(game);
+    frame();  // the summary's own save
+    return summary;
+  }
+  Outcome outcome() const {
+    return {global->current_week,  global->consecutive_sickness_weeks, global->other_int("money"),
+            global->total_credits, global->transcript_history.size(), global->ranking_students};
+  }
+  // Restarts the game from its save, as Continue does.
+  void restart() {
+    ASSERT_TRUE(global->load_game());
+    time->initialize_time_system();
+  }
+};
+
+TEST_F(TermEndRestartTest, ARestartAtAnyStepOfTheSummaryNeitherRepeatsNorSkipsAWeekEndStep) {
+  end_of_week_8();
+  auto summary = press_next_week();
+  const Value ranking_students = global->ranking_students;
+  for (int step = 0; step < 4; ++step) summary->press("next");
+  frame();
+  const Outcome uninterrupted = outcome();
+  EXPECT_EQ(uninterrupted.week, 9);
+  EXPECT_EQ(uninterrupted.sick_week_ends, 2);
+  EXPECT_EQ(uninterrupted.credits, 20 + 15);
+
+  for (int saved_at_step = 0; saved_at_step < 4; ++saved_at_step) {
+    end_of_week_8();
+    summary = press_next_week();
+    const Value drawn = global->ranking_students;
+    for (int step = 0; step < saved_at_step; ++step) summary->press("next");
+    global->save_game_immediate();  // the window closes here
+    summary.reset();
+
+    restart();
+    // Back at the end of week 8, before anything of its week end was applied.
+    EXPECT_EQ(global->current_week, 8) << saved_at_step;
+    EXPECT_EQ(global->consecutive_sickness_weeks, 1) << saved_at_step;
+    EXPECT_EQ(global->other_int("money"), 1000) << saved_at_step;
+    EXPECT_EQ(global->total_credits, 20) << saved_at_step;
+    EXPECT_EQ(global->ranking_students, drawn) << saved_at_step;  // never redrawn
+
+    summary = press_next_week();
+    for (int step = 0; step < 4; ++step) summary->press("next");
+    frame();
+    Outcome after = outcome();
+    EXPECT_EQ(after.ranking_students, drawn) << saved_at_step;
+    after.ranking_students = ranking_students;
+    EXPECT_EQ(after, uninterrupted) << saved_at_step;
+  }
+  // The new term's saves hold the new term.
+  restart();
+  EXPECT_EQ(global->current_week, 9);
 }
 
 TEST(RandomGradePoint, StaysWithinItsRangeWithOneDecimal) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "game/core/game.h"
@@ -332,6 +334,57 @@ TEST_F(TimeManagerTest, WeeklyCycleRunsItsStepsInOrder) {
   EXPECT_TRUE(saves.empty());
   game.scheduler().tick();
   EXPECT_EQ(saves, std::vector<int>{10});
+}
+
+TEST_F(TimeManagerTest, TheWeekTellsWhyHealthChangedAndWarnsBeforeASicknessDropout) {
+  with_popups();
+  struct Case {
+    const char* label;
+    long long tired, feeling;
+    bool treated;
+    int sick_week_ends;
+    const char* note;  // the line after the week's message, "" for none
+    bool warned;
+  };
+  // The balanced diet takes 5 fatigue before the check and adds 1 mood.
+  const Case cases[] = {
+      {"tired", 80, 90, false, 0, "你太累了，健康-", false},
+      {"unhappy", 0, 30, false, 0, "你心情低落，健康-", false},
+      {"both", 80, 30, false, 0, "你又累又不开心，健康-", false},
+      {"treated", 0, 90, true, 0, "上周的治疗起了作用，身体在慢慢恢复。", false},
+      {"nothing to tell", 0, 90, false, 0, "", false},
+      {"one more sick week end drops out", 0, 90, false, 2, "", true},
+      {"two more to go", 0, 90, false, 1, "", false},
+  };
+  for (const Case& c : cases) {
+    go_to_week(2);
+    global->other_attrs["tired"] = c.tired;
+    global->other_attrs["feeling"] = c.feeling;
+    global->other_attrs["health"] = c.sick_week_ends > 0 ? 40 : 90;
+    global->set_player_sick(c.sick_week_ends > 0);
+    global->consecutive_sickness_weeks = c.sick_week_ends - (c.sick_week_ends > 0 ? 1 : 0);
+    if (c.treated) global->note_treatment();
+    tm->advance_to_next_week();
+    game.scheduler().run_until_idle();
+    // The message boxes in order, each closed to see the next.
+    auto open_box = [&]() -> std::shared_ptr<engine::PopupModel> {
+      for (auto& popup : host.open_popups())
+        if (popup->name() == "simple_message") return popup;
+      return nullptr;
+    };
+    std::vector<std::string> boxes;
+    for (auto box = open_box(); box; box = open_box()) {
+      boxes.push_back(box->text());
+      box->press("close");
+    }
+    ASSERT_FALSE(boxes.empty()) << c.label;
+    const bool has_note = *c.note != 0 && boxes.size() > 1 && boxes[1].rfind(c.note, 0) == 0;
+    EXPECT_EQ(has_note, *c.note != 0) << c.label << ": " << (boxes.size() > 1 ? boxes[1] : "");
+    const std::vector<std::string> floats = host.texts_of("float_tips");
+    const bool warned = std::find(floats.begin(), floats.end(), "再病一周就要因病退学了，快去医务室！") != floats.end();
+    EXPECT_EQ(warned, c.warned) << c.label;
+    host.opened.clear();
+  }
 }
 
 TEST_F(TimeManagerTest, NutritiousDietCanKeepAStudentFromFallingSick) {

@@ -3,6 +3,8 @@
 #include "game/campus/location_grid.h"
 #include "game/endings/ending_manager.h"
 #include "game/events/random_event_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "support/campus_game_fixture.h"
 
 namespace veltrano {
@@ -241,31 +243,16 @@ TEST_F(EverydayActionsTest, TheProspectIsTheEndingTheRunHeadsFor) {
   EXPECT_EQ(actions().evaluations().generate_evaluations()[4], "感觉[color=#ff0000]林小满[/color]应该会做：明星……");
 }
 
-// A roster of the other students, kept in the test.
-class FakeRoster : public CampusRoster {
- public:
-  std::vector<RosterStudent> list;
-  std::string mate;
-  std::vector<RosterStudent> students() const override { return list; }
-  void get_to_know(const std::string& id, long long affection) override {
-    for (auto& s : list)
-      if (s.id == id) s.known = true, s.affection = affection;
-  }
-  void increase_affection(const std::string& id, long long amount) override {
-    for (auto& s : list)
-      if (s.id == id) s.affection += amount;
-  }
-  std::string soul_mate_name() const override { return mate; }
-  Value trigger_npc_encounter(const std::string& type) override {
-    encounters.push_back(type);
-    return Value{{"success", true}, {"message", "室友们向你打招呼。"}};
-  }
-  std::vector<std::string> encounters;
-};
+// A roster of named students, none met yet.
+NPCManager& roster_of(Game& game, std::initializer_list<const char*> names) {
+  NPCManager* npcs = game.npc_manager();
+  if (!npcs) npcs = game.install_npc_manager(std::make_unique<NPCManager>(game));
+  for (const char* name : names) npcs->generate_npc("male").name = name;
+  return *npcs;
+}
 
 TEST_F(EverydayActionsTest, AStrollMeetsSomeoneHalfTheTime) {
-  FakeRoster roster;
-  grid.context().roster = &roster;
+  NPCManager& roster = roster_of(game, {});
   set("tired", 20);
   // Nobody on the roster: always the plain stroll.
   game.rng().script_reals({0.0});
@@ -275,14 +262,14 @@ TEST_F(EverydayActionsTest, AStrollMeetsSomeoneHalfTheTime) {
   EXPECT_EQ(res("tired"), 14);
   EXPECT_EQ(res("energy"), 6);
 
-  roster.list = {{"n1", "周一鸣", 0, false}, {"n2", "吴桐", 0, false}};
+  roster_of(game, {"周一鸣", "吴桐"});
   game.rng().script_reals({0.2});
   game.rng().script_ints({1, 3});
   host.opened.clear();
   grid.press("闲逛");
   EXPECT_EQ(shown(), std::vector<std::string>{"你和吴桐在广场偶遇，顺路一起散了会儿步，好感+5"});
-  EXPECT_TRUE(roster.list[1].known);
-  EXPECT_EQ(roster.list[1].affection, 5);
+  EXPECT_TRUE(roster.npcs()[1].is_known);
+  EXPECT_EQ(roster.npcs()[1].affection, 5);
 
   set("energy", 0);
   grid.press("闲逛");
@@ -290,24 +277,25 @@ TEST_F(EverydayActionsTest, AStrollMeetsSomeoneHalfTheTime) {
 }
 
 TEST_F(EverydayActionsTest, TheEvaluationNamesAPartner) {
-  FakeRoster roster;
-  grid.context().roster = &roster;
-  roster.list = {{"n1", "周一鸣", 60, true}, {"n2", "吴桐", 85, true}};
+  NPCManager& roster = roster_of(game, {"周一鸣", "吴桐"});
+  roster.increase_affection(roster.npcs()[0].id, 60);
+  roster.increase_affection(roster.npcs()[1].id, 85);
   EXPECT_EQ(actions().evaluations().generate_evaluations()[2], "匿名：好像和[color=#ff0000]吴桐[/color]走的很近。");
-  roster.mate = "周一鸣";
+  roster.set_soul_mate(roster.npcs()[0].id);
   EXPECT_EQ(actions().evaluations().generate_evaluations()[2],
             "匿名：听说[color=#ff0000]林小满[/color]和[color=#ff0000]周一鸣[/color]现在是公认的一对，真是让人羡慕啊。");
 }
 
 TEST_F(EverydayActionsTest, FirstVisitsIntroduceStudentsOnce) {
-  FakeRoster roster;
-  grid.context().roster = &roster;
+  NPCManager& roster = roster_of(game, {});
+  data->npc_triggers = Value::parse(R"({"first_dorm": {"popup_text": "室友们向你打招呼。"}})");
   for (int i = 0; i < 2; ++i) {
     grid.show_initial_locations();
     grid.press("学校");
     grid.press("宿舍");
   }
-  EXPECT_EQ(roster.encounters, std::vector<std::string>{"first_dorm"});
+  EXPECT_EQ(roster.size(), 50u) << "the dorm makes the roster it needs";
+  EXPECT_EQ(roster.get_known_npcs_sorted().size(), 5u);
   EXPECT_TRUE(get_bool(global->npc_triggers_fired, "first_dorm"));
   EXPECT_EQ(shown(), std::vector<std::string>{"室友们向你打招呼。"});
 }
@@ -323,8 +311,10 @@ TEST_F(EverydayActionsTest, InternshipWorkNeedsAJobAndShowsTheDay) {
   FakeWork work;
   grid.context().internship = &work;
   global->internship_data["current_job"] = Value{{"position", "前台"}};
+  auto* achievements = game.install_achievement_manager(std::make_unique<AchievementManager>(game));
   act({"办公楼"}, "实习");
   EXPECT_EQ(tip_text(), "你按部就班地完成了实习任务。\n岗位：前台\n金钱+150");
+  EXPECT_EQ(achievements->counter("internship_work_count"), 1);  // the work counts for its goals
   EXPECT_EQ(last_popup<EventTip>()->result_level(), "中");
   EXPECT_EQ(res("energy"), 6);
   host.opened.clear();

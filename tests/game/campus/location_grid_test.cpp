@@ -205,30 +205,29 @@ TEST_F(LocationGridTest, PopupsOfOtherScreensOpenWithTheirArguments) {
 }
 
 TEST_F(LocationGridTest, TilesShowPicturesBackgroundsAndCosts) {
-  data->generic_events_data["美容"] = Value{{"中", {{"attributes", {{"meili", 1}, {"money", -200}}}}}};
-  data->generic_events_data["看演唱会"] = Value{{"中", {{"attributes", {{"yinyue", 1}}}}}};
   struct Case {
     const char* name;
     const char* style;
     const char* picture;
     const char* background;
-    bool money, energy;
+    long long money;
+    bool energy;
   };
   const Case cases[] = {
-      {"看演唱会", "action", "UI/LOCATION/xuexichangge.png", "UI/new_ui/event_di_02.png", true, true},
-      {"美容", "action", "UI/LOCATION/meirong.png", "UI/new_ui/event_di_02.png", true, true},
-      {"运动", "action", "UI/LOCATION/yundong.png", "UI/new_ui/event_di_02.png", false, true},
-      {"吃饭", "action", "UI/LOCATION/chifan.png", "UI/new_ui/event_di_02.png", true, true},
-      {"读书", "action", "UI/LOCATION/dushu.png", "UI/new_ui/event_di_02.png", false, true},
-      {"购物", "action", "UI/LOCATION/gouwu.png", "UI/new_ui/event_di_02.png", false, false},
-      {"休息", "action", "UI/LOCATION/xiuxi.png", "UI/new_ui/event_di_02.png", false, false},
-      {"学校", "root", "UI/LOCATION/xueyuan.png", "UI/new_ui/event_di_01.png", false, false},
-      {"图书馆", "location", "UI/LOCATION/tushuguan.png", "UI/new_ui/event_di_01.png", false, false},
-      {"离开", "leave", "UI/LOCATION/likai.png", "UI/new_ui/event_di_03.png", false, false},
-      {"天台", "action", "UI/LOCATION/guangchang.png", "UI/new_ui/event_di_02.png", false, false},
+      {"看演唱会", "action", "UI/LOCATION/xuexichangge.png", "UI/new_ui/event_di_02.png", 200, true},
+      {"美容", "action", "UI/LOCATION/meirong.png", "UI/new_ui/event_di_02.png", 200, true},
+      {"运动", "action", "UI/LOCATION/yundong.png", "UI/new_ui/event_di_02.png", 0, true},
+      {"吃饭", "action", "UI/LOCATION/chifan.png", "UI/new_ui/event_di_02.png", 200, false},  // gives a point back
+      {"读书", "action", "UI/LOCATION/dushu.png", "UI/new_ui/event_di_02.png", 0, true},
+      {"购物", "action", "UI/LOCATION/gouwu.png", "UI/new_ui/event_di_02.png", 0, false},
+      {"休息", "action", "UI/LOCATION/xiuxi.png", "UI/new_ui/event_di_02.png", 0, true},
+      {"学校", "root", "UI/LOCATION/xueyuan.png", "UI/new_ui/event_di_01.png", 0, false},
+      {"图书馆", "location", "UI/LOCATION/tushuguan.png", "UI/new_ui/event_di_01.png", 0, false},
+      {"离开", "leave", "UI/LOCATION/likai.png", "UI/new_ui/event_di_03.png", 0, false},
+      {"天台", "action", "UI/LOCATION/guangchang.png", "UI/new_ui/event_di_02.png", 0, true},
   };
   for (const auto& c : cases) {
-    const Tile tile = make_tile(events, c.name, c.style);
+    const Tile tile = make_tile(c.name, c.style);
     EXPECT_EQ(tile.picture, c.picture) << c.name;
     EXPECT_EQ(tile.background, c.background) << c.name;
     EXPECT_EQ(tile.costs.money, c.money) << c.name;

@@ -10,6 +10,8 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
+#include "game/events/random_event_manager.h"
+#include "game/events/random_event_table.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
@@ -166,6 +168,30 @@ TEST_F(MainScreenTest, TheBodyFollowsTheStudentsSexAndThePortraitOpensTheCharact
   });
   host.current_model()->press("portrait");
   EXPECT_TRUE(get_bool(args, "hide_portrait"));
+}
+
+TEST_F(MainScreenTest, EveryChangeOfAResourceReachesTheScreenWithoutARedrawCall) {
+  MainScreen& screen = open_main();
+  int redraws = 0;
+  screen.changed.connect([&] { ++redraws; });
+  // A random event's option writes past the usual setter.
+  RandomEventManager random(game);
+  const std::string event_id = random_events_config().items().begin().key();
+  random.process_option(event_id, 0);
+  EXPECT_GT(redraws, 0);
+  EXPECT_EQ(screen.money(), global->other_int("money"));
+  EXPECT_EQ(screen.mood().value, global->other_int("feeling"));
+  EXPECT_EQ(screen.health().value, global->other_int("health"));
+
+  global->set_other_attr("health", 20);
+  global->set_player_sick(true);
+  EXPECT_EQ(screen.health().value, 20);
+  EXPECT_TRUE(screen.health().warning);  // below a third
+  EXPECT_TRUE(screen.sick());
+  global->set_other_attr("tired", 80);
+  EXPECT_TRUE(screen.fatigue().warning);  // above two thirds
+  global->set_other_attr("feeling", 34);
+  EXPECT_FALSE(screen.mood().warning);
 }
 
 TEST_F(MainScreenTest, TheInitialisationWaitsForARun) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ads/ad_manager.h"
+#include "game/ads/scripted_ad_plugin.h"
 #include "game/saving/save_files.h"
 #include "support/run_fixture.h"
 
@@ -46,6 +48,9 @@ class EndingGalleryTest : public RunFixture {
     endings->endings_data = {ending("甲", {{"rank", 100}, {"min_reputation", 800}}), ending("乙", {{"rank", 300}}),
                              ending("丙", {{"rank", 50}})};
   }
+  void wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
+  }
 };
 
 TEST_F(EndingGalleryTest, CardsAndProgressCountTheEndingsReachedInAnyRun) {
@@ -89,22 +94,49 @@ TEST_F(EndingGalleryTest, ACardOpensItsDetailsWhoseConditionsShowOnceReached) {
   EXPECT_EQ(hidden.controls(), std::vector<std::string>{"close"});
 }
 
+// The reveal through the rewarded-ad service, on a phone with the scripted plugin.
 TEST_F(EndingGalleryTest, AWatchedAdRevealsTheConditionsForGoodAndAFailedOneChangesNothing) {
-  EndingDetailPopup detail(game, endings->endings_data[1]);
-  detail.on_ad_failed();
-  EXPECT_FALSE(detail.conditions_visible());
-  EXPECT_EQ(host.texts(), std::vector<std::string>{});  // a floating tip opens a frame later
-  frame();
-  EXPECT_EQ(host.texts(), std::vector<std::string>{"观看未完成，未解锁条件说明"});
+  PhonePlatform phone;
+  ScriptedAdPlugin plugin(game.scheduler(), ScriptedAdPlugin::Outcome::CLOSE_EARLY);
+  game.set_platform(&phone);
+  game.set_ad_plugin(&plugin);
+  game.install_ad_manager(std::make_unique<AdManager>(game, ScriptedAdPlugin::settings()));
+  global->privacy_policy_accepted = true;
+
+  auto detail = std::make_shared<EndingDetailPopup>(game, endings->endings_data[1]);
+  ASSERT_TRUE(detail->press("ad"));
+  wait(5.0);
+  EXPECT_FALSE(detail->conditions_visible());
+  EXPECT_TRUE(detail->ad_button_visible());
+  EXPECT_EQ(host.texts_of("float_tips"), std::vector<std::string>{"观看未完成，未解锁条件说明"});
 
   scratch.remove(SaveFiles::MAIN);
-  detail.on_ad_watched();
-  EXPECT_TRUE(detail.conditions_visible());
-  EXPECT_EQ(detail.conditions(), std::vector<std::string>{"累计修满100学分"});
-  EXPECT_TRUE(scratch.has(SaveFiles::MAIN));
+  plugin.set_outcome(ScriptedAdPlugin::Outcome::REWARD);
+  wait(AdManager::MIN_LOAD_INTERVAL_SECONDS);
+  ASSERT_TRUE(detail->press("ad"));
+  wait(5.0);
+  EXPECT_TRUE(detail->conditions_visible());
+  EXPECT_FALSE(detail->ad_button_visible());
+  EXPECT_EQ(detail->conditions(), std::vector<std::string>{"累计修满100学分"});
+  EXPECT_TRUE(scratch.has(SaveFiles::MAIN));  // saved at once
+  EXPECT_EQ(global->ad_watched_endings, Value{"乙"});
   EndingDetailPopup later(game, endings->endings_data[1]);
   EXPECT_TRUE(later.conditions_visible());
   EXPECT_FALSE(later.reached());
+  game.set_platform(nullptr);
+  game.set_ad_plugin(nullptr);
+}
+
+// A desktop build has no ads: the player is told, and nothing is revealed.
+TEST_F(EndingGalleryTest, OnTheDesktopTheRevealSaysItFailedAndRevealsNothing) {
+  game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
+  global->privacy_policy_accepted = true;
+  EndingDetailPopup detail(game, endings->endings_data[1]);
+  ASSERT_TRUE(detail.press("ad"));
+  wait(3.0);
+  EXPECT_FALSE(detail.conditions_visible());
+  EXPECT_EQ(global->ad_watched_endings, Value::array());
+  EXPECT_EQ(host.texts_of("float_tips"), (std::vector<std::string>{"当前版本暂不支持广告", "观看未完成，未解锁条件说明"}));
 }
 
 }  // namespace

@@ -171,6 +171,20 @@ TEST_F(EndingManagerTest, JudgementPrefersSalaryThenRankThenFileOrder) {
   }
 }
 
+TEST_F(EndingManagerTest, PossibleEndingsAreThoseMetNowHighestRankFirstAndTheSceneIsOnlyLogged) {
+  reset_player();
+  endings->endings_data = {ending("普通", {{"rank", 100}}), ending("达不到", {{"attribute_1", "魅力"}, {"min_attr_1", 999}, {"rank", 400}}),
+                           ending("出色", {{"rank", 250}, {"reward", 3}}), ending("也普通", {{"rank", 100}})};
+  EXPECT_EQ(names(endings->get_all_possible_endings()), (std::vector<std::string>{"出色", "普通", "也普通"}));
+  EXPECT_TRUE(global->unlocked_endings.empty());
+
+  log.clear();
+  endings->show_ending_scene(endings->endings_data[2]);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].text, "结局: 出色 等级: 250 奖励: 3 出色的故事。");
+  EXPECT_TRUE(host.screen_changes.empty());
+}
+
 TEST_F(EndingManagerTest, WithNothingQualifyingTheDefaultIsReturnedButNotUnlocked) {
   reset_player();
   const Value impossible{{"attribute_1", "魅力"}, {"min_attr_1", 999}};

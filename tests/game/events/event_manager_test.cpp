@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/change_line.h"
+#include "game/messages/change_line.h"
+#include "game/meta/achievement_manager.h"
 #include "support/campus_game_fixture.h"
 
 namespace veltrano {
@@ -211,6 +212,53 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
   const std::pair<const char*, EventTip::Icon> icons[] = {
       {"好", EventTip::Icon::Good}, {"中", EventTip::Icon::Middle}, {"坏", EventTip::Icon::Bad}, {"?", EventTip::Icon::Middle}};
   for (const auto& [grade, icon] : icons) EXPECT_EQ(EventTip("", grade).icon(), icon) << grade;
+}
+
+TEST_F(EventManagerTest, EventsCountForTheAchievementsTheyBelongTo) {
+  game.install_achievement_manager(std::make_unique<AchievementManager>(game));
+  struct Case {
+    const char* event;
+    std::vector<const char*> counters;
+  };
+  const Case cases[] = {
+      {"勤工俭学", {"part_time_job_count", "job_勤工俭学"}},
+      {"兼职", {"part_time_job_count", "job_兼职"}},
+      {"当群演", {"part_time_job_count", "job_群演"}},
+      {"玩游戏", {"entertainment_count"}},
+      {"游玩", {"entertainment_count"}},
+      {"公益活动", {"charity_count"}},
+      {"美容", {"beauty_count"}},
+      {"食堂勤工俭学", {}},
+  };
+  for (const Case& c : cases) {
+    one_event(c.event, {{"pinde", 1}});
+    global->achievement_counters = Global::new_achievement_counters();
+    set("energy", 7);
+    set("money", 1000);
+    ASSERT_TRUE(events->process_generic_event(c.event)) << c.event;
+    Value counted = Value::object();
+    for (const auto& [key, n] : global->achievement_counters.items())
+      if (to_int(n) > 0) counted[key] = n;
+    Value expected = Value::object();
+    for (const char* key : c.counters) expected[key] = 1;
+    EXPECT_EQ(counted, expected) << c.event;
+  }
+}
+
+TEST_F(EventManagerTest, AnEventGivesTheBroadMindsBonusOnceThreeAttributesReach200) {
+  global->create_new_save();
+  for (const auto& a : ALL_ATTRS) global->attrs[std::string(a.key)] = 50;
+  global->attrs["meili"] = 200;
+  global->attrs["tizhi"] = 200;
+  global->attrs["zhishang"] = 199;
+  global->game_data.player_basic_attrs["life_philosophy"] = Value{{"3", "broad_interests"}};
+  one_event("自习", {{"zhishang", 1}});
+  ASSERT_TRUE(events->process_generic_event("自习"));  // zhishang gains at least 1
+  EXPECT_EQ(attr("meili"), 250);
+  EXPECT_EQ(attr("waiyu"), 100);
+  EXPECT_TRUE(get_bool(global->game_data.player_basic_attrs, "broad_interests_triggered"));
+  ASSERT_TRUE(events->process_generic_event("自习"));
+  EXPECT_EQ(attr("meili"), 250);
 }
 
 }  // namespace

@@ -157,6 +157,11 @@ TEST_F(TermEndTest, TheNewTermStartsWithAllowanceEnergyAndFreshWeeklyLimits) {
   EXPECT_EQ(get_int(global->student_union_data, "weekly_work_count", -1), 0);
   EXPECT_EQ(get_int(global->internship_data, "weekly_apply_count", -1), 0);
   EXPECT_EQ(get_int(global->internship_data, "weekly_work_count", -1), 2);  // weeks 8 and 9 are judged together
+
+  // A run without a stored health is fully healthy, as everywhere else.
+  global->other_attrs.erase("health");
+  time->start_new_semester();
+  EXPECT_EQ(global->other_int("health", -1), 100);
 }
 
 TEST_F(TermEndTest, GraduationTakesTheJudgedEndingAndRecordsTheLastTerm) {
@@ -183,25 +188,33 @@ TEST_F(TermEndTest, GraduationTakesTheJudgedEndingAndRecordsTheLastTerm) {
 }
 
 TEST_F(TermEndTest, AGoodInternshipOffersItsJobAsTheEnding) {
+  // The best paid ending, out of reach except through the job.
+  endings->endings_data.push_back(
+      ending("投行分析师", {{"rank", 300}, {"salary_range", "400000-500000"}, {"attribute_1", "智商"}, {"min_attr_1", 999}}));
   struct Case {
     const char* label;
     const char* job_ending;
     int works;
+    long long credits;
     bool asked;
     bool confirm;
     const char* ending;
   };
   const Case cases[] = {
-      {"confirmed", "记者", 10, true, true, "记者"},
-      {"cancelled", "记者", 10, true, false, "程序员"},
-      {"a job ending missing from the table", "宇航员", 12, true, true, "程序员"},
-      {"nine works are not enough", "记者", 9, false, false, "程序员"},
+      {"confirmed", "记者", 10, 100, true, true, "记者"},
+      {"cancelled", "记者", 10, 100, true, false, "程序员"},
+      {"a job ending missing from the table", "宇航员", 12, 100, true, true, "程序员"},
+      {"nine works are not enough", "记者", 9, 100, false, false, "程序员"},
+      {"confirmed, the best paid job", "投行分析师", 10, 100, true, true, "投行分析师"},
+      // Declining is judged without the job: its ending is not given anyway.
+      {"cancelled, the best paid job", "投行分析师", 10, 100, true, false, "程序员"},
+      {"cancelled without graduating", "投行分析师", 10, 40, true, false, "打工人"},
   };
   for (const Case& c : cases) {
     global->final_ending = Value::object();
     host.opened.clear();
     go_to_week(64);
-    global->total_credits = 100;
+    global->total_credits = c.credits;
     hold_job(c.job_ending, c.works);
     time->trigger_game_ending();
     const auto popups = host.open_popups();
@@ -213,6 +226,8 @@ TEST_F(TermEndTest, AGoodInternshipOffersItsJobAsTheEnding) {
     }
     EXPECT_EQ(get_str(global->final_ending, "name", ""), c.ending) << c.label;
   }
+  // Every other judgement still counts the job's ending as earned.
+  EXPECT_EQ(get_str(endings->get_predicted_ending(), "name", ""), "投行分析师");
 }
 
 TEST_F(TermEndTest, AMissingEndingScreenFallsBackToTheMenuAfterSaving) {

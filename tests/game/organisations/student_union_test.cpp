@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/meta/achievement_manager.h"
 #include "game/organisations/organisations_fixture.h"
 #include "game/organisations/student_union_office.h"
 
@@ -80,6 +81,19 @@ TEST_F(StudentUnionTest, PromotionNeedsExperienceReputationAndHostedEvents) {
   EXPECT_EQ(union_manager->get_position(), 2);
   EXPECT_EQ(union_manager->get_experience(), 300) << "a promotion keeps the experience";
   EXPECT_EQ(shown(), (std::vector<std::string>{"晋升条件不满足", "恭喜晋升为部长！"}));
+}
+
+TEST_F(StudentUnionTest, PromotionsAndHostedEventsCountForAchievements) {
+  auto* achievements = game.install_achievement_manager(std::make_unique<AchievementManager>(game));
+  make_member();
+  union_data()["experience"] = 100;
+  set("reputation", 500);
+  union_manager->promote();
+  EXPECT_TRUE(achievements->is_achievement_unlocked("28"));  // 升职啦: a position of 1
+  EXPECT_FALSE(achievements->is_achievement_unlocked("29"));
+  union_manager->increment_hosted_activities();
+  EXPECT_EQ(achievements->counter("organize_count"), 1);
+  EXPECT_TRUE(achievements->is_achievement_unlocked("26"));  // 初次操刀
 }
 
 TEST_F(StudentUnionTest, WorkGainsExperienceByGradeThreeTimesAWeek) {

@@ -3,6 +3,8 @@
 // on every path, and the start of the run the letter's confirm makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/rng.h"
 #include "game/data/question_draw.h"
 #include "game/meta/elite_points_popup.h"
@@ -277,7 +279,9 @@ TEST_F(Admissions, TalentsApplyOnceAtTheLetterAcrossGoingBackAndASaveAndLoad) {
   EXPECT_EQ(get_int(s.global().attrs, "tizhi"), tizhi + 10);
 }
 
-TEST_F(Admissions, TheCounterOpensThePopupWhoseAdFailsWithoutTheAdService) {
+// On a desktop there is no ad to watch: the ad service says so, the popup
+// says no points were earned and stays open.
+TEST_F(Admissions, TheCounterOpensThePopupWhoseAdFailsOnTheDesktop) {
   to_intro();
   ASSERT_TRUE(s.press("jingyingdian"));
   auto popup = s.host().top_popup();
@@ -285,7 +289,9 @@ TEST_F(Admissions, TheCounterOpensThePopupWhoseAdFailsWithoutTheAdService) {
   ASSERT_EQ(popup->name(), ElitePointsPopup::NAME);
   s.floats();
   ASSERT_TRUE(s.press(ElitePointsPopup::AD));
-  EXPECT_EQ(s.floats(), std::vector<std::string>{"未能获得精英点奖励"});
+  s.frames(90);  // floating tips follow one another half a second apart
+  const std::vector<std::string> floats = s.floats();
+  EXPECT_NE(std::find(floats.begin(), floats.end(), "未能获得精英点奖励"), floats.end());
   EXPECT_FALSE(popup->is_closed());
   EXPECT_EQ(s.global().jingyingdian, 0);
   ASSERT_TRUE(s.press(ElitePointsPopup::CLOSE));

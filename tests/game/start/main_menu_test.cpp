@@ -65,7 +65,17 @@ TEST_F(MainMenuTest, NewGameEndsTheStoredRunInTheFileBeforeTheNextScreen) {
   store_active_run();
   restart();
   MainMenu menu(session->game);
+  // With a run to continue the menu asks first; "取消" changes nothing.
   EXPECT_TRUE(menu.press(MainMenu::NEW_GAME));
+  ASSERT_EQ(host.open_popups().size(), 1u);
+  EXPECT_EQ(host.open_popups()[0]->text(), MainMenu::NEW_GAME_QUESTION);
+  host.open_popups()[0]->press("no");
+  EXPECT_TRUE(host.screen_changes.empty());
+  EXPECT_EQ(stored(dir.file(SaveFiles::MAIN))->player_basic_attrs["run_finished"], false);
+  EXPECT_EQ(global().current_week, 12);
+
+  EXPECT_TRUE(menu.press(MainMenu::NEW_GAME));
+  host.open_popups().at(0)->press("yes");
   EXPECT_EQ(host.screen_changes, std::vector<std::string>{"diy_face"});
   EXPECT_EQ(stored(dir.file(SaveFiles::MAIN))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(global().current_week, 1);
@@ -77,6 +87,23 @@ TEST_F(MainMenuTest, NewGameEndsTheStoredRunInTheFileBeforeTheNextScreen) {
   restart();
   EXPECT_FALSE(MainMenu(session->game).continue_visible());
   EXPECT_EQ(global().jingyingdian, 35);
+}
+
+TEST_F(MainMenuTest, NewGameEndsARunKeptOnlyInTheBackup) {
+  store_active_run();
+  fs::remove(dir.file(SaveFiles::MAIN));
+  restart();
+  MainMenu menu(session->game);
+  ASSERT_TRUE(menu.continue_visible());
+  menu.press(MainMenu::NEW_GAME);
+  ASSERT_EQ(host.open_popups().size(), 1u);
+  host.open_popups()[0]->press("yes");
+  EXPECT_EQ(host.screen_changes, std::vector<std::string>{"diy_face"});
+  const auto backup = stored(dir.file(SaveFiles::BACKUP));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(backup->player_basic_attrs["run_finished"], true);
+  restart();
+  EXPECT_FALSE(MainMenu(session->game).continue_visible());
 }
 
 TEST_F(MainMenuTest, ContinueThatFindsNothingReadableStaysOnTheMenu) {

@@ -46,7 +46,7 @@ TEST_F(LocationGridViewTest, ClickingThroughAPlaceRunsItsActionAndShowsTheResult
   window.settle();
   EXPECT_FALSE(grid()->animating());
   EXPECT_TRUE(tile("运动")->shows_energy());
-  EXPECT_FALSE(tile("运动")->shows_money());
+  EXPECT_EQ(tile("运动")->shown_money(), 0);
   window.save_shot("campus_place");
 
   Global& global = *window.game().global();
@@ -101,10 +101,12 @@ TEST_F(LocationGridViewTest, PaidActionsShowBothCosts) {
   window.click(tile("培训机构"));
   for (const char* name : {"学习绘画", "学习唱歌", "学习计算机", "学习写作"}) {
     ASSERT_NE(tile(name), nullptr) << name;
-    EXPECT_TRUE(tile(name)->shows_money()) << name;
+    EXPECT_EQ(tile(name)->shown_money(), 200) << name;
     EXPECT_TRUE(tile(name)->shows_energy()) << name;
   }
   EXPECT_FALSE(tile("离开")->shows_energy());
+  window.settle(1200);  // the tiles' appearance
+  window.save_shot("campus_paid_actions");
 }
 
 }  // namespace

@@ -50,9 +50,12 @@ TEST_F(MainScreenViewTest, ShowsTheNewRun) {
   ASSERT_NE(portrait, nullptr);
   EXPECT_FALSE(portrait->layers().empty());
   EXPECT_NE(ui.find("locations"), nullptr);
-#ifdef VELTRANO_DEV_TOOLS
+  // The developer button is in every build; only a developer build shows it.
   auto* debug = ui.stage()->findChild<QPushButton*>("debug_btn");
   ASSERT_NE(debug, nullptr);
+#ifdef VELTRANO_DEV_TOOLS
+  EXPECT_TRUE(debug->isVisible());
+#else
   EXPECT_FALSE(debug->isVisible());
   EXPECT_FALSE(debug->isEnabled());
 #endif
@@ -99,22 +102,37 @@ TEST_F(MainScreenViewTest, NextWeekWithoutActionPointsGoesStraightOn) {
   EXPECT_EQ(global().current_week, 2);
 }
 
-TEST_F(MainScreenViewTest, EscCancelsAndEnterConfirmsTheTopmostPopup) {
+TEST_F(MainScreenViewTest, EscCancelsAQuestionButEnterNeverMovesTheWeekOn) {
   close_help();
   ui.click(ui.find("next_week"));
+  QTest::keyClick(&ui.window(), Qt::Key_Return);
+  ui.frames(3);
+  EXPECT_EQ(ui.popups<ui::PopTipsView>().size(), 1u);
+  EXPECT_EQ(global().current_week, 1);
   QTest::keyClick(&ui.window(), Qt::Key_Escape);
   ui.frames(2);
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
   EXPECT_EQ(global().current_week, 1);
+}
 
-  ui.click(ui.find("next_week"));
-  QTest::keyClick(&ui.window(), Qt::Key_Return);
-  ui.frames(3);
-  EXPECT_EQ(global().current_week, 2);
-  ASSERT_EQ(ui.popups<ui::SimpleMessageView>().size(), 1u);
-  QTest::keyClick(&ui.window(), Qt::Key_Escape);
-  ui.frames(2);
-  EXPECT_TRUE(ui.popups<ui::SimpleMessageView>().empty());
+TEST_F(MainScreenViewTest, ASickStudentShowsTheBadgeAndLowBarsTheWarningColour) {
+  close_help();
+  EXPECT_EQ(ui.find("sick_badge"), nullptr);
+  global().set_other_attr("health", 20);
+  global().set_other_attr("tired", 80);
+  global().set_player_sick(true);
+  ui.frames(1);
+  EXPECT_NE(ui.find("sick_badge"), nullptr);
+  EXPECT_EQ(ui.find<QLabel>("health_value")->text(), "20/100");
+  EXPECT_TRUE(ui.find<QProgressBar>("health")->property("warning").toBool());
+  EXPECT_TRUE(ui.find<QProgressBar>("tired")->property("warning").toBool());
+  EXPECT_FALSE(ui.find<QProgressBar>("feeling")->property("warning").toBool());
+  ui.save_shot("main_sick");
+  global().set_player_sick(false);
+  global().set_other_attr("health", 90);
+  ui.frames(1);
+  EXPECT_EQ(ui.find("sick_badge"), nullptr);
+  EXPECT_FALSE(ui.find<QProgressBar>("health")->property("warning").toBool());
 }
 
 TEST_F(MainScreenViewTest, PopupsOnTheScreenGoWithIt) {

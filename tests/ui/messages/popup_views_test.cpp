@@ -1,11 +1,13 @@
 // The message popups and the shared framework pieces, offscreen.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "game/messages/tips_manager.h"
 #include "game/messages/write_failure_notice.h"
@@ -33,16 +35,64 @@ class PopupViewsTest : public ::testing::Test {
   test::UiGame ui;
 };
 
-TEST_F(PopupViewsTest, AFloatingTipSitsCentredAHundredPixelsAboveTheMiddle) {
-  tips().show_float("金钱不足(需要200)");
-  ui.frames(1);
-  auto tipsv = ui.popups<ui::FloatTipView>();
-  ASSERT_EQ(tipsv.size(), 1u);
-  const QRect r = tipsv[0]->geometry();
-  EXPECT_NEAR(r.center().x(), 360, 1);
-  EXPECT_NEAR(r.center().y(), 640 - 100, 1);
-  EXPECT_TRUE(tipsv[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
-  ui.save_shot("float");
+TEST_F(PopupViewsTest, AFloatingTipSitsCentredAHundredPixelsAboveTheMiddleInsideTheStage) {
+  const QRect stage = ui.stage()->rect();
+  int one_line_height = 0;
+  for (const char* text : {"金钱不足(需要200)", "你已经连续两周生病了，再不去医务室治疗，下周末就只能退学了。"}) {
+    tips().show_float(text);
+    ui.frames(1);
+    auto* tip = ui.top<ui::FloatTipView>();
+    ASSERT_NE(tip, nullptr) << text;
+    EXPECT_EQ(tip->text(), QString::fromUtf8(text));
+    const QRect r = tip->geometry();
+    EXPECT_TRUE(stage.contains(r)) << text;
+    EXPECT_LE(r.width(), ui::FloatTipView::MAX_WIDTH) << text;
+    EXPECT_NEAR(r.center().x(), stage.width() / 2, 1) << text;
+    EXPECT_NEAR(r.center().y(), stage.height() / 2 - 100, 1) << text;
+    EXPECT_TRUE(tip->testAttribute(Qt::WA_TransparentForMouseEvents));
+    if (one_line_height == 0) one_line_height = r.height();
+    else EXPECT_GT(r.height(), one_line_height * 3 / 2) << "the long tip wraps onto a second line";
+    ui.wait(TipsManager::FLOAT_SPACING);
+  }
+  ui.save_shot("float_two_lines");
+}
+
+TEST_F(PopupViewsTest, AFloatingTipIsPaintedOverTheScreenAndOverAPopupAndThenFades) {
+  ui.game().screen_host()->change_screen("main");
+  ui.frames(3);
+  ui.click(ui.find("player_tips"));  // the first visit's help
+  ui.settle();
+  struct Case {
+    const char* label;
+    bool over_popup;
+  };
+  for (const Case c : {Case{"bare main screen", false}, Case{"over a message box", true}}) {
+    if (c.over_popup) {
+      tips().show_message("你生病了，请休息或去看医生。");
+      ui.settle();
+    }
+    const QImage before = ui.window().grab().toImage();
+    tips().show_float("行动点不足，请进入下周");
+    ui.frames(1);
+    auto* tip = ui.top<ui::FloatTipView>();
+    ASSERT_NE(tip, nullptr) << c.label;
+    const QImage shown = ui.window().grab().toImage();
+    ui.save_shot(c.over_popup ? "float_over_popup" : "float_over_main");
+    // The tip's box, in window pixels: most of it must have changed.
+    const QRectF in_window = ui.window().mapFromScene(QRectF(tip->geometry())).boundingRect();
+    const QRect box = in_window.toRect().adjusted(4, 4, -4, -4);
+    int changed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) changed += before.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_GT(changed, box.width() * box.height() / 2) << c.label;
+    // Lingers, fades, and is gone.
+    tip->setOpacity(0.0);
+    ui.frames(1);
+    EXPECT_EQ(ui.window().grab().toImage(), before) << c.label;
+    ui.wait(FloatTip::HOLD_DURATION + FloatTip::FADE_DURATION);
+    ui.frames(2);
+    EXPECT_EQ(ui.top<ui::FloatTipView>(), nullptr) << c.label;
+  }
 }
 
 TEST_F(PopupViewsTest, AMessageBoxGrowsWithItsTextButNoMoreThan220Pixels) {
@@ -92,9 +142,52 @@ TEST_F(PopupViewsTest, ABlockedButtonFloatsItsReasonAndTheConfirmationStays) {
   EXPECT_EQ(ui.popups<ui::PopTipsView>().size(), 1u);
   auto floats = ui.popups<ui::FloatTipView>();
   ASSERT_EQ(floats.size(), 1u);
-  EXPECT_EQ(floats[0]->findChild<QLabel*>()->text(), QString::fromUtf8("金钱不足"));
+  EXPECT_EQ(floats[0]->text(), QString::fromUtf8("金钱不足"));
   ui.click(views[0]->no_button());
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
+}
+
+TEST_F(PopupViewsTest, EscAndEnterNeverPickAnOptionThatCostsOrChangesSomething) {
+  struct Case {
+    const char* label;
+    std::function<std::shared_ptr<engine::PopupModel>(int& yes, int& no)> open;
+    bool esc_closes, enter_closes;
+  };
+  const Case cases[] = {
+      {"a random event's two options",
+       [&](int& yes, int& no) {
+         auto event = std::make_shared<PopTips>(ui.game(), "路边有人摔倒了。", "扶起他", "绕开走");
+         event->pressYES.connect([&yes] { ++yes; });
+         event->pressNO.connect([&no] { ++no; });
+         tips().open(event);
+         return event;
+       },
+       false, false},
+      {"a question whose cancel changes nothing",
+       [&](int& yes, int&) { return tips().show_confirm("确定要清空所有邮件吗？此操作不可撤销", [&yes] { ++yes; }); },
+       true, false},
+      {"a question whose cancel is a choice too",
+       [&](int& yes, int& no) {
+         return tips().show_confirm("是否选择实习转正？", [&yes] { ++yes; }, [&no] { ++no; });
+       },
+       false, false},
+      {"a message box", [&](int&, int&) { return tips().show_message("你已完成选课，请积极去学院上课"); }, true, true},
+  };
+  for (const Case& c : cases) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+      int yes = 0, no = 0;
+      auto popup = c.open(yes, no);
+      ui.frames(1);
+      ui.window().host().handle_key(key);
+      ui.frames(1);
+      const bool closes = key == Qt::Key_Escape ? c.esc_closes : c.enter_closes;
+      EXPECT_EQ(popup->is_closed(), closes) << c.label << " key " << key;
+      EXPECT_EQ(yes, 0) << c.label << " key " << key;
+      EXPECT_EQ(no, 0) << c.label << " key " << key;
+      popup->close();
+      ui.frames(1);
+    }
+  }
 }
 
 TEST_F(PopupViewsTest, TheEntranceGrowsThePanelAsATrueScaleAndThenLetsGo) {

@@ -9,6 +9,7 @@
 #include "game/state/global.h"
 #include "support/save_test_game.h"
 #include "support_qt/menu_window.h"
+#include "ui/messages/message_views.h"
 #include "ui/state/settings_view.h"
 
 namespace veltrano {
@@ -79,6 +80,13 @@ TEST(MainMenuView, NewGameEndsTheStoredRunAndSettingsOpenOverTheMenu) {
   }
   test::MenuWindow window(dir.path());
   window.click(window.find("begin_but"));
+  // The run could be continued: the menu asks first.
+  auto* question = window.top<ui::PopTipsView>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(window.game().current_screen(), MainMenu::NAME);
+  window.settle(800);  // the entrance, then the text, then the buttons
+  window.save_shot("main_menu_new_game_question");
+  window.click(question->yes_button());
   EXPECT_EQ(window.game().current_screen(), "diy_face");
   EXPECT_EQ(stored(dir.file("game_save"))->player_basic_attrs["run_finished"], true);
   EXPECT_EQ(window.game().global()->current_week, 1);

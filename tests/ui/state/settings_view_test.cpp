@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "support_qt/ui_game.h"
@@ -74,6 +75,18 @@ TEST_F(SettingsViewTest, ABackdropPressClosesAndWrites) {
   ui.frames(2);
   EXPECT_TRUE(ui.popups<ui::SettingsView>().empty());
   EXPECT_NE(file().find("bgm_volume=0.2"), std::string::npos) << file();
+}
+
+TEST_F(SettingsViewTest, OverTheMainMenuTheCardHasNoQuit) {
+  ASSERT_NE(ui.find("quit"), nullptr);  // in a run it is there
+  ui.game().screen_host()->change_screen("begin");
+  ui.frames(2);
+  ui.game().tips_manager()->open_named("settings");
+  ui.settle();
+  ASSERT_EQ(ui.popups<ui::SettingsView>().size(), 1u);
+  EXPECT_EQ(ui.find("quit"), nullptr);
+  EXPECT_NE(ui.find("bgm_inc"), nullptr);
+  ui.save_shot("settings_on_menu");
 }
 
 TEST_F(SettingsViewTest, QuittingAsksThenEndsTheRunAndGoesToTheMenu) {

@@ -1,4 +1,4 @@
-#include "game/events/change_line.h"
+#include "game/messages/change_line.h"
 
 #include "game/core/game.h"
 #include "game/data/data_manager.h"

@@ -1,0 +1,117 @@
+#include "game/autoplay/meta_autoplay.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/autoplay/popup_answerer.h"
+#include "game/campus/main_screen.h"
+#include "game/core/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/meta/achievement_menu.h"
+#include "game/meta/life_philosophy_view.h"
+#include "game/meta/shop_screen.h"
+#include "game/state/global.h"
+#include "game/state/life_philosophy.h"
+
+namespace veltrano {
+
+namespace {
+constexpr const char* LAPTOP = "laptop";
+}
+
+void MetaAutoplay::play_week() {
+  // The shop and the collection open over the main screen.
+  if (!game_.global() || !game_.tips_manager() || game_.current_screen() != MainScreen::NAME) return;
+  claim_achievements();
+  go_shopping();
+  choose_life_philosophies();
+}
+
+std::shared_ptr<engine::PopupModel> MetaAutoplay::open(const std::string& popup) {
+  TipsManager* tips = game_.tips_manager();
+  return tips && tips->has_popup(popup) ? tips->open_named(popup) : nullptr;
+}
+
+// Answers what the popup opened over itself (details, receipts, messages).
+void MetaAutoplay::answer_above(const engine::PopupModel& popup) {
+  engine::PopupHost* host = game_.popup_host();
+  if (!host) return;
+  answer_open_popups(game_, [host, &popup](const engine::PopupModel& open) {
+    if (!open.takes_input()) return false;
+    const auto shown = host->open_popups();
+    const auto below = std::find_if(shown.begin(), shown.end(), [&popup](const auto& p) { return p.get() == &popup; });
+    return std::any_of(below, shown.end(), [&open, &popup](const auto& p) { return p.get() == &open && &open != &popup; });
+  });
+}
+
+void MetaAutoplay::claim_achievements() {
+  auto menu = open(AchievementMenu::NAME);
+  if (!menu) return;
+  menu->press(AchievementMenu::CLAIM_ALL);
+  answer_above(*menu);
+  menu->close();
+}
+
+void MetaAutoplay::go_shopping() {
+  auto popup = open(ShopScreen::NAME);
+  auto* shop = dynamic_cast<ShopScreen*>(popup.get());
+  if (!shop) return;
+  const Global& global = *game_.global();
+  const auto& items = shop->items();
+  const long long money = global.other_int("money");
+  // The laptop as soon as it can be paid for; otherwise the cheapest item
+  // that leaves twice the reserve, so the laptop stays within reach.
+  std::optional<std::size_t> pick;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!shop->button(i).enabled) continue;
+    const long long price = get_int(items[i], "price", 0);
+    if (get_str(items[i], "id") == LAPTOP && money - price >= RESERVE) {
+      pick = i;
+      break;
+    }
+    const bool cheapest = !pick || price < get_int(items[*pick], "price", 0);
+    if (money - price >= 2 * RESERVE && cheapest) pick = i;
+  }
+  if (pick) {
+    shop->press(ShopScreen::BUY_PREFIX + std::to_string(*pick));
+    answer_above(*shop);
+  }
+  shop->close();
+}
+
+std::string MetaAutoplay::option_for(int group_index) {
+  const auto& options = LifePhilosophyManager::GROUPS[group_index].options;
+  const Value& attrs = game_.global()->attrs;
+  if (group_index == 3) {
+    // Study in depth when the mind leads, else take up everything.
+    std::string best;
+    long long best_value = -1;
+    for (const auto& [key, value] : attrs.items())
+      if (to_int(value) > best_value) best = key, best_value = to_int(value);
+    return std::string(best == "zhishang" ? options[1].id : options[0].id);
+  }
+  return std::string(options[game_.rng().randi_range(0, 1)].id);
+}
+
+void MetaAutoplay::choose_life_philosophies() {
+  for (std::size_t g = 0; g < LifePhilosophyManager::GROUPS.size(); ++g) {
+    const int group = static_cast<int>(g);
+    if (!LifePhilosophyManager::is_group_open(game_, group) ||
+        !LifePhilosophyManager::get_selected_option(game_, group).empty())
+      continue;
+    auto view = open(LifePhilosophyView::NAME);
+    if (!view) return;
+    view->press(LifePhilosophyView::OPTION_PREFIX + option_for(group));
+    if (engine::PopupHost* host = game_.popup_host()) {
+      const auto open_now = host->open_popups();
+      const auto detail = std::find_if(open_now.rbegin(), open_now.rend(), [](const auto& p) {
+        return p->name() == LifePhilosophyDetailPopup::NAME;
+      });
+      if (detail != open_now.rend()) (*detail)->press(LifePhilosophyDetailPopup::ACTIVATE);
+    }
+    answer_above(*view);
+    view->close();
+  }
+}
+
+}  // namespace veltrano

@@ -1,0 +1,97 @@
+#include "game/autoplay/people_autoplay.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/campus/main_screen.h"
+#include "game/campus/role_attr.h"
+#include "game/core/game.h"
+#include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/people/npc_screens.h"
+#include "game/people/relationship_actions.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+template <typename Model>
+std::shared_ptr<Model> top_popup(Game& game) {
+  engine::PopupHost* host = game.popup_host();
+  if (!host) return nullptr;
+  const auto open = host->open_popups();
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (auto typed = std::dynamic_pointer_cast<Model>(*it)) return typed;
+  return nullptr;
+}
+
+}  // namespace
+
+int PeopleAutoplay::play_week() {
+  engine::ScreenHost* screens = game_.screen_host();
+  engine::UiModel* main = screens ? screens->current_model() : nullptr;
+  if (!main || main->name() != MainScreen::NAME || !game_.npc_manager() || !game_.global()) return 0;
+  main->press("portrait");
+  auto panel = top_popup<RoleAttr>(game_);
+  if (!panel) return 0;
+  panel->press("relation");
+  int actions = 0;
+  if (auto list = top_popup<NpcRelationship>(game_)) {
+    actions = visit(*list);
+    list->press("back");
+  }
+  panel->press("close");
+  return actions;
+}
+
+int PeopleAutoplay::visit(NpcRelationship& list) {
+  NPCManager& npcs = *game_.npc_manager();
+  const Global& global = *game_.global();
+  int actions = 0;
+  int dates = 0;
+  // The list is rebuilt whenever a detail closes: take the ids first.
+  std::vector<std::string> ids;
+  for (const NpcCard& card : list.students()) ids.push_back(card.id);
+  for (std::size_t rank = 0; rank < ids.size() && rank < DATES_PER_WEEK + 1; ++rank) {
+    list.press(NpcRelationship::STUDENT_PREFIX + ids[rank]);
+    auto detail = top_popup<NpcDetail>(game_);
+    if (!detail) break;
+    const NPCData* npc = npcs.get_npc(ids[rank]);
+    if (npc && !npcs.has_active_soul_mate() && !npcs.has_confessed_this_week() &&
+        npc->affection >= RelationshipActions::CONFESSION_MIN_AFFECTION) {
+      detail->press("confess");
+      read_messages();
+      ++tally_.confessions;
+      ++actions;
+    }
+    if (npc && dates < DATES_PER_WEEK && global.other_int("energy") > ENERGY_KEPT &&
+        npc->affection > RelationshipActions::DATE_MIN_AFFECTION && !npcs.has_dated_this_week(npc->id)) {
+      detail->press("date");
+      read_messages();
+      ++dates;
+      ++tally_.dates;
+      ++actions;
+    }
+    if (npc && rank == 0 && global.other_int("money") >= GIFT_RESERVE && !npcs.has_gifted_this_week(npc->id)) {
+      detail->press("gift");
+      read_messages();
+      ++tally_.gifts;
+      ++actions;
+    }
+    detail->press("back");
+  }
+  return actions;
+}
+
+// Taps through the messages the actions showed, as a player reads them.
+void PeopleAutoplay::read_messages() {
+  for (int guard = 0; guard < 8; ++guard) {
+    auto box = top_popup<SimpleMessage>(game_);
+    if (!box) return;
+    box->tap();
+  }
+}
+
+}  // namespace veltrano

@@ -1,0 +1,127 @@
+#include "game/debug/debug_panel.h"
+
+#include <functional>
+#include <utility>
+
+#include "game/calendar/time_manager.h"
+#include "game/core/game.h"
+#include "game/events/event_manager.h"
+#include "game/messages/tips_manager.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+using Button = std::pair<const char*, void (DebugPanel::*)()>;
+constexpr Button BUTTONS[] = {
+    {"money", &DebugPanel::add_money},         {"energy", &DebugPanel::add_energy},
+    {"attributes", &DebugPanel::add_attributes}, {"affection", &DebugPanel::max_affection},
+    {"courses", &DebugPanel::complete_courses},  {"event", &DebugPanel::advance_event},
+    {"reputation", &DebugPanel::add_reputation}, {"last_term", &DebugPanel::jump_to_last_term},
+    {"credits", &DebugPanel::add_credits},
+};
+
+}  // namespace
+
+std::vector<std::string> DebugPanel::controls() const {
+  std::vector<std::string> out;
+  for (const auto& [control, action] : BUTTONS) out.emplace_back(control);
+  out.emplace_back("close");
+  return out;
+}
+
+bool DebugPanel::press(const std::string& control) {
+  if (control == "close") {
+    close();
+    return true;
+  }
+  for (const auto& [name, action] : BUTTONS) {
+    if (control != name) continue;
+    (this->*action)();
+    return true;
+  }
+  return false;
+}
+
+void DebugPanel::tell(const std::string& text) {
+  if (TipsManager* tips = game_.tips_manager()) tips->show_float(text);
+}
+
+void DebugPanel::refresh_main_screen() { game_.redraw_requested.emit(); }
+
+void DebugPanel::add_straight(const char* resource, long long amount) {
+  Global* global = game_.global();
+  if (!global) return;
+  global->other_attrs[resource] = get_int(global->other_attrs, resource, 0) + amount;
+}
+
+void DebugPanel::add_money() {
+  add_straight("money", 5000);
+  tell("金钱 +5000");
+  refresh_main_screen();
+}
+
+void DebugPanel::add_energy() {
+  add_straight("energy", 50);
+  tell("行动力 +50");
+  refresh_main_screen();
+}
+
+void DebugPanel::add_attributes() {
+  if (Global* global = game_.global())
+    for (auto& [key, value] : global->attrs.items()) value = get_int(global->attrs, key, 0) + 20;
+  tell("全属性 +20");
+  refresh_main_screen();
+}
+
+void DebugPanel::max_affection() {
+  // Wired once the roster of the other students exists.
+  tell("NPC管理器未初始化");
+}
+
+void DebugPanel::complete_courses() {
+  Global* global = game_.global();
+  const Value* selected = global ? &global->course_selection["selected_courses"] : nullptr;
+  if (!selected || !selected->is_array() || selected->empty()) return tell("未选课或数据错误");
+  for (const Value& course : *selected)
+    if (course.is_string()) global->course_estimated_scores[course.get<std::string>()] = 100;
+  tell("本学期课程进度已设为100%");
+}
+
+void DebugPanel::advance_event() {
+  EventManager* events = game_.event_manager();
+  if (!events) return tell("事件管理器未初始化");
+  const HostingStage stage = events->hosting_stage();
+  if (stage == HostingStage::NONE || stage == HostingStage::FINISHED) return tell("当前无进行中的活动");
+  const double progress = get_real(events->hosting_event, "progress", 0.0) + 0.5;
+  events->hosting_event["progress"] = progress;
+  tell("活动进度 +50%");
+}
+
+void DebugPanel::add_reputation() {
+  add_straight("reputation", 100);
+  tell("声望 +100");
+  refresh_main_screen();
+}
+
+void DebugPanel::jump_to_last_term() {
+  if (Global* global = game_.global()) {
+    global->current_week = LAST_TERM_WEEK;
+    global->course_selection["current_semester"] = LAST_SEMESTER;
+  }
+  if (TimeManager* time = game_.time_manager()) {
+    time->current_week = LAST_TERM_WEEK;
+    time->update_time_display();
+  }
+  tell("已切换到大四下（第1周）");
+  refresh_main_screen();
+}
+
+void DebugPanel::add_credits() {
+  if (Global* global = game_.global()) global->total_credits += 100;
+  tell("学分 +100");
+  refresh_main_screen();
+}
+
+}  // namespace veltrano

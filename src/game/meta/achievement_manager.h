@@ -1,0 +1,105 @@
+#pragma once
+// Achievements: goals read from achievements.json that unlock during a run
+// when a condition on the student or on the run's activity counters holds.
+// Each unlocked achievement can be claimed once for one elite point. Unlock
+// and claim states outlast the run (Global.achievements); the counters
+// belong to one run (Global.achievement_counters).
+//
+// Areas that do the counted actions call the on_* hooks; each hook raises its
+// counters and checks every locked achievement. The hooks take what they
+// count as arguments, so this service never needs the areas that call it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/signal.h"
+#include "engine/value.h"
+#include "game/meta/achievement_notifications.h"
+
+namespace veltrano {
+
+class Game;
+class Global;
+
+class AchievementManager {
+ public:
+  static constexpr const char* FILE_PATH = "DATA/json/achievements.json";
+  static constexpr int REWARD = 1;  // elite points per claimed achievement
+
+  // Affections of the other students, for the "friends" goals. The people
+  // service provides it; without one the students stored in the save are
+  // counted.
+  using AffectionSource = std::function<std::vector<long long>()>;
+
+  // Reads the table.
+  explicit AchievementManager(Game& game);
+
+  void load_achievements();
+  // The valid records of the file, in file order.
+  const std::vector<Value>& achievements_data() const { return achievements_data_; }
+  // The record of an id, or null.
+  const Value* find(const std::string& id) const;
+  // The id of a record as the states are keyed: the whole number as text,
+  // "" when the record's id is no whole number.
+  static std::string id_of(const Value& record);
+
+  void check_achievements();
+  bool check_condition(const Value& condition) const;
+  // False when the id is unknown or already unlocked.
+  bool unlock_achievement(const std::string& id);
+  bool is_achievement_unlocked(const std::string& id) const;
+  bool is_achievement_claimed(const std::string& id) const;
+  // Only an unlocked, unclaimed achievement pays; false otherwise.
+  bool claim_reward(const std::string& id);
+  // Claims every unlocked, unclaimed state, also of ids no longer in the
+  // file; returns how many.
+  int claim_all();
+  // Unlocked and not yet claimed, among the states kept.
+  int claimable_count() const;
+  std::string get_achievement_name(const std::string& id) const;
+  void show_unlock_notification(const std::string& id);
+  void increment_counter(const std::string& key);
+  long long counter(const std::string& key) const;
+
+  void set_affection_source(AffectionSource source) { affection_source_ = std::move(source); }
+
+  // --- hooks of the counted actions --------------------------------------
+  // The three paid jobs: "勤工俭学", "兼职" and "群演".
+  void on_job_completed(const std::string& job_name);
+  void on_shopping();
+  void on_scholarship();
+  void on_club_activity();
+  void on_campus_activity();
+  void on_entertainment();
+  void on_organize_activity();
+  void on_charity();
+  void on_beauty();
+  void on_internship();
+  // Attributes, the union position or affections changed: nothing is
+  // counted, the goals on the run's state are checked again.
+  void on_stat_changed();
+  void on_position_changed();
+  void on_friends_changed();
+
+  Signal<std::string, std::string> achievement_unlocked;  // id, name
+  Signal<std::string, int> reward_claimed;                // id ("all" for a claim-all), amount
+
+  const UnlockNotifications& notifications() const { return notifications_; }
+
+ private:
+  void count(std::initializer_list<std::string> keys);
+  Value* state_of(const std::string& id) const;
+  void request_save();
+  long long friends_at_least(long long threshold) const;
+  bool all_shop_items_owned() const;
+  std::string now_text() const;
+
+  Game& game_;
+  std::vector<Value> achievements_data_;
+  std::map<std::string, std::size_t> index_;
+  AffectionSource affection_source_;
+  UnlockNotifications notifications_;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,295 @@
+#include "game/people/npc_manager.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "game/data/data_manager.h"
+#include "game/data/game_data.h"
+#include "game/core/game.h"
+#include "game/people/personality.h"
+#include "game/state/attribute_keys.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr double GPA_MIN = 2.4;
+constexpr double GPA_MAX = 3.9;
+// ln(0) has no value: the smallest first draw of the normal draw.
+constexpr double SMALLEST_DRAW = 0.0001;
+constexpr int GROWTH_TRIES = 200;
+
+// Halves away from zero.
+double one_decimal(double x) { return std::round(x * 10.0) / 10.0; }
+
+bool sorted_before(const NPCData* a, const NPCData* b) {
+  if (a->affection != b->affection) return a->affection > b->affection;
+  return a->id < b->id;
+}
+
+Value record_flags(const Value& stored) {
+  Value out = Value::object();
+  if (!stored.is_object()) return out;
+  for (const auto& [id, flag] : stored.items())
+    if (flag.is_boolean() && flag.get<bool>()) out[id] = true;
+  return out;
+}
+
+}  // namespace
+
+NPCManager::NPCManager(Game& game) : game_(game) {}
+
+// --- the roster ---------------------------------------------------------------
+
+void NPCManager::generate_initial_npcs() {
+  npcs_.clear();
+  soul_mate_id_.clear();
+  reset_weekly_records();
+  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::MALE);
+  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::FEMALE);
+  game_.log().infof("已生成%d名同学", static_cast<int>(npcs_.size()));
+  roster_changed.emit();
+}
+
+std::string NPCManager::new_id() {
+  // The clock and a draw make a repeat unlikely; a repeat draws again.
+  std::string id;
+  do {
+    id = fmt::sprintf("npc_%.6f_%d", game_.platform().unix_time(), game_.rng().randi_range(0, 9999));
+  } while (get_npc(id));
+  return id;
+}
+
+double NPCManager::draw_gpa() {
+  const double u1 = std::max(game_.rng().randf(), SMALLEST_DRAW);
+  const double u2 = game_.rng().randf();
+  const double z = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
+  return one_decimal(std::clamp(3.0 + 0.5 * z, GPA_MIN, GPA_MAX));
+}
+
+long long NPCManager::config(const char* key, long long dflt) const {
+  const DataManager* data = game_.data_manager();
+  return data ? to_int(data->get_config(key, dflt), dflt) : dflt;
+}
+
+void NPCManager::draw_face(NPCData& npc) {
+  DataManager* data = game_.data_manager();
+  const bool from_catalogue = data && entry_count(data->get_all_lihui()) > 0;
+  const GameData* lists = game_.game_data();
+  for (std::string_view part : NPCData::FACE_PARTS) {
+    std::size_t count = 0;
+    if (from_catalogue) count = data->get_lihui_count(npc.gender, std::string(part));
+    else if (lists) count = lists->picture_list(npc.gender, part).size();
+    else count = GameData::builtin_picture_list(DataManager::lihui_list_name(npc.gender, part)).size();
+    npc.face_data[std::string(part)] = game_.rng().randi_range(0, static_cast<long long>(std::max<std::size_t>(count, 1)) - 1);
+  }
+}
+
+NPCData& NPCManager::generate_npc(const std::string& gender) {
+  NPCData npc;
+  npc.id = new_id();
+  npc.gpa = draw_gpa();
+  npc.gender = gender;
+  if (npc.gender.empty()) npc.gender = game_.rng().randi_range(0, 1) == 0 ? NPCData::MALE : NPCData::FEMALE;
+  if (DataManager* data = game_.data_manager()) npc.name = data->generate_random_name(npc.gender);
+  else npc.name = fmt::sprintf("NPC%d", game_.rng().randi_range(0, 999));
+
+  const long long lo = config("npc_attr_min", 5);
+  const long long hi = config("npc_attr_max", 95);
+  for (const AttrName& a : BASIC_ATTRS) npc.basic_attrs[std::string(a.key)] = game_.rng().randi_range(lo, hi);
+  for (const AttrName& a : SKILL_ATTRS) npc.skill_attrs[std::string(a.key)] = game_.rng().randi_range(lo, hi);
+  npc.personality = std::string(PERSONALITIES[game_.rng().pick_index(PERSONALITIES.size())].name);
+  draw_face(npc);
+
+  // Equal highest skills keep the first; the specialty never changes later.
+  long long best = 0;
+  for (const AttrName& a : SKILL_ATTRS) {
+    const long long value = npc.attribute(a.key);
+    if (npc.specialty.empty() || value > best) {
+      npc.specialty = std::string(a.key);
+      best = value;
+    }
+  }
+  npcs_.push_back(std::move(npc));
+  return npcs_.back();
+}
+
+NPCData* NPCManager::get_npc(const std::string& npc_id) {
+  auto it = std::find_if(npcs_.begin(), npcs_.end(), [&](const NPCData& n) { return n.id == npc_id; });
+  return it == npcs_.end() ? nullptr : &*it;
+}
+
+const NPCData* NPCManager::get_npc(const std::string& npc_id) const {
+  return const_cast<NPCManager*>(this)->get_npc(npc_id);
+}
+
+std::vector<const NPCData*> NPCManager::get_all_npcs_sorted() const {
+  std::vector<const NPCData*> out;
+  for (const NPCData& npc : npcs_) out.push_back(&npc);
+  std::sort(out.begin(), out.end(), sorted_before);
+  return out;
+}
+
+std::vector<const NPCData*> NPCManager::get_known_npcs_sorted() const {
+  std::vector<const NPCData*> out;
+  for (const NPCData& npc : npcs_)
+    if (npc.counts_as_known()) out.push_back(&npc);
+  std::sort(out.begin(), out.end(), sorted_before);
+  return out;
+}
+
+std::vector<NPCData*> NPCManager::pick_unknown_npcs(int count, const std::string& gender) {
+  std::vector<NPCData*> pool;
+  for (NPCData& npc : npcs_)
+    if (!npc.is_known && (gender.empty() || npc.gender == gender)) pool.push_back(&npc);
+  game_.rng().shuffle(pool);
+  if (static_cast<int>(pool.size()) > count) pool.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return pool;
+}
+
+void NPCManager::update_all_npcs_gpa() {
+  if (npcs_.empty()) return;
+  long long lo = npcs_.front().attribute_total();
+  long long hi = lo;
+  for (const NPCData& npc : npcs_) {
+    lo = std::min(lo, npc.attribute_total());
+    hi = std::max(hi, npc.attribute_total());
+  }
+  const double span = static_cast<double>(std::max(1LL, hi - lo));
+  for (NPCData& npc : npcs_) {
+    const double share = static_cast<double>(npc.attribute_total() - lo) / span;
+    npc.gpa = one_decimal(std::clamp(GPA_MIN + share * 1.5, GPA_MIN, GPA_MAX));
+  }
+  roster_changed.emit();
+}
+
+// --- affection and the soul mate -------------------------------------------------
+
+void NPCManager::increase_affection(const std::string& npc_id, long long amount) {
+  NPCData* npc = get_npc(npc_id);
+  if (!npc) return;
+  npc->affection += amount;
+  roster_changed.emit();
+}
+
+void NPCManager::get_to_know(NPCData& npc) {
+  npc.is_known = true;
+  npc.affection = MEETING_AFFECTION;
+  roster_changed.emit();
+}
+
+void NPCManager::set_soul_mate(const std::string& npc_id) {
+  if (NPCData* previous = get_npc(soul_mate_id_)) previous->is_soul_mate = false;
+  soul_mate_id_ = npc_id;
+  if (NPCData* npc = get_npc(npc_id)) npc->is_soul_mate = true;
+  roster_changed.emit();
+}
+
+void NPCManager::clear_soul_mate() {
+  if (NPCData* previous = get_npc(soul_mate_id_)) previous->is_soul_mate = false;
+  soul_mate_id_.clear();
+  roster_changed.emit();
+}
+
+bool NPCManager::has_active_soul_mate() {
+  if (soul_mate_id_.empty()) return false;
+  if (get_npc(soul_mate_id_)) return true;
+  soul_mate_id_.clear();
+  return false;
+}
+
+const NPCData* NPCManager::soul_mate() const { return soul_mate_id_.empty() ? nullptr : get_npc(soul_mate_id_); }
+
+// --- the week's limits --------------------------------------------------------------
+
+bool NPCManager::has_gifted_this_week(const std::string& npc_id) const { return has(weekly_gift_records_, npc_id); }
+void NPCManager::mark_gifted_this_week(const std::string& npc_id) { weekly_gift_records_[npc_id] = true; }
+bool NPCManager::has_dated_this_week(const std::string& npc_id) const { return has(weekly_dating_records_, npc_id); }
+void NPCManager::mark_dated_this_week(const std::string& npc_id) { weekly_dating_records_[npc_id] = true; }
+
+void NPCManager::reset_weekly_records() {
+  weekly_gift_records_ = Value::object();
+  weekly_dating_records_ = Value::object();
+  weekly_confession_used_ = false;
+}
+
+// --- the week's growth ----------------------------------------------------------------
+
+void NPCManager::simulate_weekly_growth() {
+  const long long ceiling = config("max_attributes", 999);
+  engine::Rng& rng = game_.rng();
+  for (NPCData& npc : npcs_) {
+    const long long target = rng.randi_range(30, 40);
+    long long accumulated = 0;
+    for (int tries = 0; accumulated < target && tries < GROWTH_TRIES; ++tries) {
+      const std::string_view key = ALL_ATTRS[rng.pick_index(ALL_ATTRS.size())].key;
+      const long long gain = rng.randi_range(1, 3);
+      const long long value = npc.attribute(key);
+      if (value >= ceiling) continue;
+      const long long grown = std::min(ceiling, value + gain);
+      npc.set_attribute(key, grown);
+      accumulated += grown - value;
+    }
+  }
+  roster_changed.emit();
+}
+
+void NPCManager::apply_soul_mate_weekly_growth() {
+  const NPCData* mate = soul_mate();
+  Global* global = game_.global();
+  if (!mate || mate->specialty.empty() || !global || !has(global->attrs, mate->specialty)) return;
+  global->attrs[mate->specialty] = to_int(global->attrs[mate->specialty]) + game_.rng().randi_range(5, 10);
+}
+
+void NPCManager::weekly_update() {
+  simulate_weekly_growth();
+  apply_soul_mate_weekly_growth();
+  reset_weekly_records();
+}
+
+// --- the save record -----------------------------------------------------------------------
+
+Value NPCManager::get_save_data() const {
+  Value roster = Value::object();
+  for (const NPCData& npc : npcs_) roster[npc.id] = npc.to_value();
+  return Value{{"npcs", std::move(roster)},
+               {"soul_mate_id", soul_mate_id_},
+               {"weekly_gift_records", weekly_gift_records_},
+               {"weekly_dating_records", weekly_dating_records_},
+               {"weekly_confession_used", weekly_confession_used_}};
+}
+
+void NPCManager::load_save_data(const Value& data) {
+  npcs_.clear();
+  soul_mate_id_.clear();
+  reset_weekly_records();
+  const Value& roster = get(data, "npcs");
+  if (!roster.is_null() && !roster.is_object()) game_.log().error("存档中的同学名单不是字典，已忽略");
+  if (roster.is_object()) {
+    for (const auto& [key, stored] : roster.items()) {
+      if (!stored.is_object()) {
+        game_.log().errorf("存档中的同学记录无效: %s", key);
+        continue;
+      }
+      std::vector<std::string> problems;
+      NPCData npc = NPCData::from_value(stored, key, problems);
+      for (const std::string& field : problems) game_.log().errorf("同学记录字段无效，已使用默认值: %s.%s", key, field);
+      npcs_.push_back(std::move(npc));
+    }
+  }
+  soul_mate_id_ = get_str(data, "soul_mate_id", "");
+  weekly_gift_records_ = record_flags(get(data, "weekly_gift_records"));
+  weekly_dating_records_ = record_flags(get(data, "weekly_dating_records"));
+  weekly_confession_used_ = get_bool(data, "weekly_confession_used", false);
+  // Only the student named by soul_mate_id is the soul mate, whatever the
+  // stored flags say.
+  for (NPCData& npc : npcs_) npc.is_soul_mate = !soul_mate_id_.empty() && npc.id == soul_mate_id_;
+  has_active_soul_mate();
+  roster_changed.emit();
+}
+
+}  // namespace veltrano

@@ -1,0 +1,124 @@
+#pragma once
+// The relationship screens: the list of the students the player knows, and
+// one student's detail, from which the player dates, gives a gift,
+// confesses, breaks up or invites the student to the event being hosted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui_model.h"
+#include "engine/value.h"
+#include "game/people/relationship_actions.h"
+#include "game/people/resource_strip.h"
+
+namespace veltrano {
+
+class Game;
+struct NPCData;
+
+// What a tile or the detail screen shows of a student.
+struct NpcCard {
+  std::string id;
+  std::string name;
+  std::string gender;
+  long long affection = 0;
+  std::string affection_colour;
+  Value face = Value::object();  // six indices, none missing
+  bool female() const { return gender == "female"; }
+  static NpcCard of(const NPCData& npc);
+  Value describe() const;
+};
+
+// Refreshes `screen` on every redraw the game asks for, until it closes.
+void follow_redraws(Game& game, engine::PopupModel& screen, const std::shared_ptr<int>& alive,
+                    std::function<void()> refresh);
+
+// The back button of a relationship screen: what its opener asked for, or
+// `fallback` when nobody did.
+class BackAction {
+ public:
+  void set(std::function<void()> action) { action_ = std::move(action); }
+  void run(const std::function<void()>& fallback) const { action_ ? action_() : fallback(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+class NpcRelationship : public engine::PopupModel {
+ public:
+  static constexpr const char* NAME = "npc_relationship";
+  static constexpr const char* STUDENT_PREFIX = "npc:";  // a tile's control: "npc:" + the student's id
+  static constexpr const char* EMPTY_TEXT = "你还没有认识任何同学，去校园里走走吧。";
+
+  explicit NpcRelationship(Game& game);
+
+  std::string name() const override { return NAME; }
+  std::vector<std::string> controls() const override;
+  bool press(const std::string& control) override;
+  Value describe() const override;
+
+  BackAction back_action;
+  // Rebuilds the strip and the grid.
+  void refresh();
+  // A tile's press: opens the student's detail on top of the list.
+  void open_student(const std::string& npc_id);
+  void on_back_pressed();
+
+  const ResourceStrip& strip() const { return strip_; }
+  const std::vector<NpcCard>& students() const { return students_; }
+  bool empty_visible() const { return students_.empty(); }
+
+ private:
+  Game& game_;
+  ResourceStrip strip_;
+  std::vector<NpcCard> students_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+class NpcDetail : public engine::PopupModel {
+ public:
+  static constexpr const char* NAME = "npc_detail";
+  static constexpr const char* CONFESS_LABEL = "表达心意";
+  static constexpr const char* BREAK_UP_LABEL = "解除关系";
+
+  explicit NpcDetail(Game& game);
+
+  std::string name() const override { return NAME; }
+  // The strip's "+", invite, date, gift, confess and back; a student that is
+  // not in the roster leaves only back.
+  std::vector<std::string> controls() const override;
+  bool press(const std::string& control) override;
+  Value describe() const override;
+
+  BackAction back_action;
+  void refresh();
+  void on_invite_pressed();
+  void on_date_pressed();
+  void on_gift_pressed();
+  void on_confess_pressed();
+  void on_back_pressed();
+
+  bool has_student() const { return !card_.id.empty(); }
+  const NpcCard& student() const { return card_; }
+  const std::string& specialty_text() const { return specialty_text_; }
+  // "%s现在是你的灵魂伴侣", or "" when the student is not the soul mate.
+  const std::string& soul_mate_text() const { return soul_mate_text_; }
+  const char* confess_label() const { return soul_mate_ ? BREAK_UP_LABEL : CONFESS_LABEL; }
+  const ResourceStrip& strip() const { return strip_; }
+  bool confession_in_progress() const { return confession_in_progress_; }
+
+ private:
+  Game& game_;
+  RelationshipActions actions_;
+  std::string npc_id_;
+  NpcCard card_;
+  std::string specialty_text_;
+  std::string soul_mate_text_;
+  bool soul_mate_ = false;
+  ResourceStrip strip_;
+  bool confession_in_progress_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace veltrano
