@@ -15,7 +15,7 @@
 
 namespace veltrano::ui {
 
-void register_state_views(ViewRegistry& views) { views.add_view<SettingsPopup, SettingsView>("settings"); }
+void register_state_views(ViewRegistry& views) { views.add_view<SettingsPopup, SettingsView>(SettingsPopup::NAME); }
 
 // A row of little bars growing to the right, filled up to the level.
 class LevelPips : public QWidget {
