@@ -18,6 +18,7 @@ namespace veltrano::ui {
 
 GameWindow::GameWindow(Game& game, QWidget* parent)
     : StageView(parent), game_(game), assets_(game.resources().root()), context_{game, assets_, views_} {
+  context_.restyle = [this](int text_percent, bool high_contrast) { restyle(text_percent, high_contrast); };
   register_standard_views(views_);
   host_ = std::make_unique<QtHost>(context_, stage());
   host_->watch_keys(this);
@@ -29,13 +30,11 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
     audio::play_click(game_);
   });
   fitter_ = std::make_unique<TextFitter>();
-  display_connection_ =
-      game_.display_changed.connect([this](int text_percent, bool high_contrast) { restyle(text_percent, high_contrast); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keep_place(); });
 }
 
 GameWindow::~GameWindow() {
   frames_.stop();
-  game_.display_changed.disconnect(display_connection_);
   fitter_.reset();
   clicks_.reset();
   if (game_.popup_host() == host_.get()) game_.set_popup_host(nullptr);
@@ -83,10 +82,15 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  keep_place();
+  StageView::closeEvent(event);
+}
+
+void GameWindow::keep_place() {
+  if (!isVisible()) return;  // closed already, or never shown
   // The place of the window as it is when not full screen.
   const QRect frame = isFullScreen() ? normalGeometry() : geometry();
   window_place::write(game_, {rect_of(frame), isFullScreen()});
-  StageView::closeEvent(event);
 }
 
 }  // namespace veltrano::ui

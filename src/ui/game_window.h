@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <cstddef>
 #include <memory>
 
 #include "ui/framework/asset_locator.h"
@@ -45,10 +44,13 @@ class GameWindow : public StageView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Keeps the window's place for the next start.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Keeps the window's place for the next start: on closing the window and
+  // on quitting from the main menu.
+  void keep_place();
+
   Game& game_;
   AssetLocator assets_;
   ViewRegistry views_;
@@ -56,7 +58,6 @@ class GameWindow : public StageView {
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<ClickSoundHook> clicks_;
   std::unique_ptr<TextFitter> fitter_;
-  std::size_t display_connection_;
   QTimer frames_;
   QElapsedTimer frame_clock_;
 };

@@ -89,9 +89,6 @@ class Game {
   // Asked for by an action taken in a popup over a screen: the current
   // screen redraws its values (the main screen its bars and panel).
   Signal<> redraw_requested;
-  // The player chose another text size (in percent) or look (true for high
-  // contrast): the window draws every screen and popup again in it.
-  Signal<int, bool> display_changed;
 
   Global* global() const { return global_.get(); }
   DataManager* data_manager() const { return data_manager_.get(); }

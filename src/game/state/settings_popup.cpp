@@ -91,7 +91,7 @@ void SettingsPopup::set_display(const display::Display& display) {
   display_ = display;
   not_saved_.record(display::write(game_, display_));
   changed.emit();
-  game_.display_changed.emit(display_.text_size, display_.high_contrast);
+  display_changed.emit(display_);
 }
 
 void SettingsPopup::write_levels() { not_saved_.record(audio::write_levels(game_, bgm_level_, sfx_level_)); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal.h"
 #include "engine/ui_model.h"
 #include "game/state/display_settings.h"
 #include "game/messages/write_failure_notice.h"
@@ -36,6 +37,9 @@ class SettingsPopup : public engine::PopupModel {
   int bgm_level() const { return bgm_level_; }
   int sfx_level() const { return sfx_level_; }
   const display::Display& display() const { return display_; }
+  // The player chose another text size or look: the window draws every
+  // screen and popup again in it.
+  Signal<display::Display> display_changed;
 
   // One step within 0..10; at a bound nothing happens.
   void change_bgm(int step);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "ui/theme/theme.h"
 
@@ -24,6 +26,8 @@ namespace {
 constexpr const char* WANTED = "fit_wanted_px";
 constexpr const char* GIVEN = "fit_given_px";
 constexpr const char* FITTED_FOR = "fit_key";
+// The size the widget's own text fits at, before its list is evened out.
+constexpr const char* OWN = "fit_own_px";
 
 bool is_rich(const QLabel* label) {
   return label->textFormat() == Qt::RichText ||
@@ -87,6 +91,28 @@ QString text_of(const QWidget* widget) {
   return static_cast<const QAbstractButton*>(widget)->text();
 }
 
+// Rows of one list (siblings of one class and one name, such as the lines
+// of a ranking) share the smallest size any of them needs, so a list never
+// mixes text sizes.
+std::vector<QWidget*> list_mates(const QWidget* widget) {
+  std::vector<QWidget*> out;
+  if (widget->objectName().isEmpty() || !widget->parentWidget()) return out;
+  for (QObject* o : widget->parentWidget()->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != widget && w->objectName() == widget->objectName() && w->metaObject() == widget->metaObject() &&
+        !w->isHidden())
+      out.push_back(w);
+  }
+  return out;
+}
+
+int list_size(const std::vector<QWidget*>& mates) {
+  int smallest = std::numeric_limits<int>::max();
+  for (const QWidget* w : mates)
+    if (const QVariant own = w->property(OWN); own.isValid()) smallest = std::min(smallest, own.toInt());
+  return smallest;
+}
+
 }  // namespace
 
 TextFitter::TextFitter(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
@@ -104,12 +130,15 @@ void TextFitter::fit(QWidget* widget) {
   if (current <= 0) return;
   const QVariant given = widget->property(GIVEN);
   const int wanted = given.isValid() && given.toInt() == current ? widget->property(WANTED).toInt() : current;
-  const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+  const std::vector<QWidget*> mates = list_mates(widget);
+  const int mates_px = list_size(mates);
+  const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6")
                           .arg(text_of(widget))
                           .arg(widget->width())
                           .arg(widget->height())
                           .arg(wanted)
-                          .arg(theme::look().text_percent);
+                          .arg(theme::look().text_percent)
+                          .arg(mates_px);
   if (given.isValid() && given.toInt() == current && widget->property(FITTED_FOR).toString() == key) return;
 
   const int floor = std::min(wanted, std::max(1, int(std::lround(wanted * 100.0 / theme::look().text_percent))));
@@ -127,12 +156,17 @@ void TextFitter::fit(QWidget* widget) {
       break;
     }
   }
-  font.setPixelSize(px);
+  widget->setProperty(OWN, px);
+  const int given_px = std::max(floor, std::min(px, mates_px));
+  font.setPixelSize(given_px);
   if (label && wrap != label->wordWrap()) label->setWordWrap(wrap);
-  if (px != current) widget->setFont(font);
+  if (given_px != current) widget->setFont(font);
   widget->setProperty(WANTED, wanted);
-  widget->setProperty(GIVEN, px);
+  widget->setProperty(GIVEN, given_px);
   widget->setProperty(FITTED_FOR, key);
+  // Rows already drawn larger follow this one down.
+  for (QWidget* mate : mates)
+    if (const QVariant g = mate->property(GIVEN); g.isValid() && g.toInt() > given_px) mate->update();
 }
 
 bool TextFitter::eventFilter(QObject* watched, QEvent* event) {

@@ -83,7 +83,7 @@ int text_size_step(int text_size) {
 
 }  // namespace
 
-SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) : PopupView(parent), model_(model) {
+SettingsView::SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* parent) : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
@@ -122,9 +122,14 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   panel->place_card(QRect((width() - WIDTH) / 2, (this->height() - height) / 2, WIDTH, height));
   set_panel(panel);
   link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
+  // Every view, this one too, is built again in the new look.
+  display_connection_ = model_.display_changed.connect(
+      [restyle = ctx.restyle](const display::Display& d) { restyle(d.text_size, d.high_contrast); });
   refresh();
   play_entrance(panel);
 }
+
+SettingsView::~SettingsView() { model_.display_changed.disconnect(display_connection_); }
 
 SettingsView::Row SettingsView::add_row(QWidget* card, int y, std::optional<theme::Glyph> glyph, const QString& caption,
                                         const std::string& dec, const std::string& inc, int steps) {

@@ -4,6 +4,7 @@
 // abandons the run. A press on the backdrop closes it too.
 #include <string>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ class SettingsView : public PopupView {
   Q_OBJECT
  public:
   SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* parent);
+  ~SettingsView() override;
   bool dismiss() override;
 
  protected:
@@ -50,6 +52,7 @@ class SettingsView : public PopupView {
   Row music_, sound_, text_size_;
   QPushButton* contrast_ = nullptr;
   std::unique_ptr<ModelLink> link_;
+  std::size_t display_connection_;
 };
 
 }  // namespace veltrano::ui

@@ -273,6 +273,7 @@ void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confe
   sky.setColorAt(1, SKY_BOTTOM);
   painter.fillRect(area, sky);
   painter.setPen(Qt::NoPen);
+  if (current_look.high_contrast) return;  // nothing behind the text but the plain sky
   for (const Confetti& c : confetti) {
     painter.setBrush(c.colour);
     painter.drawEllipse(QPoint(c.x, c.y), c.radius, c.radius);

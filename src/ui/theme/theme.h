@@ -84,7 +84,8 @@ struct Confetti {
   QColor colour;
 };
 // A screen's background: the sky from SKY_TOP down to SKY_BOTTOM with its
-// confetti. Leaves the painter antialiased and without a pen.
+// confetti (none in the high-contrast look). Leaves the painter antialiased
+// and without a pen.
 void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confetti> confetti);
 
 }  // namespace veltrano::ui::theme

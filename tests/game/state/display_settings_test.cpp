@@ -91,8 +91,8 @@ TEST_F(DisplaySettingsTest, EachSectionIsRewrittenAloneAndKeepsItsPlace) {
 
 TEST_F(DisplaySettingsTest, ThePopupStepsTheTextSizeTogglesTheLookAndTellsTheWindow) {
   std::vector<std::pair<int, bool>> told;
-  game.display_changed.connect([&](int size, bool contrast) { told.emplace_back(size, contrast); });
   SettingsPopup popup(game);
+  popup.display_changed.connect([&](display::Display d) { told.emplace_back(d.text_size, d.high_contrast); });
   EXPECT_EQ(popup.display(), display::Display{});
   for (int i = 0; i < 4; ++i) popup.press("text_larger");  // the last press is at the end of the list
   popup.press("contrast");

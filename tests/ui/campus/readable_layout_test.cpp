@@ -67,6 +67,8 @@ TEST_F(ReadableLayoutTest, TabReachesEveryControlOfTheScreenAndEnterPressesIt) {
   EXPECT_TRUE(ring->isVisible());
   EXPECT_TRUE(ring->geometry().contains(QRect(focus().current()->mapTo(window.stage(), QPoint(0, 0)),
                                               focus().current()->size())));
+  while (focused() != qs("学校")) key(Qt::Key_Tab);
+  window.save_shot("main_focus_ring");
 
   // Shift+Tab goes back; the arrows move to the nearest control that way.
   QWidget* here = focus().current();
