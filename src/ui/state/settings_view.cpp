@@ -10,6 +10,7 @@
 #include "game/state/audio_settings.h"
 #include "game/state/display_settings.h"
 #include "game/state/settings_popup.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -54,7 +55,7 @@ constexpr int STRIP_WIDTH = WIDTH - 2 * PAD + 16;
 
 QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string& control, SettingsPopup& model) {
   auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromStdString(control));
+  b->setObjectName(qs(control));
   theme::set_role(b, "round");
   b->setIcon(theme::icon(glyph, Qt::white, 48));
   b->setIconSize(QSize(26, 26));
@@ -160,7 +161,7 @@ QPushButton* SettingsView::add_switch(QWidget* card, int y, const QString& capti
   QFrame* s = strip(card, y, SWITCH_ROW);
   strip_caption(s, caption, 22, (SWITCH_ROW - 52) / 2);
   auto* button = new QPushButton(s);
-  button->setObjectName(QString::fromStdString(control));
+  button->setObjectName(qs(control));
   button->setGeometry(STRIP_WIDTH - 150, 14, 128, SWITCH_ROW - 28);
   connect(button, &QPushButton::clicked, this, [this, control] { model_.press(control); });
   return button;
