@@ -1,6 +1,7 @@
 #include "ui/framework/qt_host.h"
 
 #include <QAbstractAnimation>
+#include <QAnimationGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,7 +36,8 @@ class RetiredScreen : public QObject {
 // A view built again appears as it stands: its entrance is played to the end.
 void skip_entrances(QWidget* view) {
   for (QAbstractAnimation* a : view->findChildren<QAbstractAnimation*>())
-    if (a->state() == QAbstractAnimation::Running && a->loopCount() == 1) a->setCurrentTime(a->totalDuration());
+    if (!a->group() && a->state() == QAbstractAnimation::Running && a->loopCount() == 1)
+      a->setCurrentTime(a->totalDuration());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class ReadableLayoutTest : public ::testing::Test {
 TEST_F(ReadableLayoutTest, TheMainScreenAndAPlaceFitTheStageAtTheLargestTextSize) {
   test::ScopedLook large({200, false});
   window.window().restyle(200, false);
-  window.settle();
+  window.settle(1500);  // the tiles of the grid built again have come in
   EXPECT_EQ(test::layout_faults(window), std::vector<std::string>{});
   window.save_shot("main_text_200");
 
