@@ -1,5 +1,7 @@
 #include "game/flows/game_setup.h"
 
+#include <vector>
+
 #include "game/academics/course_details.h"
 #include "game/academics/have_class_screen.h"
 #include "game/academics/term_summary.h"
@@ -71,6 +73,13 @@ void install_standard_services(Game& game) {
   game.screens().add("final_summary", [](Game& g) { return std::make_unique<TermSummary>(g); });
   game.screens().add("ending_scene", [](Game& g) { return std::make_unique<EndingScene>(g); });
   game.install_npc_manager(std::make_unique<NPCManager>(game));
+  // The friends goals count the roster's affections.
+  game.achievement_manager()->set_affection_source([&game] {
+    std::vector<long long> affections;
+    if (const NPCManager* npcs = game.npc_manager())
+      for (const NPCData& npc : npcs->npcs()) affections.push_back(npc.affection);
+    return affections;
+  });
   register_people_models(game);
   register_campus_models(game);
 #ifdef VELTRANO_DEV_TOOLS
