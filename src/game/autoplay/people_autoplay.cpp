@@ -102,8 +102,8 @@ bool PeopleAutoplay::wants_guest(const std::string& npc_id) const {
              return id.is_string() && id.get<std::string>() == npc_id;
            });
   };
-  const long long seats = get_int(event, "headcount", 1) - (invited.is_array() ? static_cast<long long>(invited.size()) : 0);
-  return seats > 0 && !listed(invited) && !listed(get(event, "refused_npcs"));
+  const long long taken = invited.is_array() ? static_cast<long long>(invited.size()) : 0;
+  return get_int(event, "headcount", 1) > taken && !listed(invited) && !listed(get(event, "refused_npcs"));
 }
 
 // Taps through the messages the actions showed, as a player reads them.

@@ -15,41 +15,31 @@ bool among(Keys keys, std::string_view attribute) {
   return std::find(keys.begin(), keys.end(), attribute) != keys.end();
 }
 
-// What each aim builds: the partner's ending asks for warmth and feeling,
-// the union's for warmth, good character and reputation, the researcher's
-// for the mind.
-Keys built_by(PlayStyle style) {
-  static constexpr std::string_view ROMANTIC[] = {"qingshang", "ganshou"};
-  static constexpr std::string_view ORGANISER[] = {"qingshang", "pinde"};
-  static constexpr std::string_view SCHOLAR[] = {"zhishang"};
-  switch (style) {
-    case PlayStyle::Romantic:
-      return ROMANTIC;
-    case PlayStyle::Organiser:
-      return ORGANISER;
-    case PlayStyle::Scholar:
-      return SCHOLAR;
-    case PlayStyle::AllRounder:
-      break;
-  }
-  return {};
-}
+// What an aim builds, and what it keeps low, the most important first: the
+// attributes of the better-paid endings within its reach (finance and
+// teaching from the mind and management, the screen from charm and acting,
+// design, computing, languages). The partner's ending asks for warmth and
+// feeling, the union's for warmth, good character and reputation, the
+// researcher's for the mind.
+struct Aim {
+  Keys builds, avoids;
+};
 
-// What each aim keeps low, the most important first: the attributes of the
-// better-paid endings within its reach (finance and teaching from the mind
-// and management, the screen from charm and acting, design, computing,
-// languages).
-Keys avoided_by(PlayStyle style) {
-  static constexpr std::string_view ROMANTIC[] = {"zhishang", "guanli", "meili", "biaoyan", "sheji", "jisuanji", "waiyu"};
-  static constexpr std::string_view ORGANISER[] = {"zhishang", "guanli", "sheji", "biaoyan", "meili"};
-  static constexpr std::string_view SCHOLAR[] = {"jisuanji", "biaoyan", "meili"};
+constexpr std::string_view ROMANTIC_BUILDS[] = {"qingshang", "ganshou"};
+constexpr std::string_view ROMANTIC_AVOIDS[] = {"zhishang", "guanli", "meili", "biaoyan", "sheji", "jisuanji", "waiyu"};
+constexpr std::string_view ORGANISER_BUILDS[] = {"qingshang", "pinde"};
+constexpr std::string_view ORGANISER_AVOIDS[] = {"zhishang", "guanli", "sheji", "biaoyan", "meili"};
+constexpr std::string_view SCHOLAR_BUILDS[] = {"zhishang"};
+constexpr std::string_view SCHOLAR_AVOIDS[] = {"jisuanji", "biaoyan", "meili"};
+
+Aim aim_of(PlayStyle style) {
   switch (style) {
     case PlayStyle::Romantic:
-      return ROMANTIC;
+      return {ROMANTIC_BUILDS, ROMANTIC_AVOIDS};
     case PlayStyle::Organiser:
-      return ORGANISER;
+      return {ORGANISER_BUILDS, ORGANISER_AVOIDS};
     case PlayStyle::Scholar:
-      return SCHOLAR;
+      return {SCHOLAR_BUILDS, SCHOLAR_AVOIDS};
     case PlayStyle::AllRounder:
       break;
   }
@@ -84,17 +74,17 @@ bool seeks_internships(PlayStyle style) { return style == PlayStyle::AllRounder;
 
 bool joins_union(PlayStyle style) { return style == PlayStyle::AllRounder || style == PlayStyle::Organiser; }
 
-bool builds(PlayStyle style, std::string_view attribute) { return among(built_by(style), attribute); }
+bool builds(PlayStyle style, std::string_view attribute) { return among(aim_of(style).builds, attribute); }
 
 int course_appeal(PlayStyle style, std::string_view raised, std::string_view lowered) {
+  const Aim aim = aim_of(style);
   int appeal = 0;
-  if (among(built_by(style), raised)) appeal += 2;
-  const Keys avoided = avoided_by(style);
+  if (among(aim.builds, raised)) appeal += 2;
   // Raising the most avoided attribute is the worst.
-  if (!avoided.empty() && raised == avoided.front()) appeal -= 3;
-  else if (among(avoided, raised)) appeal -= 2;
-  if (among(avoided, lowered)) appeal += 1;
-  if (among(built_by(style), lowered)) appeal -= 1;
+  if (!aim.avoids.empty() && raised == aim.avoids.front()) appeal -= 3;
+  else if (among(aim.avoids, raised)) appeal -= 2;
+  if (among(aim.avoids, lowered)) appeal += 1;
+  if (among(aim.builds, lowered)) appeal -= 1;
   return appeal;
 }
 

@@ -102,9 +102,11 @@ TEST_F(CareerAutoplayTest, EachPlayStyleChoosesTheCoursesOfItsAim) {
     player.play_week();
     const auto chosen = selected_courses(*global);
     ASSERT_EQ(chosen.size(), COURSES_PER_TERM) << play_style_name(c.style);
-    auto has = [&](const std::string& course) { return std::find(chosen.begin(), chosen.end(), course) != chosen.end(); };
-    for (const std::string& course : c.taken) EXPECT_TRUE(has(course)) << play_style_name(c.style) << " " << course;
-    for (const std::string& course : c.left) EXPECT_FALSE(has(course)) << play_style_name(c.style) << " " << course;
+    auto chose = [&](const std::string& course) {
+      return std::find(chosen.begin(), chosen.end(), course) != chosen.end();
+    };
+    for (const std::string& course : c.taken) EXPECT_TRUE(chose(course)) << play_style_name(c.style) << " " << course;
+    for (const std::string& course : c.left) EXPECT_FALSE(chose(course)) << play_style_name(c.style) << " " << course;
   }
 }
 
