@@ -34,7 +34,6 @@ class CampusAutoplay {
 
  private:
   const Choice& next_choice();
-  void answer_popups();
 
   Game& game_;
   PlayStyle style_;

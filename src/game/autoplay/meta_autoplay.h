@@ -33,7 +33,7 @@ class MetaAutoplay {
   // The option to activate in an open group, "" to leave it for now.
   std::string option_for(int group_index);
   std::shared_ptr<engine::PopupModel> open(const std::string& popup);
-  void close_above(const engine::PopupModel& popup);
+  void answer_above(const engine::PopupModel& popup);
 
   Game& game_;
   PlayStyle style_;
