@@ -2,6 +2,8 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 namespace veltrano::ui {
@@ -18,8 +20,40 @@ StageView::StageView(QWidget* parent) : QGraphicsView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  setBackgroundBrush(QColor(0x2b, 0x2f, 0x3a));  // quiet letterbox
+  setBackgroundBrush(QColor(0x2b, 0x2f, 0x3a));  // under the continued edges, never seen
   setAlignment(Qt::AlignCenter);
+  // The room beside the stage follows what the stage shows.
+  connect(scene, &QGraphicsScene::changed, this, [this] {
+    const QRectF shown = mapToScene(viewport()->rect()).boundingRect();
+    if (!QRectF(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT).contains(shown)) viewport()->update();
+  });
+}
+
+void StageView::drawBackground(QPainter* painter, const QRectF& rect) {
+  QGraphicsView::drawBackground(painter, rect);
+  constexpr int BAND = 24;  // design pixels of the edge that are continued
+  const QRectF shown = mapToScene(viewport()->rect()).boundingRect();
+  const QRectF stage(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT);
+  if (shown.top() < stage.top())
+    continue_edge(*painter, QRect(0, 0, DESIGN_WIDTH, BAND), QSize(DESIGN_WIDTH / BAND, 1),
+                  QRectF(shown.left(), shown.top(), shown.width(), stage.top() - shown.top()));
+  if (shown.bottom() > stage.bottom())
+    continue_edge(*painter, QRect(0, DESIGN_HEIGHT - BAND, DESIGN_WIDTH, BAND), QSize(DESIGN_WIDTH / BAND, 1),
+                  QRectF(shown.left(), stage.bottom(), shown.width(), shown.bottom() - stage.bottom()));
+  if (shown.left() < stage.left())
+    continue_edge(*painter, QRect(0, 0, BAND, DESIGN_HEIGHT), QSize(1, DESIGN_HEIGHT / BAND),
+                  QRectF(shown.left(), shown.top(), stage.left() - shown.left(), shown.height()));
+  if (shown.right() > stage.right())
+    continue_edge(*painter, QRect(DESIGN_WIDTH - BAND, 0, BAND, DESIGN_HEIGHT), QSize(1, DESIGN_HEIGHT / BAND),
+                  QRectF(stage.right(), shown.top(), shown.right() - stage.right(), shown.height()));
+}
+
+void StageView::continue_edge(QPainter& painter, const QRect& band, const QSize& averaged, const QRectF& room) {
+  const QImage edge = stage_->grab(band).toImage().scaled(averaged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(room, edge);
+  painter.restore();
 }
 
 void StageView::fit() { fitInView(proxy_, Qt::KeepAspectRatio); }

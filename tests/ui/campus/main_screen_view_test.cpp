@@ -31,6 +31,25 @@ class MainScreenViewTest : public ::testing::Test {
   test::UiGame ui;
 };
 
+TEST_F(MainScreenViewTest, TheHelpRowsAreAsTallAsTheirTextsAndExplainTheBarsAndTheWeek) {
+  QWidget* help = ui.find("player_tips");
+  ASSERT_NE(help, nullptr);
+  const QList<QLabel*> texts = help->findChildren<QLabel*>("help_text");
+  ASSERT_FALSE(texts.isEmpty());
+  QString all;
+  int bottom = 0;
+  for (QLabel* text : texts) {
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    EXPECT_GT(text->y(), bottom);  // below the row above, never over it
+    bottom = text->geometry().bottom();
+    all += text->text();
+  }
+  QWidget* card = texts.front()->parentWidget();
+  EXPECT_TRUE(help->rect().contains(QRect(card->mapTo(help, QPoint(0, 0)), card->size())));
+  EXPECT_TRUE(all.contains(QString::fromUtf8("状态条")));
+  EXPECT_TRUE(all.contains(QString::fromUtf8("第几周")));
+}
+
 TEST_F(MainScreenViewTest, ShowsTheNewRun) {
   ASSERT_NE(ui.find("player_tips"), nullptr);  // the help opens on the first visit
   ui.save_shot("main_help");
