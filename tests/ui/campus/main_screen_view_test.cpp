@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "game/calendar/time_manager.h"
+#include "game/events/random_event_manager.h"
 #include "game/state/global.h"
 #include "support_qt/ui_game.h"
 #include "ui/campus/main_screen_view.h"
@@ -163,6 +164,23 @@ TEST_F(MainScreenViewTest, PopupsOnTheScreenGoWithIt) {
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
   EXPECT_EQ(ui.stage()->findChild<ui::MainScreenView*>(), nullptr);
   EXPECT_EQ(global().current_week, 1);  // nothing was answered
+}
+
+TEST_F(MainScreenViewTest, ARandomEventsOutcomeReachesTheScreenAtOnce) {
+  close_help();
+  global().set_other_attr("money", 500);
+  global().attrs["tizhi"] = 50;  // "直直走过" fails: money, health and mood change
+  RandomEventManager* random = ui.game().random_event_manager();
+  if (!random) random = ui.game().install_random_event_manager(std::make_unique<RandomEventManager>(ui.game()));
+  random->trigger_event("walk_bbq");
+  ui.frames(3);
+  auto questions = ui.popups<ui::PopTipsView>();
+  ASSERT_EQ(questions.size(), 1u);
+  ui.click(questions[0]->yes_button());
+  ui.frames(3);
+  EXPECT_EQ(text("money"), "450");
+  EXPECT_EQ(ui.find<QProgressBar>("health")->value(), int(global().other_int("health")));
+  ui.save_shot("main_after_random_event");
 }
 
 }  // namespace

@@ -256,6 +256,28 @@ TEST(Stage, KeepsItsPortraitProportionsAtAnyWindowSize) {
   }
 }
 
+TEST(Stage, TheRoomBesideTheStageContinuesTheScreensBackground) {
+  test::UiGame ui;
+  const QColor bare(0x2b, 0x2f, 0x3a);
+  const QSize sizes[] = {{1100, 700}, {420, 1200}};  // wide, then tall
+  for (const QSize& size : sizes) {
+    ui.window().resize(size);
+    ui.frames(2);
+    const QImage window = ui.window().grab().toImage();
+    const QRect shown = ui.window().mapFromScene(QRectF(0, 0, 720, 1280)).boundingRect();
+    const bool wide = size.width() > shown.width() + 4;
+    // A point in the room, and the stage's own edge beside it.
+    const QPoint room = wide ? QPoint(shown.left() / 2, size.height() / 2) : QPoint(size.width() / 2, shown.top() / 2);
+    const QPoint edge = wide ? QPoint(shown.left() + 2, size.height() / 2) : QPoint(size.width() / 2, shown.top() + 2);
+    const QColor in_room = window.pixelColor(room), at_edge = window.pixelColor(edge);
+    EXPECT_NE(in_room, bare) << size.width() << "x" << size.height();
+    for (int channel : {in_room.red() - at_edge.red(), in_room.green() - at_edge.green(), in_room.blue() - at_edge.blue()})
+      EXPECT_LE(std::abs(channel), 40) << size.width() << "x" << size.height();
+  }
+  if (const char* dir = std::getenv("VELTRANO_SHOTS"))
+    ui.window().grab().save(QString::fromUtf8(dir) + "/stage_tall_window.png");
+}
+
 TEST(ChangeLine, AWrappedChangeLineNeverBreaksInsideAChange) {
   const QString written = QString::fromUtf8("你跑完了五圈。\n金钱-200，行动点-1，魅力+9，心情+12，疲劳+6，健康-3，计算机+15");
   const QString shown = ui::keep_changes_whole(written);
