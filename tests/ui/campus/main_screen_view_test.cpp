@@ -180,6 +180,7 @@ TEST_F(MainScreenViewTest, ARandomEventsOutcomeReachesTheScreenAtOnce) {
   ui.frames(3);
   EXPECT_EQ(text("money"), "450");
   EXPECT_EQ(ui.find<QProgressBar>("health")->value(), int(global().other_int("health")));
+  ui.settle();
   ui.save_shot("main_after_random_event");
 }
 

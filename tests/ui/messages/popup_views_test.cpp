@@ -258,6 +258,7 @@ TEST(Stage, KeepsItsPortraitProportionsAtAnyWindowSize) {
 
 TEST(Stage, TheRoomBesideTheStageContinuesTheScreensBackground) {
   test::UiGame ui;
+  ui.game().screen_host()->change_screen("main");  // its sky runs from cream at the top to blue below
   const QColor bare(0x2b, 0x2f, 0x3a);
   const QSize sizes[] = {{1100, 700}, {420, 1200}};  // wide, then tall
   for (const QSize& size : sizes) {
