@@ -1,6 +1,7 @@
 #include "game/flows/save_on_leave.h"
 
 #include "game/core/game.h"
+#include "game/endings/ending_scene.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
 
@@ -8,13 +9,11 @@ namespace veltrano {
 
 namespace {
 
-constexpr const char* ENDING_SCREEN = "ending_scene";
-
 bool run_in_play(const Game& game, const Global& global) {
   if (!global.has_save_record() || global.run_finished || !global.final_ending.empty()) return false;
   if (!get_bool(global.ui_tips_shown, "first_main_scene", false)) return false;  // still being created
   const std::string screen = game.current_screen();
-  return screen != MainMenu::NAME && screen != ENDING_SCREEN;
+  return screen != MainMenu::NAME && screen != EndingScene::NAME;
 }
 
 }  // namespace
