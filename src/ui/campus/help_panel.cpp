@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -49,10 +50,10 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
     auto* icon = new QLabel(card);
     icon->setPixmap(theme::icon(e.glyph, e.color, 64).pixmap(56, 56));
     icon->setGeometry(40, y + 4, 56, 56);
-    auto* title = new QLabel(QString::fromUtf8(e.title), card);
+    auto* title = new QLabel(qs(e.title), card);
     title->setFont(theme::font(30, true));
     title->setGeometry(text_left, y, text_width, title_height - 2);
-    auto* text = new QLabel(QString::fromUtf8(e.description), card);
+    auto* text = new QLabel(qs(e.description), card);
     text->setObjectName("help_text");
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
