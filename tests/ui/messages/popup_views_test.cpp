@@ -280,6 +280,7 @@ TEST(Stage, TheRoomBesideTheStageContinuesTheScreensBackground) {
 }
 
 TEST(ChangeLine, AWrappedChangeLineNeverBreaksInsideAChange) {
+  test::app();  // the game's fonts
   const QString written = QString::fromUtf8("你跑完了五圈。\n金钱-200，行动点-1，魅力+9，心情+12，疲劳+6，健康-3，计算机+15");
   const QString shown = ui::keep_changes_whole(written);
   const QChar joiner(0x2060);
