@@ -29,6 +29,11 @@ bool ElitePointsPopup::press(const std::string& control) {
 
 Value ElitePointsPopup::describe() const { return Value{{"kind", NAME}, {"reward", AD_REWARD}}; }
 
+std::string ElitePointsPopup::explanation() {
+  return "精英点可以重新抽取天赋、选择更好的家庭或跳过高考。\n观看一段广告，即可获得 " + std::to_string(AD_REWARD) +
+         " 精英点。";
+}
+
 void ElitePointsPopup::on_ad_pressed() {
   AdManager* ads = game_.ad_manager();
   if (!ads) return show_float(game_, FAILED_TEXT);

@@ -1,6 +1,7 @@
 #include "game/start/main_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/ads/ad_manager.h"
 #include "game/core/game.h"
@@ -26,6 +27,11 @@ constexpr PopupButton POPUP_BUTTONS[] = {
     {MainMenu::GALLERY, "ending_gallery_popup", true},
     {MainMenu::ACHIEVEMENTS, "achievement_menu", true},
     {MainMenu::SETTINGS, "settings", false},
+};
+
+constexpr std::pair<const char*, const char*> CAPTIONS[] = {
+    {MainMenu::CONTINUE, "继续游戏"}, {MainMenu::NEW_GAME, "新游戏"}, {MainMenu::GALLERY, "结局图鉴"},
+    {MainMenu::ACHIEVEMENTS, "成就"}, {MainMenu::SETTINGS, "设置"},  {MainMenu::QUIT, "退出游戏"},
 };
 
 const PopupButton* popup_button(const std::string& control) {
@@ -88,6 +94,18 @@ bool MainMenu::press(const std::string& control) {
   else
     on_popup_button_pressed(control);
   return true;
+}
+
+const char* MainMenu::caption(const std::string& control) {
+  for (const auto& [name, text] : CAPTIONS)
+    if (control == name) return text;
+  return "";
+}
+
+std::vector<engine::ShownControl> MainMenu::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (const std::string& control : controls()) out.push_back({control, caption(control)});
+  return out;
 }
 
 Value MainMenu::describe() const {

@@ -59,18 +59,18 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
-  card_title(QStringLiteral("设置"), card, WIDTH);
+  card_title(QString::fromUtf8(SettingsPopup::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
-  music_ = add_row(card, 150, theme::Glyph::Music, QStringLiteral("音乐"), "bgm");
-  sound_ = add_row(card, 300, theme::Glyph::Speaker, QStringLiteral("音效"), "sfx");
+  music_ = add_row(card, 150, theme::Glyph::Music, QString::fromUtf8(SettingsPopup::MUSIC), "bgm");
+  sound_ = add_row(card, 300, theme::Glyph::Speaker, QString::fromUtf8(SettingsPopup::SOUND), "sfx");
 
   // Without a run to leave the card ends below the sound row.
   int height = HEIGHT - QUIT_ROW;
   if (model.offers_quit()) {
     height = HEIGHT;
-    auto* quit = new QPushButton(QStringLiteral("返回主菜单"), card);
+    auto* quit = new QPushButton(QString::fromUtf8(SettingsPopup::QUIT_CAPTION), card);
     quit->setObjectName("quit");
     theme::set_role(quit, "ghost");
     quit->setGeometry(PAD + 60, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 120, 84);
