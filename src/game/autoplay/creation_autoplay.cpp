@@ -6,6 +6,7 @@
 
 #include "engine/rng.h"
 #include "game/ads/ad_manager.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/meta/elite_points.h"
 #include "game/meta/elite_points_popup.h"
@@ -18,10 +19,6 @@
 #include "game/state/global.h"
 
 namespace veltrano {
-
-namespace {
-constexpr const char* MAIN_SCREEN = "main";
-}  // namespace
 
 bool CreationAutoplay::create_hurried() { return open_editor() && walk(false); }
 bool CreationAutoplay::create_varied() { return open_editor() && walk(true); }
@@ -64,7 +61,7 @@ bool CreationAutoplay::walk(bool varied) {
   if (varied && global && available_elite_points(*global) < ExamIntro::SKIP_SURCHARGE) watch_elite_points_ad();
   const bool skip = varied && global &&
                     available_elite_points(*global) >= ExamIntro::SKIP_SURCHARGE && chance(50);
-  if (skip) return press(ExamIntro::SKIP) && press(ExamIntro::LETTER_CONFIRM) && on(MAIN_SCREEN);
+  if (skip) return press(ExamIntro::SKIP) && press(ExamIntro::LETTER_CONFIRM) && on(MainScreen::NAME);
   return press(ExamIntro::CONFIRM) && sit_exam();
 }
 
@@ -103,7 +100,7 @@ bool CreationAutoplay::sit_exam() {
   for (std::size_t guard = 0; guard <= EntranceExam::QUESTIONS && on(EntranceExam::NAME); ++guard) {
     auto* exam = dynamic_cast<EntranceExam*>(game_.screen_host()->current_model());
     if (!exam) return false;
-    if (exam->letter().shown()) return press(EntranceExam::LETTER_CONFIRM) && on(MAIN_SCREEN);
+    if (exam->letter().shown()) return press(EntranceExam::LETTER_CONFIRM) && on(MainScreen::NAME);
     const std::size_t options = exam->option_texts().size();
     press(EntranceExam::OPTIONS[game_.rng().randi() % options]);
   }

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/calendar/time_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
@@ -60,11 +60,9 @@ bool DebugPanel::press(const std::string& control) {
   return false;
 }
 
-void DebugPanel::tell(const std::string& text) {
-  if (TipsManager* tips = game_.tips_manager()) tips->show_float(text);
-}
+void DebugPanel::tell(const std::string& text) { float_tip(game_, text); }
 
-void DebugPanel::refresh_main_screen() { game_.redraw_requested.emit(); }
+void DebugPanel::refresh_main_screen() { request_redraw(game_); }
 
 void DebugPanel::add_straight(const char* resource, long long amount) {
   Global* global = game_.global();
