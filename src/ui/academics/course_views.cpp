@@ -7,6 +7,7 @@
 #include "game/academics/have_class_screen.h"
 #include "ui/academics/class_items.h"
 #include "ui/academics/course_item.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 
@@ -81,7 +82,7 @@ CourseSelectView::CourseSelectView(ViewContext&, CourseSelect& model, QWidget* p
   credits_->setAlignment(Qt::AlignCenter);
   credits_->setGeometry(PAD, CHOSEN_TOP + CHOSEN_HEIGHT + 14, WIDTH - 2 * PAD, 48);
 
-  confirm_ = new QPushButton(QString::fromUtf8(CourseSelect::CONFIRM_CAPTION), c);
+  confirm_ = new QPushButton(qs(CourseSelect::CONFIRM_CAPTION), c);
   confirm_->setObjectName("confirm");
   theme::set_role(confirm_, "primary");
   confirm_->setGeometry((WIDTH - 320) / 2, HEIGHT - 118, 320, 82);
@@ -122,7 +123,7 @@ void CourseSelectView::refresh() {
     connect(item, &CourseItem::course_selected, this,
             [this](CourseItem* chip) { model_.on_chosen_pressed(chip->course_name()); });
 
-  credits_->setText(qtext(model_.credit_text()));
+  credits_->setText(qs(model_.credit_text()));
   previous_->setEnabled(model_.prev_enabled());
   next_->setEnabled(model_.next_enabled());
   page_->setVisible(model_.page_count() > 1);
@@ -135,7 +136,7 @@ void CourseSelectView::refresh() {
 HaveClassView::HaveClassView(ViewContext&, HaveClass& model, QWidget* parent)
     : DeskPopupView(parent, model,
                     QSize(WIDTH, DeskPopupView::HEADING_BOTTOM + 5 * (ROW_HEIGHT + ROW_GAP) + PAD),
-                    QString::fromUtf8(HaveClass::TITLE), Backdrop::Ignored),
+                    qs(HaveClass::TITLE), Backdrop::Ignored),
       model_(model) {
   enter([this] { refresh(); });
 }

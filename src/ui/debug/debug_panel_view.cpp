@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "game/debug/debug_panel.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -19,7 +20,7 @@ constexpr int WIDTH = 640, HEIGHT = 540, PAD = 36, COLUMNS = 3, GAP = 16, BUTTON
 DebugPanelView::DebugPanelView(ViewContext&, DebugPanel& model, QWidget* parent) : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this);
   QFrame* card = panel->card();
-  card_title(QString::fromUtf8(DebugPanel::TITLE), card, WIDTH);
+  card_title(qs(DebugPanel::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
@@ -27,9 +28,9 @@ DebugPanelView::DebugPanelView(ViewContext&, DebugPanel& model, QWidget* parent)
   int index = 0;
   for (const engine::ShownControl& face : model.shown_controls()) {
     if (face.name == "close") continue;  // the card's ×
-    auto* button = new QPushButton(QString::fromStdString(face.label), card);
+    auto* button = new QPushButton(qs(face.label), card);
     // The main screen underneath has widgets of the same names.
-    button->setObjectName(QStringLiteral("debug_") + QString::fromStdString(face.name));
+    button->setObjectName(QStringLiteral("debug_") + qs(face.name));
     theme::set_role(button, "secondary");
     const int column = index % COLUMNS, row = index / COLUMNS;
     button->setGeometry(PAD + column * (button_w + GAP), TOP + row * (BUTTON_H + GAP), button_w, BUTTON_H);

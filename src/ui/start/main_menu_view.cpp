@@ -17,6 +17,7 @@
 #include "game/start/main_menu.h"
 #include "game/start/privacy_gate.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/start/appearance_editor_view.h"
 #include "ui/start/choose_family_view.h"
 #include "ui/start/choose_talents_view.h"
@@ -65,7 +66,7 @@ MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) :
   plaque->setObjectName("title_plaque");
   plaque->setProperty("panel", "card");
   plaque->setGeometry(110, 250, WIDTH - 220, 190);
-  auto* title = new QLabel(QString::fromUtf8(MainMenu::TITLE), plaque);
+  auto* title = new QLabel(qs(MainMenu::TITLE), plaque);
   title->setObjectName("title");
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 96px; font-weight: bold;")
@@ -76,7 +77,7 @@ MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) :
   card_->setObjectName("menu_card");
   card_->setProperty("panel", "card");
   for (const ButtonFace& face : FACES) {
-    auto* button = new QPushButton(QString::fromUtf8(MainMenu::caption(face.control)), card_);
+    auto* button = new QPushButton(qs(MainMenu::caption(face.control)), card_);
     button->setObjectName(face.control);
     theme::set_role(button, face.role);
     const std::string control = face.control;

@@ -6,6 +6,7 @@
 
 #include "game/state/audio_settings.h"
 #include "game/state/settings_popup.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -45,7 +46,7 @@ constexpr int WIDTH = 620, HEIGHT = 640, PAD = 44, QUIT_ROW = 150;
 
 QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string& control, SettingsPopup& model) {
   auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromStdString(control));
+  b->setObjectName(qs(control));
   theme::set_role(b, "round");
   b->setIcon(theme::icon(glyph, Qt::white, 48));
   b->setIconSize(QSize(26, 26));
@@ -59,18 +60,18 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
-  card_title(QString::fromUtf8(SettingsPopup::TITLE), card, WIDTH);
+  card_title(qs(SettingsPopup::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
-  music_ = add_row(card, 150, theme::Glyph::Music, QString::fromUtf8(SettingsPopup::MUSIC), "bgm");
-  sound_ = add_row(card, 300, theme::Glyph::Speaker, QString::fromUtf8(SettingsPopup::SOUND), "sfx");
+  music_ = add_row(card, 150, theme::Glyph::Music, qs(SettingsPopup::MUSIC), "bgm");
+  sound_ = add_row(card, 300, theme::Glyph::Speaker, qs(SettingsPopup::SOUND), "sfx");
 
   // Without a run to leave the card ends below the sound row.
   int height = HEIGHT - QUIT_ROW;
   if (model.offers_quit()) {
     height = HEIGHT;
-    auto* quit = new QPushButton(QString::fromUtf8(SettingsPopup::QUIT_CAPTION), card);
+    auto* quit = new QPushButton(qs(SettingsPopup::QUIT_CAPTION), card);
     quit->setObjectName("quit");
     theme::set_role(quit, "ghost");
     quit->setGeometry(PAD + 60, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 120, 84);
@@ -99,7 +100,7 @@ SettingsView::Row SettingsView::add_row(QWidget* card, int y, theme::Glyph glyph
 
   Row row;
   row.level = new QLabel(strip);
-  row.level->setObjectName(QString::fromStdString(control + "_level"));
+  row.level->setObjectName(qs(control + "_level"));
   row.level->setFont(theme::font(34, true));
   row.level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row.level->setGeometry(strip->width() - 110, 12, 88, 52);
