@@ -155,7 +155,7 @@ std::string HostingEventStatus::invitee_text() const {
 const char* HostingEventStatus::Candidate::label() const {
   switch (state) {
     case InviteState::Invited: return "已邀请";
-    case InviteState::Refused: return "本周已拒绝";
+    case InviteState::Refused: return "已拒绝";
     case InviteState::Open: break;
   }
   return "邀请";

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "game/events/hosting_tables.h"
 #include "game/organisations/hosting_screens.h"
 #include "game/people/npc_screens.h"
@@ -196,13 +198,32 @@ QWidget* HostingStatusView::student_row(const HostingEventStatus::Candidate& stu
   auto* affection = theme::plain_label(QStringLiteral("好感 %1").arg(student.affection), 24, false, row, false,
                                        colour(QColor(QString::fromUtf8(affection_colour(student.affection)))));
   affection->setGeometry(230, 0, 140, 72);
-  auto* invite = new QPushButton(qtext(student.label()), row);
+  auto* invite = new QPushButton(row);
   invite->setObjectName(qtext(HostingEventStatus::INVITE_PREFIX + student.id));
-  theme::set_role(invite, student.state == HostingEventStatus::InviteState::Open ? "secondary" : "ghost");
   invite->setGeometry(WIDTH - 2 * PAD - 24 - 190, 6, 180, 60);
   connect(invite, &QPushButton::clicked, this,
           [this, control = HostingEventStatus::INVITE_PREFIX + student.id] { model_.press(control); });
+  invite_buttons_.push_back({student.id, invite});
   return row;
+}
+
+void HostingStatusView::refresh_students() {
+  const auto students = model_.candidates();
+  const bool same_students =
+      std::equal(students.begin(), students.end(), invite_buttons_.begin(), invite_buttons_.end(),
+                 [](const auto& student, const auto& shown) { return student.id == shown.first; });
+  // The same students keep their rows, so the list stays where it was scrolled to.
+  if (!same_students) {
+    clear(students_);
+    invite_buttons_.clear();
+    for (const auto& student : students) students_->addWidget(student_row(student));
+  }
+  for (std::size_t i = 0; i < students.size(); ++i) {
+    QPushButton* invite = invite_buttons_[i].second;
+    invite->setText(qtext(students[i].label()));
+    theme::set_role(invite, students[i].state == HostingEventStatus::InviteState::Open ? "secondary" : "ghost");
+  }
+  no_students_->setVisible(students.empty());
 }
 
 void HostingStatusView::refresh() {
@@ -219,10 +240,7 @@ void HostingStatusView::refresh() {
     states_[i]->setStyleSheet(colour(tint));
   }
   invitees_->setText(qtext(model_.invitee_text()));
-  clear(students_);
-  const auto students = model_.candidates();
-  for (const auto& student : students) students_->addWidget(student_row(student));
-  no_students_->setVisible(students.empty());
+  refresh_students();
   hold_->setText(qtext(model_.hold_text()));
   hold_->setToolTip(model_.finished() ? qtext(HostingEventStatus::HOLD_HINT) : QString());
   hint_->setVisible(model_.finished());

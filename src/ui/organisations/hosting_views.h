@@ -4,6 +4,8 @@
 // of the preparation.
 #include <QWidget>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/organisations/hosting_screens.h"
@@ -70,6 +72,7 @@ class HostingStatusView : public DeskPopupView {
 
  private:
   void refresh();
+  void refresh_students();
   // A student the player knows, with the button that invites them.
   QWidget* student_row(const HostingEventStatus::Candidate& student);
 
@@ -80,6 +83,8 @@ class HostingStatusView : public DeskPopupView {
   QLabel* invitees_;
   QVBoxLayout* students_;
   QLabel* no_students_;
+  // Each row's student id and invite button, in list order.
+  std::vector<std::pair<std::string, QPushButton*>> invite_buttons_;
   QPushButton* hold_;
   QLabel* hint_;
 };

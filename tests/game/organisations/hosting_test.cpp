@@ -235,7 +235,7 @@ TEST_F(HostingTest, StatusInvitesFromTheStudentsThePlayerKnows) {
   ASSERT_EQ(students.size(), 2u);
   EXPECT_EQ(students[0].name, "苏晴");
   EXPECT_EQ(students[0].label(), std::string("已邀请"));
-  EXPECT_EQ(students[1].label(), std::string("本周已拒绝"));
+  EXPECT_EQ(students[1].label(), std::string("已拒绝"));
   EXPECT_EQ(status.invitee_text(), "已邀请: 苏晴");
   events->hosting_event["invited_npcs"].push_back("npc_gone");  // an id the roster does not have
   EXPECT_EQ(status.invitee_text(), "已邀请: 苏晴");
