@@ -10,6 +10,7 @@
 #include "game/organisations/hosting_screens.h"
 #include "game/people/npc_screens.h"
 #include "game/people/relationship_actions.h"
+#include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -45,11 +46,11 @@ HostingEmptyView::HostingEmptyView(ViewContext&, HostingEventEmpty& model, QWidg
   QFrame* c = card();
   auto* emblem = emblem_badge(c, theme::Glyph::Bell);
   emblem->move((WIDTH - emblem->width()) / 2, 140);
-  auto* text = theme::plain_label(qtext(HostingEventEmpty::TEXT), 30, true, c, true);
+  auto* text = theme::plain_label(qs(HostingEventEmpty::TEXT), 30, true, c, true);
   text->setObjectName("empty_text");
   text->setAlignment(Qt::AlignCenter);
   text->setGeometry(PAD, 330, WIDTH - 2 * PAD, 100);
-  auto* host = new QPushButton(qtext(HostingEventEmpty::HOST_TEXT), c);
+  auto* host = new QPushButton(qs(HostingEventEmpty::HOST_TEXT), c);
   host->setObjectName("host");
   theme::set_role(host, "primary");
   host->setGeometry((WIDTH - 300) / 2, HEIGHT - 180, 300, 92);
@@ -93,8 +94,8 @@ std::vector<QPushButton*> HostingSetupView::radio_row(const std::vector<std::str
                                         theme::CORAL_DARK.name());
   std::vector<QPushButton*> buttons;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* button = new QPushButton(qtext(names[i]), card());
-    button->setObjectName(qtext(names[i]));
+    auto* button = new QPushButton(qs(names[i]), card());
+    button->setObjectName(qs(names[i]));
     button->setCheckable(true);
     button->setStyleSheet(style);
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
@@ -136,8 +137,8 @@ bool HostingSetupView::confirm() {
 }
 
 void HostingSetupView::refresh() {
-  for (QPushButton* button : types_) button->setChecked(button->text() == qtext(model_.type()));
-  for (QPushButton* button : scales_) button->setChecked(button->text() == qtext(model_.scale()));
+  for (QPushButton* button : types_) button->setChecked(button->text() == qs(model_.type()));
+  for (QPushButton* button : scales_) button->setChecked(button->text() == qs(model_.scale()));
   budget_->setText(QString::number(model_.budget()));
   headcount_->setText(QString::number(model_.headcount()));
 }
@@ -174,7 +175,7 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
   const QRect list_area(PAD, 604, inner, HEIGHT - 250 - 604);
   soft_frame(c, list_area);
   students_ = scroll_list(list_area.adjusted(12, 8, -12, -8), "students");
-  no_students_ = empty_note(list_area, qtext(NpcRelationship::EMPTY_TEXT));
+  no_students_ = empty_note(list_area, qs(NpcRelationship::EMPTY_TEXT));
   no_students_->setWordWrap(true);
 
   hold_ = new QPushButton(c);
@@ -182,7 +183,7 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
   theme::set_role(hold_, "primary");
   hold_->setEnabled(false);
   hold_->setGeometry((WIDTH - 320) / 2, HEIGHT - 226, 320, 96);
-  hint_ = theme::plain_label(qtext(HostingEventStatus::HOLD_HINT), 24, false, c, false, colour(CURRENT_ORANGE));
+  hint_ = theme::plain_label(qs(HostingEventStatus::HOLD_HINT), 24, false, c, false, colour(CURRENT_ORANGE));
   hint_->setObjectName("hint");
   hint_->setAlignment(Qt::AlignCenter);
   hint_->setGeometry(PAD, HEIGHT - 116, inner, 44);
@@ -192,14 +193,14 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
 QWidget* HostingStatusView::student_row(const HostingEventStatus::Candidate& student) {
   auto* row = new QWidget;
   row->setFixedHeight(72);
-  auto* name = theme::plain_label(qtext(student.name), 28, true, row);
+  auto* name = theme::plain_label(qs(student.name), 28, true, row);
   name->setObjectName("student_name");
   name->setGeometry(8, 0, 220, 72);
   auto* affection = theme::plain_label(QStringLiteral("好感 %1").arg(student.affection), 24, false, row, false,
                                        colour(QColor(QString::fromUtf8(affection_colour(student.affection)))));
   affection->setGeometry(230, 0, 140, 72);
   auto* invite = new QPushButton(row);
-  invite->setObjectName(qtext(HostingEventStatus::INVITE_PREFIX + student.id));
+  invite->setObjectName(qs(HostingEventStatus::INVITE_PREFIX + student.id));
   invite->setGeometry(WIDTH - 2 * PAD - 24 - 190, 6, 180, 60);
   connect(invite, &QPushButton::clicked, this,
           [this, control = HostingEventStatus::INVITE_PREFIX + student.id] { model_.press(control); });
@@ -220,29 +221,29 @@ void HostingStatusView::refresh_students() {
   }
   for (std::size_t i = 0; i < students.size(); ++i) {
     QPushButton* invite = invite_buttons_[i].second;
-    invite->setText(qtext(students[i].label()));
+    invite->setText(qs(students[i].label()));
     theme::set_role(invite, students[i].state == HostingEventStatus::InviteState::Open ? "secondary" : "ghost");
   }
   no_students_->setVisible(students.empty());
 }
 
 void HostingStatusView::refresh() {
-  info_->setText(qtext(model_.info_text()));
+  info_->setText(qs(model_.info_text()));
   const auto rows = model_.rows();
   for (std::size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
     const auto& row = rows[i];
     const QColor& tint = row.state == HostingEventStatus::RowState::Current ? CURRENT_ORANGE
                          : row.state == HostingEventStatus::RowState::Later ? LATER_GREY
                                                                             : DONE_GREEN;
-    names_[i]->setText(qtext(row.stage));
+    names_[i]->setText(qs(row.stage));
     names_[i]->setStyleSheet(colour(row.state == HostingEventStatus::RowState::Later ? LATER_GREY : theme::INK));
-    states_[i]->setText(qtext(row.status));
+    states_[i]->setText(qs(row.status));
     states_[i]->setStyleSheet(colour(tint));
   }
-  invitees_->setText(qtext(model_.invitee_text()));
+  invitees_->setText(qs(model_.invitee_text()));
   refresh_students();
-  hold_->setText(qtext(model_.hold_text()));
-  hold_->setToolTip(model_.finished() ? qtext(HostingEventStatus::HOLD_HINT) : QString());
+  hold_->setText(qs(model_.hold_text()));
+  hold_->setToolTip(model_.finished() ? qs(HostingEventStatus::HOLD_HINT) : QString());
   hint_->setVisible(model_.finished());
 }
 
