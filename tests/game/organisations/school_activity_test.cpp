@@ -112,7 +112,7 @@ TEST_F(SchoolActivityTest, ContestAgainstTheWholeRosterKnownOrNot) {
   global->attrs["guanli"] = 65;
   CampusStar second(game);
   second.press("manage");
-  EXPECT_EQ(second.result_text(), "很遗憾，你没能赢得奖品。\n你的排名是第 4 名。\n声望 +73");
+  EXPECT_EQ(second.result_text(), "很遗憾，你没能赢得奖品。\n你的排名是第4名 / 共5人。\n声望+73");
 }
 
 TEST_F(SchoolActivityTest, ReputationAtItsCapIsWrittenStraightIn) {
