@@ -2,7 +2,8 @@
 // A simple player of the campus, for the simulator and the tests that play
 // whole weeks: it rests when tired, sees the doctor when sick, and otherwise
 // goes round the campus's actions, answering every popup they open, until
-// the week's action points are spent.
+// the week's action points are spent. At the end of a term it opens the
+// diary and closes it again.
 #include <cstddef>
 
 #include "game/autoplay/grid_walk.h"

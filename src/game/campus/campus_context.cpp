@@ -38,7 +38,9 @@ void CampusContext::message(const std::string& text, const std::string& target) 
   else game.log().info(text);
 }
 
-void CampusContext::result_popup(const std::string& text, const std::string& grade, const Value& changes) const {
+void CampusContext::result_popup(const std::string& action, const std::string& text, const std::string& grade,
+                                 const Value& changes) const {
+  note_action(game, action, grade, changes);
   show_custom_event_tip(game, text, grade, changes);
 }
 

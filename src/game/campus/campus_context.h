@@ -42,7 +42,9 @@ class CampusContext {
 
   void float_tip(const std::string& text) const;
   void message(const std::string& text, const std::string& target = "") const;
-  void result_popup(const std::string& text, const std::string& grade, const Value& changes) const;
+  // The result popup of an action, noted in the run's diary under its name.
+  void result_popup(const std::string& action, const std::string& text, const std::string& grade,
+                    const Value& changes) const;
   // A popup of another part of the game, by name; logged when none exists.
   void open_named(const std::string& popup, const Value& args = Value::object(),
                   const std::string& target = "") const;

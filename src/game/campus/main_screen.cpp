@@ -10,6 +10,7 @@
 #include "game/organisations/student_union_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/state/global.h"
+#include "game/state/run_diary_popup.h"
 
 namespace veltrano {
 
@@ -208,7 +209,7 @@ bool MainScreen::has_unread_tips() const {
 
 std::vector<std::string> MainScreen::controls() const {
   std::vector<std::string> out{"next_week",   "energy_plus", "money_plus", "reputation_plus",
-                               "tip",         "setting",     "portrait",   "tips_button"};
+                               "tip",         "setting",     "portrait",   "tips_button", "diary"};
   if (help_visible_) out.push_back("player_tips");
 #ifdef VELTRANO_DEV_TOOLS
   out.push_back("debug_btn");
@@ -225,6 +226,7 @@ bool MainScreen::press(const std::string& control) {
   else if (control == "setting") on_setting_pressed();
   else if (control == "portrait") on_portrait_pressed();
   else if (control == "tips_button") on_tips_button_pressed();
+  else if (control == "diary") on_diary_pressed();
 #ifdef VELTRANO_DEV_TOOLS
   else if (control == "debug_btn") on_debug_pressed();
 #endif
@@ -307,6 +309,10 @@ void MainScreen::on_tips_button_pressed() {
   if (!tips) return;
   tips->open_named("tips_panel");
   tips->mark_tips_as_read();
+}
+
+void MainScreen::on_diary_pressed() {
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(RunDiaryPopup::NAME);
 }
 
 void MainScreen::on_debug_pressed() {

@@ -35,6 +35,7 @@
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 #include "game/state/failed_save_notice.h"
+#include "game/state/run_diary_popup.h"
 #include "game/state/settings_popup.h"
 
 namespace veltrano {
@@ -54,6 +55,8 @@ void install_standard_services(Game& game) {
   game.install_ad_manager(std::make_unique<AdManager>(game, AdSettings::load(game.resources(), game.log())));
   game.install_tips_manager(std::make_unique<TipsManager>(game))
       ->register_popup("settings", [](Game& g, const Value&) { return std::make_shared<SettingsPopup>(g); });
+  game.tips_manager()->register_popup(RunDiaryPopup::NAME,
+                                      [](Game& g, const Value&) { return std::make_shared<RunDiaryPopup>(g); });
   game.tips_manager()->register_popup("event_tip", [](Game&, const Value& args) {
     return std::make_shared<EventTip>(get_str(args, "text"), get_str(args, "result", "中"));
   });

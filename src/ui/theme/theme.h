@@ -51,7 +51,7 @@ void apply(QApplication& app);
 // Sets a button's face ("primary", "secondary", "round", "icon", "ghost").
 void set_role(QWidget* widget, const char* role);
 
-enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star };
+enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star, Book };
 // A small painted icon, so no button depends on a picture file.
 QIcon icon(Glyph glyph, const QColor& color, int size = 64);
 
