@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/popup_answerer.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
@@ -50,25 +51,6 @@ const CampusAutoplay::Choice& CampusAutoplay::next_choice() {
   return REST;
 }
 
-void CampusAutoplay::answer_popups() {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return;
-  for (int guard = 0; guard < 32; ++guard) {
-    std::shared_ptr<engine::PopupModel> top;
-    for (const auto& popup : host->open_popups())
-      if (popup->name() != "float_tips") top = popup;
-    if (!top) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(top)) {
-      // Yes where it can be afforded, else the other answer.
-      question->press_yes();
-      if (!question->is_closed()) question->press_no();
-    } else if (!top->controls().empty()) {
-      top->press(top->controls().front());
-    }
-    if (!top->is_closed()) top->close();
-  }
-}
-
 int CampusAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
   auto* main = screens ? dynamic_cast<MainScreen*>(screens->current_model()) : nullptr;
@@ -76,7 +58,7 @@ int CampusAutoplay::play_week() {
   if (!grid) return 0;
   const int actions = play_week(*grid);
   // A look back at the term in the diary before its summary.
-  if (game_.global()->current_week % TimeManager::WEEKS_PER_TERM == 0 && main->press("diary")) answer_popups();
+  if (game_.global()->current_week % TimeManager::WEEKS_PER_TERM == 0 && main->press("diary")) answer_open_popups(game_);
   return actions;
 }
 
@@ -89,7 +71,7 @@ int CampusAutoplay::play_week(LocationGrid& grid) {
     const Choice& choice = next_choice();
     walk_to_action(grid, choice.path, choice.action, counts_);
     ++actions;
-    answer_popups();
+    answer_open_popups(game_);
   }
   grid.show_initial_locations();
   return actions;

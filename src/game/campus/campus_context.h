@@ -40,15 +40,10 @@ class CampusContext {
   bool has_energy_for(std::string_view action) const;
   void spend_energy_for(std::string_view action) const;
 
-  void float_tip(const std::string& text) const;
-  void message(const std::string& text, const std::string& target = "") const;
-  // The result popup of an action, noted in the run's diary under its name.
+  // Tips, messages and popups go through core/feedback.h. The result popup
+  // of an action is noted in the run's diary under the action's name.
   void result_popup(const std::string& action, const std::string& text, const std::string& grade,
                     const Value& changes) const;
-  // A popup of another part of the game, by name; logged when none exists.
-  void open_named(const std::string& popup, const Value& args = Value::object(),
-                  const std::string& target = "") const;
-  bool has_popup(const std::string& popup) const;
 
   // A callback that does nothing once the campus is gone (a popup answered
   // after the main screen closed).

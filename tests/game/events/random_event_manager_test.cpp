@@ -114,7 +114,8 @@ TEST_F(RandomEventTest, OptionsTestAttributesAndEveryOutcomeGrantsPoints) {
   ASSERT_EQ(noted.size(), 4u);
   EXPECT_EQ(noted.back().kind, DiaryKind::Event);
   EXPECT_EQ(noted.back().title, "认真听讲");
-  EXPECT_EQ(noted.back().detail, "选择「举手回答」，智商 +15 心情 +5");
+  const std::string message = last_popup<SimpleMessage>()->text();
+  EXPECT_EQ(noted.back().detail, "选择「举手回答」，" + message.substr(message.rfind('\n') + 1));
 }
 
 TEST_F(RandomEventTest, ResourcesNeverFallBelowNothingButMoneyMayRunIntoDebt) {
