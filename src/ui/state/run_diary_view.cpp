@@ -88,7 +88,7 @@ QLabel* rich_label(const std::string& marked, int pixel_size, bool bold, const Q
 RunDiaryView::RunDiaryView(ViewContext&, RunDiaryPopup& model, QWidget* parent) : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Book);
   QFrame* card = panel->card();
-  card_title(QString::fromUtf8(RunDiaryPopup::TITLE), card, WIDTH);
+  card_title(qs(RunDiaryPopup::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
@@ -109,7 +109,7 @@ RunDiaryView::RunDiaryView(ViewContext&, RunDiaryPopup& model, QWidget* parent) 
   layout->setSpacing(10);
 
   if (model_.weeks().empty()) {
-    auto* empty = theme::plain_label(QString::fromUtf8(RunDiaryPopup::EMPTY_TEXT), 28, false, list, true,
+    auto* empty = theme::plain_label(qs(RunDiaryPopup::EMPTY_TEXT), 28, false, list, true,
                                      QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
     empty->setObjectName("empty");
     empty->setAlignment(Qt::AlignCenter);
@@ -142,7 +142,7 @@ QWidget* RunDiaryView::entry_row(const DiaryEntry& entry, QWidget* parent) const
   grid->setContentsMargins(16, 12, 16, 12);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(4);
-  grid->addWidget(new Chip(qs(std::string(diary_kind_label(entry.kind))), kind_colour(entry.kind), TAG_PX, row), 0,
+  grid->addWidget(new Chip(qs(diary_kind_label(entry.kind)), kind_colour(entry.kind), TAG_PX, row), 0,
                   0, Qt::AlignTop);
   auto* title = rich_label(entry.title, TITLE_PX, true, theme::INK, row);
   title->setObjectName("entry_title");

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/state/global.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -214,7 +215,7 @@ void RunChart::paintEvent(QPaintEvent*) {
   // The terms, named under the bands: "一上" for "大一上" where eight are tight.
   p.setPen(theme::INK_SOFT);
   for (int slot = 1; (slot - 1) * WEEKS_PER_TERM < shown; ++slot) {
-    QString name = QString::fromStdString(Global::term_name(slot));
+    QString name = qs(Global::term_name(slot));
     if (label_metrics.horizontalAdvance(name) > slot_w - 8) name = name.mid(1);
     p.drawText(QRectF(slot_left(slot), plots[2].bottom() + 2, slot_w, names_h), Qt::AlignCenter, name);
   }
