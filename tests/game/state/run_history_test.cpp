@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 #include "game/state/run_diary.h"
@@ -141,7 +141,8 @@ TEST(RunSeries, AStoredSeriesDropsTheWeeksItCannotTrust) {
 }
 
 TEST(RunDiaryPopup, ListsTheWeeksNewestFirstEachWithItsNewestEntryFirst) {
-  Game game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 7});
+  engine::ScratchDir scratch;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, scratch.path(), 7});
   Global* global = game.install_global(std::make_unique<Global>(game));
   {
     RunDiaryPopup empty(game);
