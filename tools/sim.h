@@ -51,6 +51,8 @@ struct RunResult {
   // Dates the player went on, and whether the run ended with a soul mate.
   int dates = 0;
   bool partner = false;
+  // The life the simulated student led (the players' play style).
+  std::string style;
   // Ids of the achievements the run reached (unlocked in it, or met again
   // at its end), of how many there are.
   std::vector<std::string> achievements;
