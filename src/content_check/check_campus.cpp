@@ -1,5 +1,6 @@
 // Checks of the campus menu and the generic location events, which must
 // agree with each other and with the action names the code handles itself.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -128,11 +129,8 @@ void check_generic_events(Context& ctx) {
     for (const char* grade : {"好", "中", "坏"})
       if (!member(grades, grade) && (!ride || std::string(grade) == "好"))
         f.error(name, grade, "missing grade: that outcome spends the action point and shows nothing");
-    const bool pastime = [&] {
-      for (const auto& [app, item] : pastime_apps())
-        if (app == name) return true;
-      return false;
-    }();
+    const bool pastime = std::any_of(pastime_apps().begin(), pastime_apps().end(),
+                                     [&event = name](const auto& app) { return app.first == event; });
     for (const auto& [grade, rec] : grades.items()) {
       if (grade != "好" && grade != "中" && grade != "坏") {
         f.warning(name, grade, "unknown grade: only 好, 中 and 坏 are rolled");
