@@ -1,6 +1,7 @@
 // Writing and reading the save of a run at its last week: eight terms of
 // transcript, forty courses, twenty ranking students, a full internship
-// record, thirty achievements and fifty students. A write is the copy of the
+// record, thirty achievements, fifty students, a full diary and a point for
+// every week. A write is the copy of the
 // live state into the record, its encoding and both files written through a
 // synced temporary file and a rename; a read is the whole load of the game.
 #include <benchmark/benchmark.h>
@@ -90,6 +91,10 @@ void fill_late_run(Global& g) {
                  {"weekly_dating_records", Value::object()},
                  {"weekly_confession_used", false}};
   for (int n = 0; n < 50; ++n) g.npcs["npcs_data"][fmt::format("npc_{:04d}", n)] = student(n);
+  // A full diary and a point for every week.
+  for (int i = 0; i < RunDiary::MAX_ENTRIES; ++i)
+    g.diary.add(DiaryEntry{8 + i / 7, DiaryKind::Action, "好", "运动", "运动+7，体质+8，疲劳+9，健康+1，心情+1"});
+  for (int week = 1; week <= 64; ++week) g.run_series.record({week, 1000 + week * 37, 80, 95, 30 + week % 20});
 }
 
 struct LateRun {

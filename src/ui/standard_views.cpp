@@ -19,6 +19,7 @@
 #include "ui/organisations/organisations_views.h"
 #include "ui/people/people_views.h"
 #include "ui/start/main_menu_view.h"
+#include "ui/state/run_diary_view.h"
 #include "ui/state/settings_view.h"
 
 namespace veltrano::ui {
@@ -27,6 +28,7 @@ void register_standard_views(ViewRegistry& views) {
   register_message_views(views);
   register_tips_panel_view(views);
   register_state_views(views);
+  register_run_diary_view(views);
   register_campus_views(views);
   register_location_views(views);
   register_event_views(views);

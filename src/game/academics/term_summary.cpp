@@ -252,6 +252,7 @@ void TermSummary::on_next_pressed() {
     case Step::Growth:
       if (left_) return;
       left_ = true;
+      note_term_result();
       changed.emit();
       if (is_graduation()) {
         if (TimeManager* time = game_.time_manager()) time->trigger_game_ending();
@@ -271,6 +272,7 @@ void TermSummary::award_scholarship() {
   const long long amount = SCHOLARSHIPS[place - 1];
   global->set_other_attr("money", global->other_int("money", 0) + amount);
   if (TipsManager* tips = game_.tips_manager()) tips->show_message(fmt::sprintf("恭喜你获得第%d名奖学金：%d元！", place, amount));
+  note_in_diary(game_, DiaryKind::Term, "奖学金", fmt::sprintf("第%d名奖学金%d元", place, amount));
   // The achievements' scholarship hook. Its unlock saves nothing here: until
   // the next term starts the saves hold the week before its end, so a
   // restart replays the summary and pays once.
@@ -278,6 +280,22 @@ void TermSummary::award_scholarship() {
     SuppressAutoSave no_save(*global);
     achievements->on_scholarship();
   }
+}
+
+void TermSummary::note_term_result() {
+  const std::string term = semester_name();
+  const std::string detail =
+      scores_.empty() ? "本学期没有选课"
+                      : fmt::sprintf("绩点%.1f，班级第%d名，学分+%d", player_gpa_, player_place(), term_credits_);
+  note_in_diary(game_, DiaryKind::Term, term.empty() ? "期末总结" : term + "期末", detail);
+}
+
+RunPicture TermSummary::run_picture() const {
+  const Global* global = game_.global();
+  if (!global) return {};
+  RunPicture picture = transcript::run_picture(*global);
+  if (!scores_.empty()) picture.terms.push_back({semester_name(), Global::term_number(semester_name()), player_gpa_});
+  return picture;
 }
 
 void TermSummary::add_term_credits() {

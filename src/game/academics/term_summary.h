@@ -9,6 +9,7 @@
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/state/run_series.h"
 
 namespace veltrano {
 
@@ -94,6 +95,8 @@ class TermSummary : public engine::UiModel {
   int player_place() const;
   long long term_credits() const { return term_credits_; }
   bool is_graduation() const;
+  // The run so far, this term's grade point included.
+  RunPicture run_picture() const;
 
  private:
   void work_out_scores();
@@ -102,6 +105,7 @@ class TermSummary : public engine::UiModel {
   void award_scholarship();
   void add_term_credits();
   void enter_next_semester();
+  void note_term_result();
 
   Game& game_;
   Step step_ = Step::Intro;

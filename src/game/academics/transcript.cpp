@@ -69,4 +69,19 @@ Totals totals(const Value& history) {
   return out;
 }
 
+std::vector<TermGpa> term_gpas(const Value& history) {
+  std::vector<TermGpa> out;
+  if (!history.is_array()) return out;
+  for (const Value& term : history)
+    if (const Value& gpa = get(term, "gpa"); is_number(gpa)) {
+      const std::string name = get_str(term, "semester");
+      out.push_back({name, Global::term_number(name), to_real(gpa)});
+    }
+  return out;
+}
+
+RunPicture run_picture(const Global& global) {
+  return RunPicture{term_gpas(global.transcript_history), global.run_series.points()};
+}
+
 }  // namespace veltrano::transcript

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/value.h"
+#include "game/state/run_series.h"
 
 namespace veltrano {
 
@@ -44,6 +45,11 @@ struct Totals {
   double gpa = 0.0;     // the rule applied to the mean score; 0.0 with no entries
 };
 Totals totals(const Value& history);
+
+// The grade point of every recorded term, in order.
+std::vector<TermGpa> term_gpas(const Value& history);
+// The run's chart as the transcript and the weekly series have it now.
+RunPicture run_picture(const Global& global);
 
 }  // namespace transcript
 }  // namespace veltrano

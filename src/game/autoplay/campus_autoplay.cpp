@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/autoplay/popup_answerer.h"
+#include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
@@ -105,7 +106,11 @@ int CampusAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
   auto* main = screens ? dynamic_cast<MainScreen*>(screens->current_model()) : nullptr;
   auto* grid = main ? dynamic_cast<LocationGrid*>(main->location_menus()) : nullptr;
-  return grid ? play_week(*grid) : 0;
+  if (!grid) return 0;
+  const int actions = play_week(*grid);
+  // A look back at the term in the diary before its summary.
+  if (game_.global()->current_week % TimeManager::WEEKS_PER_TERM == 0 && main->press("diary")) answer_open_popups(game_);
+  return actions;
 }
 
 int CampusAutoplay::play_week(LocationGrid& grid) {

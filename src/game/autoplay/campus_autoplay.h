@@ -4,7 +4,7 @@
 // goes round the campus's actions, answering every popup they open, until
 // the week's action points are spent. The round is the play style's: every
 // action for the all-rounder, those that build what its aim asks for the
-// others.
+// others. At the end of a term it opens the diary and closes it again.
 #include <cstddef>
 
 #include "game/autoplay/grid_walk.h"

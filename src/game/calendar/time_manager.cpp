@@ -108,6 +108,7 @@ void TimeManager::initialize_time_system() {
 
 void TimeManager::advance_to_next_week() {
   const bool term_ends = week_in_term >= WEEKS_PER_TERM;
+  if (Global* global = game_.global()) record_week_end(*global);
   // Until the next term starts, a restart comes back to this week's end.
   if (Global* global = game_.global(); global && term_ends) global->hold_saves_at_week_end();
   if (check_dropout_conditions()) return;

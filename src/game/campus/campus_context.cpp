@@ -27,7 +27,9 @@ void CampusContext::spend_energy_for(std::string_view action) const {
 
 long long CampusContext::attr(const std::string& key) const { return get_int(global().attrs, key); }
 
-void CampusContext::result_popup(const std::string& text, const std::string& grade, const Value& changes) const {
+void CampusContext::result_popup(const std::string& action, const std::string& text, const std::string& grade,
+                                 const Value& changes) const {
+  note_action(game, action, grade, changes);
   show_custom_event_tip(game, text, grade, changes);
 }
 

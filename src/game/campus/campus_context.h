@@ -40,8 +40,10 @@ class CampusContext {
   bool has_energy_for(std::string_view action) const;
   void spend_energy_for(std::string_view action) const;
 
-  // Tips, messages and popups go through core/feedback.h.
-  void result_popup(const std::string& text, const std::string& grade, const Value& changes) const;
+  // Tips, messages and popups go through core/feedback.h. The result popup
+  // of an action is noted in the run's diary under the action's name.
+  void result_popup(const std::string& action, const std::string& text, const std::string& grade,
+                    const Value& changes) const;
 
   // A callback that does nothing once the campus is gone (a popup answered
   // after the main screen closed).

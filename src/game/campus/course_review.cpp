@@ -35,7 +35,7 @@ void CourseReview::handle_review_event() {
                          : grade == "中" ? rng.randi_range(20, 25)
                                          : rng.randi_range(15, 20);
   scores.raise(course, gain, CourseScores::REVIEW_CAP);
-  ctx_.result_popup(fmt::sprintf("复习了%s，对该课程学习程度提高了。", course), grade,
+  ctx_.result_popup("复习：" + course, fmt::sprintf("复习了%s，对该课程学习程度提高了。", course), grade,
                     Value{{"tired", fatigue}, {"feeling", -mood_loss}});
 }
 

@@ -26,7 +26,7 @@ void InternshipAction::handle_internship_event() {
   if (work.is_object() && !work.empty()) {
     // The work done at the office counts for the internship goals.
     if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_internship();
-    ctx_.result_popup(get_str(work, "text"), get_str(work, "result", "中"), get(work, "changes"));
+    ctx_.result_popup("实习", get_str(work, "text"), get_str(work, "result", "中"), get(work, "changes"));
   }
   ctx_.redraw();
 }

@@ -86,7 +86,7 @@ void LibraryReading::confirm_read_book(const Value& book_data) {
     changes["tired"] = fatigue;
     changes["feeling"] = -mood_loss;
   }
-  ctx_.result_popup(text, grade, changes);
+  ctx_.result_popup(fmt::sprintf("读书：《%s》", title), text, grade, changes);
   ctx_.redraw();
 }
 

@@ -13,6 +13,7 @@
 #include "game/people/npc_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
+#include "game/state/run_diary_popup.h"
 #include "game/state/settings_popup.h"
 
 namespace veltrano {
@@ -212,7 +213,7 @@ bool MainScreen::has_unread_tips() const {
 
 std::vector<std::string> MainScreen::controls() const {
   std::vector<std::string> out{"next_week",   "energy_plus", "money_plus", "reputation_plus",
-                               "tip",         "setting",     "portrait",   "tips_button"};
+                               "tip",         "setting",     "portrait",   "tips_button", "diary"};
   if (help_visible_) out.push_back("player_tips");
 #ifdef VELTRANO_DEV_TOOLS
   out.push_back("debug_btn");
@@ -229,6 +230,7 @@ bool MainScreen::press(const std::string& control) {
   else if (control == "setting") on_setting_pressed();
   else if (control == "portrait") on_portrait_pressed();
   else if (control == "tips_button") on_tips_button_pressed();
+  else if (control == "diary") on_diary_pressed();
 #ifdef VELTRANO_DEV_TOOLS
   else if (control == "debug_btn") on_debug_pressed();
 #endif
@@ -331,6 +333,10 @@ void MainScreen::on_tips_button_pressed() {
   if (!tips) return;
   tips->open_named(TipsPanel::NAME);
   tips->mark_tips_as_read();
+}
+
+void MainScreen::on_diary_pressed() {
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(RunDiaryPopup::NAME);
 }
 
 void MainScreen::on_debug_pressed() {

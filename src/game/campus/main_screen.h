@@ -70,6 +70,8 @@ class MainScreen : public engine::UiModel {
   void on_plus_pressed(const std::string& type);  // "energy", "money", "reputation"
   void on_setting_pressed();
   void on_portrait_pressed();
+  // The run's diary "大学日志".
+  void on_diary_pressed();
   void on_tips_button_pressed();
   // Opens the developer panel in a developer build; does nothing otherwise.
   void on_debug_pressed();

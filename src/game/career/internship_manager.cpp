@@ -73,6 +73,11 @@ bool job_is_complete(const Value& job) {
          !get_str(job, "id").empty();
 }
 
+// "公司 · 岗位" of a job, for the run's diary.
+std::string job_title(const Value& job) {
+  return fmt::sprintf("%s · %s", get_str(job, "company", "未知公司"), get_str(job, "position", "未知岗位"));
+}
+
 }  // namespace
 
 InternshipManager::InternshipManager(Game& game) : game_(game) {}
@@ -179,6 +184,7 @@ bool InternshipManager::apply_for_job(const Value& job_data) {
   application["apply_week"] = game_.global()->current_week;
   list_in(*rec, "applications").push_back(std::move(application));
   (*rec)["weekly_apply_count"] = get_int(*rec, "weekly_apply_count", 0) + 1;
+  note_in_diary(game_, DiaryKind::Career, "投递简历", job_title(job_data));
   return true;
 }
 
@@ -203,7 +209,9 @@ void InternshipManager::process_applications() {
   const int week = game_.global()->current_week;
   for (const Value& application : applications) {
     if (!job_is_complete(application)) game_.log().errorf("实习申请数据不完整: %s", application.dump());
-    mailbox.push_back(Value{{"type", check_application_success(application) ? "offer" : "reject"},
+    const bool offered = check_application_success(application);
+    note_in_diary(game_, DiaryKind::Career, offered ? "收到录用通知" : "申请未通过", job_title(application));
+    mailbox.push_back(Value{{"type", offered ? "offer" : "reject"},
                             {"company", get_str(application, "company")},
                             {"position", get_str(application, "position")},
                             {"job_data", application},
@@ -238,6 +246,7 @@ void InternshipManager::check_work_requirements() {
 // The weekly cycle shows the notice and clears the flag.
 void InternshipManager::fire() {
   Value& rec = *record();
+  note_in_diary(game_, DiaryKind::Career, "被辞退", job_title(rec["current_job"]));
   rec["current_job"] = Value::object();
   rec["weekly_work_count"] = 0;
   rec["total_work_count"] = 0;
@@ -284,6 +293,7 @@ Value InternshipManager::do_internship() {
 void InternshipManager::accept_offer(const Value& job_data) {
   Value* rec = record();
   if (!rec) return;
+  note_in_diary(game_, DiaryKind::Career, "开始实习", job_title(job_data));
   (*rec)["current_job"] = job_data;
   (*rec)["total_work_count"] = 0;
   (*rec)["weekly_work_count"] = 0;

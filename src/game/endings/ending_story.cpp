@@ -168,6 +168,7 @@ TranscriptCard make_transcript_card(Game& game, const Value& ending) {
       {"评价：", life_evaluation(global->attrs)},
   };
   card.reward_line = fmt::sprintf("本局获得精英点数：%d", get_int(ending, "reward", 0));
+  card.run_picture = transcript::run_picture(*global);
   card.player = portrait_of(global->player_sex == "男" ? "b_body" : "g_body", global->outfits);
   if (soul_mate) card.partner = portrait_of(soul_mate->gender == "male" ? "b_body" : "g_body", soul_mate->face_data);
   return card;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/value.h"
+#include "game/state/run_series.h"
 
 namespace veltrano {
 
@@ -56,6 +57,7 @@ struct TranscriptCard {
   std::string reward_line;
   Portrait player;
   std::optional<Portrait> partner;  // the soul mate's, when there is one
+  RunPicture run_picture;           // the four years in a chart
   // "label" + two blanks + value.
   std::vector<std::string> field_texts() const;
 };

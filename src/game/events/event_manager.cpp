@@ -130,6 +130,7 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     shown = is_number(shown) ? Value(to_int(shown) + to_int(amount)) : amount;
   }
   count_for_achievements(event_name);
+  note_action(game_, event_name, grade, applied.changes);
   show_event_result(event_name, grade, applied.changes, applied.text);
   return grade;
 }

@@ -200,6 +200,8 @@ void EventManager::finish_hosting_event() {
     rewards += fmt::sprintf(" %s+%d", skill->skill_name, skill_gain);
   }
   rewards += fmt::sprintf(" 声望+%d", reputation);
+  note_in_diary(game_, DiaryKind::Event, markup::escape_name(type) + "活动",
+                fmt::sprintf("评级%s，%s", score.grade->rank, rewards));
   show_hosting_result(type, score, rewards);
   reset_hosting_event();
 }

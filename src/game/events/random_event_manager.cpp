@@ -127,6 +127,8 @@ void RandomEventManager::process_option(const std::string& event_id, int option_
   const Value& option = options[option_index];
   const Value& outcome = get(option, check_attributes(get(option, "check")) ? "success" : "failure");
   const std::string line = apply_effects(get(outcome, "effects"));
+  note_in_diary(game_, DiaryKind::Event, get_str(get(events_config_, event_id), "title", event_id),
+                "选择「" + get_str(option, "text") + "」" + (line.empty() ? "" : "，" + line));
   std::string message = get_str(outcome, "text");
   if (!line.empty()) message += "\n\n" + line;
   if (auto* tips = game_.tips_manager()) tips->show_message(message);

@@ -145,6 +145,7 @@ void MyClubPopup::perform_practice(const Club& c) {
   const std::string skill(c.skill);
   global.attrs[skill] = get_int(global.attrs, skill, 0) + gain;
   global.set_other_attr("tired", global.other_int("tired") + fatigue);
+  note_action(game_, fmt::sprintf("社团练习：%s", c.name), outcome, Value{{skill, gain}, {"tired", fatigue}});
   if (game_.current_screen() == screen_names::MAIN)
     show_custom_event_tip(game_, text, outcome, Value{{skill, gain}, {"tired", fatigue}});
   else

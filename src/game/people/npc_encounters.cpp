@@ -27,6 +27,16 @@ std::string with_name(std::string text, const std::string& name) {
   return text;
 }
 
+// The students' names, escaped, joined by "、".
+std::string names_of(const Value& students) {
+  std::string out;
+  for (const Value& student : students) {
+    if (!out.empty()) out += "、";
+    out += markup::escape_name(get_str(student, "name"));
+  }
+  return out;
+}
+
 Value result(bool success, std::string message, Value new_npcs = Value::array()) {
   return Value{{"success", success}, {"message", std::move(message)}, {"new_npcs", std::move(new_npcs)}};
 }
@@ -47,10 +57,18 @@ Value NPCManager::trigger_npc_encounter(const std::string& trigger_type) {
       const Global* global = game_.global();
       gender = global && global->player_sex != "男" ? NPCData::FEMALE : NPCData::MALE;
     }
-    return meet_new_students(entry, static_cast<int>(count), gender);
+    const Value met = meet_new_students(entry, static_cast<int>(count), gender);
+    if (const std::string names = names_of(get(met, "new_npcs")); !names.empty())
+      note_in_diary(game_, DiaryKind::Encounter, trigger_type == "first_dorm" ? "认识了室友" : "认识了同学", names);
+    return met;
   }
-  if (trigger_type == "plaza_stroll_new") return plaza_new(entry);
-  if (trigger_type == "plaza_stroll_meet") return plaza_meet(entry);
+  if (trigger_type == "plaza_stroll_new" || trigger_type == "plaza_stroll_meet") {
+    const Value met = trigger_type == "plaza_stroll_new" ? plaza_new(entry) : plaza_meet(entry);
+    if (get_bool(met, "success"))
+      note_in_diary(game_, DiaryKind::Encounter, entry_count(get(met, "new_npcs")) > 0 ? "结识新同学" : "偶遇同学",
+                    get_str(met, "message"));
+    return met;
+  }
   game_.log().errorf("未知的同学相遇类型: %s", trigger_type);
   return result(false, "");
 }

@@ -74,6 +74,8 @@ void Global::create_new_save() {
   term_date = Value{{"is_join_activity", false}};
   npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
   ui_tips_shown = Value::object();
+  diary.clear();
+  run_series.clear();
   if (EventManager* events = game_.event_manager()) events->reset_hosting_event();
 
   // The tips of the old run are not the new run's: none until the first

@@ -137,6 +137,9 @@ void SaveRestore::player_data(const Value& basic) {
   g.run_finished = get_bool(basic, "run_finished", false);
   if (!g.final_ending.empty()) g.run_finished = true;
 
+  g.diary = RunDiary::from_saved(get(basic, "run_diary"), game_.log());
+  g.run_series = RunSeries::from_saved(get(basic, "run_series"), game_.log());
+
   achievements(basic);
   attributes(basic);
 }

@@ -73,6 +73,8 @@ void Global::sync_all_data_to_save() {
   basic["consecutive_sickness_weeks"] = consecutive_sickness_weeks;
   basic["npc_triggers_fired"] = npc_triggers_fired;
   basic["ui_tips_shown"] = ui_tips_shown;
+  basic["run_diary"] = diary.saved();
+  basic["run_series"] = run_series.to_saved();
   if (const TipsManager* tips = game_.tips_manager()) {
     basic["current_week_tips"] = tips->current_week_tips();
     basic["has_unread_tips"] = tips->has_unread_tips();

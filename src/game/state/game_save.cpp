@@ -54,7 +54,9 @@ Value GameSave::default_player_basic_attrs() {
                {"npc_triggers_fired", Value::object()},
                {"ui_tips_shown", Value::object()},
                {"current_week_tips", Value::array()},
-               {"has_unread_tips", false}};
+               {"has_unread_tips", false},
+               {"run_diary", ""},
+               {"run_series", Value::array()}};
 }
 
 Value GameSave::default_game_attrs() {

@@ -214,17 +214,28 @@ void Global::ensure_initial_snapshots() {
   if (empty(last_term_other_attrs_snapshot)) last_term_other_attrs_snapshot = other_attrs;
 }
 
-std::string Global::calculate_week() const {
-  if (current_week < 1) return "无效周数";
-  const int week_in_term = (current_week - 1) % 8 + 1;
+std::string Global::week_name(int week) {
+  if (week < 1) return "无效周数";
+  const int week_in_term = (week - 1) % 8 + 1;
   const char* term = "大四下";
   for (auto& t : TERM_NAMES) {
-    if (t.last_week >= current_week) {
+    if (t.last_week >= week) {
       term = t.name;
       break;
     }
   }
   return fmt::sprintf("%s 第%d周", term, week_in_term);
+}
+
+std::string Global::term_name(int number) {
+  if (number < 1 || number > static_cast<int>(std::size(TERM_NAMES))) return "";
+  return TERM_NAMES[number - 1].name;
+}
+
+int Global::term_number(std::string_view term_name) {
+  for (std::size_t i = 0; i < std::size(TERM_NAMES); ++i)
+    if (term_name == TERM_NAMES[i].name) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 void Global::reset_turn_data() {

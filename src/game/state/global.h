@@ -5,10 +5,13 @@
 #include "engine/signal.h"
 #include "engine/value.h"
 #include "game/state/game_save.h"
+#include "game/state/run_diary.h"
+#include "game/state/run_series.h"
 #include "game/state/save_deferred.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -17,6 +20,8 @@ class Game;
 class Global {
  public:
   static constexpr int GRADUATION_CREDITS = 100;
+  // The last week of the four years.
+  static constexpr int LAST_WEEK = 64;
   // Sick at this many week ends in a row, the student drops out.
   static constexpr int SICK_WEEK_ENDS_TO_DROP_OUT = 3;
 
@@ -44,7 +49,12 @@ class Global {
   void initialize_from_config();
 
   // "大一下 第1周" for week 9, "无效周数" below week 1.
-  std::string calculate_week() const;
+  std::string calculate_week() const { return week_name(current_week); }
+  static std::string week_name(int week);
+  // 1 for "大一上" up to 8 for "大四下"; 0 for any other name.
+  static int term_number(std::string_view term_name);
+  // "大一上" for 1 up to "大四下" for 8; "" for any other number.
+  static std::string term_name(int number);
   void reset_turn_data();
 
   // The shared outcome roll without an attribute check: "好", "中" or "坏".
@@ -178,6 +188,8 @@ class Global {
   Value achievements = Value::object();
   Value purchased_items = Value::array();
   bool run_finished = false;
+  RunDiary diary;
+  RunSeries run_series;
 
  // Copies the live state into the save record in memory (the first step of
   // every write; tools call it to show what a save would hold).

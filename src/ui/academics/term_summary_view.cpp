@@ -14,6 +14,7 @@
 #include "ui/framework/popup_view.h"
 #include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/run_chart.h"
 
 namespace veltrano::ui {
 
@@ -234,20 +235,26 @@ void TermSummaryView::build_growth(QWidget* card) {
   credits->setAlignment(Qt::AlignCenter);
   credits->setGeometry((card->width() - 360) / 2, 0, 360, 72);
 
+  // The sixteen lines in two columns, then the chart of the run so far.
+  constexpr int GRID_TOP = 92, GRID_HEIGHT = 360, CHART_TOP = GRID_TOP + GRID_HEIGHT + 20;
   auto* grid = new QWidget(card);
-  grid->setGeometry(0, 110, card->width(), card->height() - 110);
+  grid->setGeometry(0, GRID_TOP, card->width(), GRID_HEIGHT);
   auto* layout = new QGridLayout(grid);
   layout->setContentsMargins(10, 0, 10, 0);
   layout->setHorizontalSpacing(30);
-  layout->setVerticalSpacing(12);
+  layout->setVerticalSpacing(6);
   const auto lines = model_.growth_lines();
   const int rows = static_cast<int>((lines.size() + 1) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto* label = theme::plain_label(qs(lines[i].text), 30, lines[i].marked, grid, false,
+    auto* label = theme::plain_label(qs(lines[i].text), 28, lines[i].marked, grid, false,
                              QStringLiteral("color: %1;").arg((lines[i].marked ? RAISED : OTHER).name()));
     label->setObjectName("growth_line");
     layout->addWidget(label, static_cast<int>(i) % rows, static_cast<int>(i) / rows);
   }
+
+  auto* chart = new RunChart(card);
+  chart->setGeometry(0, CHART_TOP, card->width(), card->height() - CHART_TOP);
+  chart->set_picture(model_.run_picture());
 }
 
 void TermSummaryView::paintEvent(QPaintEvent*) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "game/campus/attribute_popup.h"
 #include "game/campus/role_attr.h"
 #include "game/core/game.h"
@@ -17,6 +19,7 @@
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 #include "ui/widgets/portrait_view.h"
+#include "ui/widgets/radar_chart.h"
 #include "ui/widgets/transform_effect.h"
 
 namespace veltrano::ui {
@@ -115,20 +118,7 @@ RoleAttrView::RoleAttrView(ViewContext& ctx, RoleAttr& model, QWidget* parent) :
   theme::set_role(change, "secondary");
   change->setGeometry(diet_row->width() - 196, 12, 180, 60);
   connect(change, &QPushButton::clicked, this, [this] { model_.press("change"); });
-  items_ = {name_, school_, diet_row};
 
-  constexpr int GAP = 12, BOX_H = 64;
-  const int GRID_TOP = diet_top + 106;
-  const int box_w = (WIDTH - 2 * PAD - GAP) / 2;
-  for (int i = 0; i < 16; ++i) {
-    auto* box = new AttrBoxView(ctx.assets, card);
-    box->setGeometry(PAD + (i % 2) * (box_w + GAP), GRID_TOP + (i / 2) * (BOX_H + 8), box_w, BOX_H);
-    boxes_.push_back(box);
-    items_.push_back(box);
-  }
-
-  const int links_top = GRID_TOP + 8 * (BOX_H + 8) + 16;
-  const int link_w = (WIDTH - 2 * PAD - 2 * GAP) / 3;
   struct Link {
     const char* text;
     const char* control;
@@ -141,16 +131,44 @@ RoleAttrView::RoleAttrView(ViewContext& ctx, RoleAttr& model, QWidget* parent) :
       {"人生观", "talent", model_.life_philosophy_available()},
       {"成就", "chengjiu", model_.achievements_available()},
   };
+  const int link_rows = (static_cast<int>(std::count_if(std::begin(links), std::end(links),
+                                                         [](const Link& l) { return l.shown; })) + 2) / 3;
+
+  constexpr int GAP = 12, BOX_H = 52, BOX_GAP = 6, LINK_ROW = 92, STAGE_ROOM = 1240;
+  const int half_w = (WIDTH - 2 * PAD - GAP) / 2;
+  const int grid_h = 8 * (BOX_H + BOX_GAP);
+  // The charts take the height the stage leaves them, beside the portrait less.
+  const int radar_top = diet_top + 100;
+  const int radar_h =
+      std::clamp(STAGE_ROOM - radar_top - 16 - grid_h - 16 - link_rows * LINK_ROW - PAD, 160, 320);
+  basic_radar_ = new RadarChart(QStringLiteral("基础属性"), theme::SEA, card);
+  basic_radar_->setObjectName("basic_radar");
+  basic_radar_->setGeometry(PAD, radar_top, half_w, radar_h);
+  skill_radar_ = new RadarChart(QStringLiteral("技能"), theme::CORAL, card);
+  skill_radar_->setObjectName("skill_radar");
+  skill_radar_->setGeometry(PAD + half_w + GAP, radar_top, half_w, radar_h);
+  items_ = {name_, school_, diet_row, basic_radar_, skill_radar_};
+
+  const int grid_top = radar_top + radar_h + 16;
+  for (int i = 0; i < 16; ++i) {
+    auto* box = new AttrBoxView(ctx.assets, card);
+    box->setGeometry(PAD + (i % 2) * (half_w + GAP), grid_top + (i / 2) * (BOX_H + BOX_GAP), half_w, BOX_H);
+    boxes_.push_back(box);
+    items_.push_back(box);
+  }
+
+  const int links_top = grid_top + grid_h + 16;
+  const int link_w = (WIDTH - 2 * PAD - 2 * GAP) / 3;
   int slot = 0;
   for (const Link& link : links) {
     if (!link.shown) continue;
-    const QRect rect(PAD + (slot % 3) * (link_w + GAP), links_top + (slot / 3) * 92, link_w, 80);
+    const QRect rect(PAD + (slot % 3) * (link_w + GAP), links_top + (slot / 3) * LINK_ROW, link_w, 80);
     items_.push_back(link_button(card, qs(link.text), link.control, rect));
     ++slot;
   }
 
   // The card ends below its last row of buttons.
-  const int height = links_top + ((slot + 2) / 3) * 92 + PAD - 12;
+  const int height = links_top + link_rows * LINK_ROW + PAD - 12;
   panel_->place_card(QRect((width() - WIDTH) / 2, (this->height() - height) / 2, WIDTH, height));
   set_panel(panel_);
   link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
@@ -207,8 +225,13 @@ void RoleAttrView::refresh() {
   diet_->setText(qs(model_.diet_text()));
   if (portrait_) portrait_->set_portrait(model_.sex(), model_.outfits());
   const auto& attrs = model_.attributes();
-  for (std::size_t i = 0; i < boxes_.size() && i < attrs.size(); ++i)
-    boxes_[i]->init(qs(attrs[i].name), attrs[i].value, attrs[i].basic);
+  std::vector<RadarChart::Axis> basic, skills;
+  for (std::size_t i = 0; i < attrs.size(); ++i) {
+    if (i < boxes_.size()) boxes_[i]->init(qs(attrs[i].name), attrs[i].value, attrs[i].basic);
+    (attrs[i].basic ? basic : skills).push_back({qs(attrs[i].name), attrs[i].value});
+  }
+  basic_radar_->set_axes(std::move(basic));
+  skill_radar_->set_axes(std::move(skills));
 }
 
 void RoleAttrView::on_pressed(bool on_panel) {

@@ -1,5 +1,7 @@
 #pragma once
 // The character panel (role_attr) and the top-up popup (attribute_popup).
+// The panel shows the sixteen attributes twice: as two radar charts, the
+// basic attributes and the skills, and as the grid of numbers below them.
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +24,7 @@ namespace veltrano::ui {
 class AssetLocator;
 class PopupPanel;
 class PortraitView;
+class RadarChart;
 
 void register_character_views(ViewRegistry& views);
 
@@ -31,6 +34,8 @@ class AttrBoxView : public QWidget {
  public:
   AttrBoxView(AssetLocator& assets, QWidget* parent);
   void init(const QString& name, long long value, bool basic);
+  const QString& name() const { return name_; }
+  long long value() const { return value_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,6 +69,8 @@ class RoleAttrView : public PopupView {
   QLabel* diet_;
   PortraitView* portrait_ = nullptr;
   std::vector<AttrBoxView*> boxes_;
+  RadarChart* basic_radar_;
+  RadarChart* skill_radar_;
   std::vector<QWidget*> items_;
   std::unique_ptr<ModelLink> link_;
 };

@@ -135,11 +135,13 @@ void MainScreenView::build_header() {
   name_->setObjectName("name");
   name_->setTextFormat(Qt::PlainText);
   name_->setFont(theme::font(36, true));
-  name_->setGeometry(28, 14, 400, 56);
+  name_->setGeometry(28, 14, 330, 56);
   time_ = chip(card, "time", theme::CORAL, QRect(28, 78, 120, 40));
   week_ = chip(card, "week", theme::SEA, QRect(160, 78, 110, 40));
 
   const int y = 38;
+  auto* diary = icon_button(card, "diary", theme::Glyph::Book, QRect(card->width() - 304, y, 60, 60));
+  connect(diary, &QPushButton::clicked, this, [this] { model_.press("diary"); });
   tips_button_ = icon_button(card, "tips_button", theme::Glyph::Bell, QRect(card->width() - 232, y, 60, 60));
   auto* help = icon_button(card, "tip", theme::Glyph::Question, QRect(card->width() - 160, y, 60, 60));
   auto* setting = icon_button(card, "setting", theme::Glyph::Gear, QRect(card->width() - 88, y, 60, 60));

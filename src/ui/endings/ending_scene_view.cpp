@@ -15,6 +15,7 @@
 #include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/portrait_view.h"
+#include "ui/widgets/run_chart.h"
 
 namespace veltrano::ui {
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
+constexpr int PORTRAIT_HEIGHT = 240;
 const QColor NIGHT{0x2c, 0x28, 0x4a};
 const QColor DUSK{0x8a, 0x5f, 0x8f};
 const QColor GLOW{0xf6, 0xb1, 0x8a};
@@ -101,21 +103,21 @@ void EndingSceneView::build_transcript_panel() {
   auto* panel = new QFrame(this);
   panel->setObjectName("transcript_panel");
   panel->setProperty("panel", "card");
-  panel->setGeometry(36, 60, WIDTH - 72, 1160);
+  panel->setGeometry(36, 40, WIDTH - 72, 1200);
   transcript_panel_ = panel;
 
   auto* title = new QLabel(QStringLiteral("大学成绩单"), panel);
   title->setAlignment(Qt::AlignCenter);
   title->setFont(theme::font(42, true));
-  title->setGeometry(0, 30, panel->width(), 64);
+  title->setGeometry(0, 22, panel->width(), 64);
 
   portraits_ = new QWidget(panel);
-  portraits_->setGeometry(0, 110, panel->width(), 360);
+  portraits_->setGeometry(0, 92, panel->width(), PORTRAIT_HEIGHT);
   new QHBoxLayout(portraits_);
 
   fields_ = new QFrame(panel);
   fields_->setProperty("panel", "soft");
-  fields_->setGeometry(30, 490, panel->width() - 60, 430);
+  fields_->setGeometry(30, 344, panel->width() - 60, 340);
   auto* grid = new QGridLayout(fields_);
   grid->setContentsMargins(24, 20, 24, 20);
   grid->setHorizontalSpacing(20);
@@ -127,12 +129,15 @@ void EndingSceneView::build_transcript_panel() {
   reward_->setAlignment(Qt::AlignCenter);
   reward_->setFont(theme::font(30, true));
   reward_->setStyleSheet(QStringLiteral("background: %1; border-radius: 28px;").arg(theme::GOLD.name()));
-  reward_->setGeometry((panel->width() - 420) / 2, 944, 420, 64);
+  reward_->setGeometry((panel->width() - 420) / 2, 1010, 420, 60);
 
   auto* confirm = new QPushButton(qs(EndingScene::CONFIRM_TEXT), panel);
   confirm->setObjectName("confirm");
   theme::set_role(confirm, "primary");
-  confirm->setGeometry((panel->width() - 360) / 2, 1032, 360, 96);
+  confirm->setGeometry((panel->width() - 360) / 2, 1088, 360, 92);
+
+  run_chart_ = new RunChart(panel);
+  run_chart_->setGeometry(36, 700, panel->width() - 72, 296);
   connect(confirm, &QPushButton::clicked, this, [this] { model_.press("confirm"); });
 }
 
@@ -145,7 +150,7 @@ void EndingSceneView::fill_transcript() {
   row->addStretch(1);
   auto add_portrait = [&](const endings::Portrait& who, const char* name) {
     auto* portrait = new PortraitView(ctx_.assets, ctx_.game.game_data(), portraits_);
-    portrait->setFixedSize(250, 360);
+    portrait->setFixedSize(PORTRAIT_HEIGHT * 250 / 360, PORTRAIT_HEIGHT);
     portrait->set_portrait(sex_of_body(who.body), who.outfits);
     portrait->setObjectName(name);
     row->addWidget(portrait);
@@ -162,6 +167,7 @@ void EndingSceneView::fill_transcript() {
     grid->addWidget(field, static_cast<int>(i) / 2, static_cast<int>(i) % 2);
   }
   reward_->setText(qs(card.reward_line));
+  run_chart_->set_picture(card.run_picture);
 }
 
 void EndingSceneView::refresh() {

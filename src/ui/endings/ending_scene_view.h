@@ -1,8 +1,8 @@
 #pragma once
 // The ending screen: the story told line by line over an evening sky, each
 // line fading in; then the ending panel with its name and story; then the
-// transcript panel with the portraits, the ten fields, the elite points and
-// the way back to the main menu.
+// transcript panel with the portraits, the ten fields, the chart of the
+// four years, the elite points and the way back to the main menu.
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +20,8 @@ class EndingScene;
 }
 
 namespace veltrano::ui {
+
+class RunChart;
 
 void register_ending_scene_view(ViewRegistry& views);
 
@@ -57,6 +59,7 @@ class EndingSceneView : public QWidget {
   QWidget* portraits_ = nullptr;
   QWidget* fields_ = nullptr;
   QLabel* reward_ = nullptr;
+  RunChart* run_chart_ = nullptr;
   bool transcript_filled_ = false;
   std::unique_ptr<ModelLink> link_;
 };

@@ -106,6 +106,24 @@ void draw_bell(QPainter& p, qreal s, bool dot) {
   }
 }
 
+// An open book: two pages leaning from the spine, a few lines on each.
+void draw_book(QPainter& p, qreal s) {
+  for (int side : {-1, 1}) {
+    QPainterPath page;
+    page.moveTo(s * 0.5, s * 0.30);
+    page.cubicTo(s * (0.5 + side * 0.12), s * 0.22, s * (0.5 + side * 0.26), s * 0.22, s * (0.5 + side * 0.38), s * 0.26);
+    page.lineTo(s * (0.5 + side * 0.38), s * 0.76);
+    page.cubicTo(s * (0.5 + side * 0.26), s * 0.72, s * (0.5 + side * 0.12), s * 0.72, s * 0.5, s * 0.80);
+    page.closeSubpath();
+    p.drawPath(page);
+  }
+  p.save();
+  p.setPen(QPen(Qt::white, s * 0.04, Qt::SolidLine, Qt::RoundCap));
+  for (int side : {-1, 1})
+    for (qreal y : {0.40, 0.50, 0.60}) p.drawLine(QPointF(s * (0.5 + side * 0.10), s * y), QPointF(s * (0.5 + side * 0.30), s * (y - 0.02)));
+  p.restore();
+}
+
 void draw_text_glyph(QPainter& p, qreal s, const QString& text) {
   // A glyph is part of its icon: it keeps its size whatever the text size.
   p.setFont(unscaled_font(int(s * 0.8), true));
@@ -323,6 +341,7 @@ QIcon icon(Glyph glyph, const QColor& color, int size) {
     case Glyph::Coin: draw_coin(p, s, color); break;
     case Glyph::Bolt: draw_bolt(p, s); break;
     case Glyph::Star: draw_star(p, s); break;
+    case Glyph::Book: draw_book(p, s); break;
   }
   return QIcon(pm);
 }

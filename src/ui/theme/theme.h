@@ -74,7 +74,7 @@ void set_role(QWidget* widget, const char* role);
 // would put back the size it inherits. Call it after setting a style sheet.
 void set_font(QWidget* widget, int pixel_size, bool bold);
 
-enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star };
+enum class Glyph { Gear, Question, Bell, BellDot, Plus, Minus, Close, Music, Speaker, Coin, Bolt, Star, Book };
 // A small painted icon, so no button depends on a picture file.
 QIcon icon(Glyph glyph, const QColor& color, int size = 64);
 

@@ -222,9 +222,21 @@ TEST_F(TermSummaryTest, StepsGoForwardOnceAndTheLastStartsTheNextTerm) {
   EXPECT_EQ(buttons, (std::vector<std::string>{"查看成绩", "查看排名", "查看成长", "下一学期"}));
   EXPECT_EQ(global->total_credits, 30);  // added on reaching the last step
   EXPECT_EQ(global->last_term_attrs_snapshot, global->attrs);
+  // The last step charts this term's grade point after the recorded ones.
+  const RunPicture picture = summary->run_picture();
+  ASSERT_EQ(picture.terms.size(), 1u);
+  EXPECT_EQ(picture.terms[0].term, "大一上");
+  EXPECT_EQ(picture.terms[0].number, 1);
+  EXPECT_EQ(picture.terms[0].gpa, 2.0);
 
   EXPECT_TRUE(summary->press("next"));
   EXPECT_FALSE(summary->press("next"));  // a second tap before the screen goes does nothing
+  const std::vector<DiaryEntry> noted = global->diary.entries();
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted[0].kind, DiaryKind::Term);
+  EXPECT_EQ(noted[0].week, 8);
+  EXPECT_EQ(noted[0].title, "大一上期末");
+  EXPECT_EQ(noted[0].detail, fmt::sprintf("绩点2.0，班级第%d名，学分+10", summary->player_place()));
   EXPECT_EQ(global->current_week, 9);
   EXPECT_EQ(global->transcript_history.size(), 1u);
   EXPECT_EQ(global->course_selection,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/scratch_dir.h"
 #include "game/autoplay/headless_session.h"
@@ -29,6 +31,19 @@ TEST(WholeRun, EveryRunEndsOnAnUnlockedEndingBackOnTheMenuWithoutAnError) {
     EXPECT_EQ(session.host().current_screen(), "begin") << seed;
     EXPECT_FALSE(game.global()->has_active_run()) << seed;
     EXPECT_TRUE(log.errors().empty()) << seed << ": " << log.errors().front();
+
+    // The diary and the weekly series were kept as the run went.
+    const Global& g = *game.global();
+    const std::vector<DiaryEntry> diary = g.diary.entries();
+    EXPECT_LE(diary.size(), static_cast<std::size_t>(RunDiary::MAX_ENTRIES)) << seed;
+    auto noted = [&](DiaryKind kind) {
+      return std::any_of(diary.begin(), diary.end(), [kind](const DiaryEntry& e) { return e.kind == kind; });
+    };
+    EXPECT_TRUE(noted(DiaryKind::Action)) << seed;
+    if (g.current_week > TimeManager::WEEKS_PER_TERM) EXPECT_TRUE(noted(DiaryKind::Term)) << seed;
+    const std::vector<WeekPoint>& weeks = g.run_series.points();
+    ASSERT_EQ(weeks.size(), static_cast<std::size_t>(g.current_week)) << seed;
+    for (std::size_t i = 0; i < weeks.size(); ++i) EXPECT_EQ(weeks[i].week, static_cast<int>(i) + 1) << seed;
   }
 }
 

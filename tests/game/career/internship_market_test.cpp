@@ -15,6 +15,11 @@ using testing::job;
 class InternshipMarketTest : public ::testing::Test, public testing::CareerTestGame {
  protected:
   void hold(const Value& held) { market->accept_offer(held); }
+  std::vector<std::string> diary_titles() const {
+    std::vector<std::string> titles;
+    for (const DiaryEntry& entry : global->diary.entries()) titles.push_back(entry.title);
+    return titles;
+  }
   // Scripted draws of one work: the roll, then skill gain, fatigue and mood loss.
   void script_work(double roll, std::vector<long long> amounts) {
     game.rng().script_reals({roll});
@@ -165,6 +170,8 @@ TEST_F(InternshipMarketTest, RejectedApplicationsAreAnsweredToo) {
   market->apply_for_job(job("基金经理", {{"zhishang", 260}}, 220));
   market->weekly_update();
   EXPECT_EQ(get_str(record()["pending_emails"][0], "type"), "reject");
+  EXPECT_EQ(diary_titles(), (std::vector<std::string>{"投递简历", "申请未通过"}));
+  EXPECT_EQ(global->diary.entries().back().detail, "基金经理有限公司 · 基金经理");
 }
 
 TEST_F(InternshipMarketTest, ThreeWeeksWithoutWorkEndTheJob) {
@@ -187,6 +194,7 @@ TEST_F(InternshipMarketTest, ThreeWeeksWithoutWorkEndTheJob) {
   // Without a job, weeks without work are not counted.
   market->weekly_update();
   EXPECT_EQ(get_int(record(), "missed_work_weeks"), 0);
+  EXPECT_EQ(diary_titles(), (std::vector<std::string>{"开始实习", "被辞退"}));
 }
 
 TEST_F(InternshipMarketTest, TheWeeklyCycleRunsTheMarketAndShowsTheDismissal) {

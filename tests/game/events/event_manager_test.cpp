@@ -158,6 +158,7 @@ TEST_F(EventManagerTest, RefusalsChangeNothing) {
     EXPECT_EQ(res("energy"), c.energy);
     EXPECT_EQ(res("money"), c.money);
   }
+  EXPECT_EQ(global->diary.size(), 0);  // nothing was done
 }
 
 TEST_F(EventManagerTest, ASickStudentMayStillGoToTheBeautySalonButFaresBadly) {
@@ -177,6 +178,13 @@ TEST_F(EventManagerTest, ACallerChargeIsShownNotChargedTwice) {
   EXPECT_EQ(res("money"), 800);
   EXPECT_EQ(res("energy"), 6);
   EXPECT_EQ(last_popup<EventTip>()->text(), "学习绘画好\nsheji+12，疲劳+5，金钱-200");
+  // The diary notes the action with its grade and the popup's change line.
+  const std::vector<DiaryEntry> noted = global->diary.entries();
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted[0].kind, DiaryKind::Action);
+  EXPECT_EQ(noted[0].title, "学习绘画");
+  EXPECT_EQ(noted[0].grade, "好");
+  EXPECT_EQ(noted[0].detail, "sheji+12，疲劳+5，金钱-200");
 }
 
 TEST_F(EventManagerTest, MissingTableEntriesCostTheActionPointAndShowNothing) {

@@ -109,6 +109,13 @@ TEST_F(RandomEventTest, OptionsTestAttributesAndEveryOutcomeGrantsPoints) {
   game.rng().script_ints({15});
   random->process_option("class_serious", 0);
   EXPECT_EQ(last_popup<SimpleMessage>()->text(), "你条理清晰地讲完了思路，老师带头鼓起了掌。\n\n智商+15，心情+5");
+  // Each outcome went into the diary under its event, with the option taken.
+  const std::vector<DiaryEntry> noted = global->diary.entries();
+  ASSERT_EQ(noted.size(), 4u);
+  EXPECT_EQ(noted.back().kind, DiaryKind::Event);
+  EXPECT_EQ(noted.back().title, "认真听讲");
+  const std::string message = last_popup<SimpleMessage>()->text();
+  EXPECT_EQ(noted.back().detail, "选择「举手回答」，" + message.substr(message.rfind('\n') + 1));
 }
 
 TEST_F(RandomEventTest, ResourcesNeverFallBelowNothingButMoneyMayRunIntoDebt) {

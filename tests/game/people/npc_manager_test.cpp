@@ -235,6 +235,12 @@ TEST_F(EncounterTest, TheDormIntroducesRoommatesOfThePlayersSex) {
   EXPECT_EQ(known_count("female"), 5);
   EXPECT_EQ(known_count(), 5);
   for (const NPCData* npc : npcs->get_known_npcs_sorted()) EXPECT_EQ(npc->affection, 5);
+  const std::vector<DiaryEntry> noted = global->diary.entries();
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted[0].title, "认识了室友");
+  EXPECT_EQ(noted[0].detail, get_str(result["new_npcs"][0], "name") + "、" + get_str(result["new_npcs"][1], "name") +
+                                 "、" + get_str(result["new_npcs"][2], "name") + "、" +
+                                 get_str(result["new_npcs"][3], "name") + "、" + get_str(result["new_npcs"][4], "name"));
 }
 
 TEST_F(EncounterTest, TheAcademyThenTheDormMeetUpToTenWithoutRepeatsAndSilentlyWithoutText) {
@@ -266,6 +272,13 @@ TEST_F(EncounterTest, ThePlazaMeetsNewStudentsUntilEveryoneIsKnown) {
   EXPECT_EQ(get_str(again, "message"), "你偶遇了[lb]b]阿明，和他开心的聊了一会，好感度+5");
   EXPECT_EQ(npcs->npcs()[0].affection, 9);
   EXPECT_TRUE(again["new_npcs"].empty());
+  // Every meeting went into the diary, the refused one not; names escaped.
+  const std::vector<DiaryEntry> noted = global->diary.entries();
+  ASSERT_EQ(noted.size(), 3u);
+  EXPECT_EQ(noted[0].title, "结识新同学");
+  EXPECT_EQ(noted[2].kind, DiaryKind::Encounter);
+  EXPECT_EQ(noted[2].title, "偶遇同学");
+  EXPECT_EQ(noted[2].detail, "你偶遇了[lb]b]阿明，和他开心的聊了一会，好感度+5");
 }
 
 TEST_F(EncounterTest, AMissingOrUnknownTriggerTypeChangesNobody) {

@@ -6,8 +6,10 @@
 #include "game/academics/term_summary.h"
 #include "game/calendar/time_manager.h"
 #include "game/data/data_manager.h"
+#include "support/run_history_fixture.h"
 #include "support_qt/endings_window.h"
 #include "ui/messages/message_views.h"
+#include "ui/widgets/run_chart.h"
 
 namespace veltrano {
 namespace {
@@ -38,6 +40,7 @@ TEST(TermSummaryView, FourStepsWithTheirButtonsThenTheNextTerm) {
   choose_first_term_courses(ui, 100);
   ui.global().attrs["zhishang"] = get_int(ui.global().attrs, "zhishang") + 25;
   ui.global().attrs["tizhi"] = get_int(ui.global().attrs, "tizhi") - 5;
+  testing_history::fill_run_history(ui.global(), 8);
   ui.change_screen("final_summary");
   ui.settle(300);
 
@@ -78,12 +81,46 @@ TEST(TermSummaryView, FourStepsWithTheirButtonsThenTheNextTerm) {
   EXPECT_TRUE(ui.find_all<QLabel>("growth_line")[2]->styleSheet().contains("#374961"));
   EXPECT_TRUE(ui.find<QLabel>("credit_line")->text().startsWith(QStringLiteral("学分 ")));
   EXPECT_EQ(next->text(), QStringLiteral("下一学期"));
+  // The chart of the run so far: this term's grade point and its weeks.
+  auto* chart = ui.find<ui::RunChart>("run_chart");
+  ASSERT_NE(chart, nullptr);
+  ASSERT_EQ(chart->picture().terms.size(), 1u);
+  EXPECT_EQ(chart->picture().terms[0].term, "大一上");
+  EXPECT_EQ(chart->picture().terms[0].gpa, 4.0);
+  EXPECT_EQ(chart->picture().weeks.size(), 8u);
+  EXPECT_EQ(chart->weeks_shown(), 8);
   ui.save_shot("summary_growth");
 
   ui.click(next);
   ui.frames(3);
   EXPECT_EQ(ui.screen(), "main");
   EXPECT_EQ(ui.global().current_week, 9);
+}
+
+TEST(TermSummaryView, TheLastStepChartsEveryTermAndWeekSoFar) {
+  EndingsWindow ui;
+  ui.global().current_week = 40;
+  ui.game().time_manager()->initialize_time_system();
+  testing_history::fill_run_history(ui.global(), 40);
+  choose_first_term_courses(ui, 75);
+  ui.change_screen("final_summary");
+  ui.settle(300);
+  for (int step = 1; step < 4; ++step) {
+    for (auto* box : ui.stage()->findChildren<ui::SimpleMessageView*>())
+      if (box->isVisible()) ui.click(box);
+    ui.click(ui.find<QPushButton>("next"));
+    ui.settle(300);
+  }
+  auto* chart = ui.find<ui::RunChart>("run_chart");
+  ASSERT_NE(chart, nullptr);
+  const RunPicture& picture = chart->picture();
+  ASSERT_EQ(picture.terms.size(), 5u);  // four in the transcript, and this one
+  EXPECT_EQ(picture.terms.back().term, "大三上");
+  EXPECT_EQ(picture.terms.back().number, 5);
+  EXPECT_EQ(picture.terms.back().gpa, 2.0);
+  EXPECT_EQ(picture.weeks.size(), 40u);
+  EXPECT_EQ(chart->weeks_shown(), 40);
+  ui.save_shot("summary_run_chart");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/people/npc_list_item.h"
 #include "ui/people/people_views.h"
 #include "ui/widgets/portrait_view.h"
+#include "ui/widgets/radar_chart.h"
 #include "support_qt/campus_window.h"
 
 namespace veltrano {
@@ -43,6 +44,32 @@ class PeopleViewsTest : public ::testing::Test {
   test::CampusWindow window;
   NPCManager* npcs;
 };
+
+TEST_F(PeopleViewsTest, ThePanelDrawsTheBasicAttributesAndTheSkillsAsTwoRadars) {
+  global().attrs["meili"] = 260;
+  global().attrs["waiyu"] = 35;
+  open_panel();
+  auto* basic = window.find<ui::RadarChart>(qs("basic_radar"));
+  auto* skills = window.find<ui::RadarChart>(qs("skill_radar"));
+  ASSERT_NE(basic, nullptr);
+  ASSERT_NE(skills, nullptr);
+  // The radars hold the grid's numbers: the basic ones, then the skills.
+  std::vector<std::pair<QString, long long>> grid, drawn;
+  for (ui::AttrBoxView* box : window.find_all<ui::AttrBoxView>("attr")) grid.emplace_back(box->name(), box->value());
+  for (const auto* radar : {basic, skills})
+    for (const auto& axis : radar->axes()) drawn.emplace_back(axis.name, axis.value);
+  ASSERT_EQ(basic->axes().size(), 8u);
+  EXPECT_EQ(drawn, grid);
+  EXPECT_EQ(basic->axes().front().name, qs("魅力"));
+  EXPECT_EQ(skills->axes().back().name, qs("外语"));
+  EXPECT_EQ(basic->scale(), 300);  // 260 rounded up to a step of 50
+  EXPECT_EQ(skills->scale(), 100);
+  // Nothing of the panel lies past the stage.
+  QWidget* card = basic->parentWidget();
+  EXPECT_GE(card->mapTo(window.stage(), QPoint(0, 0)).y(), 0);
+  EXPECT_LE(card->mapTo(window.stage(), QPoint(0, card->height())).y(), window.stage()->height());
+  window.save_shot("character_radar");
+}
 
 TEST_F(PeopleViewsTest, ThePortraitOpensThePanelWhosePlusBuysWithAnElitePoint) {
   global().jingyingdian = 2;

@@ -12,9 +12,11 @@
 #include "game/calendar/time_manager.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
+#include "support/run_history_fixture.h"
 #include "support_qt/endings_window.h"
 #include "ui/endings/ending_gallery_view.h"
 #include "ui/messages/message_views.h"
+#include "ui/widgets/run_chart.h"
 
 namespace veltrano {
 namespace {
@@ -130,6 +132,32 @@ TEST(EndingSceneView, StoryThenEndingThenTranscriptThenTheMenu) {
   ASSERT_EQ(lit.size(), 1u);
   EXPECT_EQ(lit[0]->findChild<QLabel*>("card_name")->text(), QString::fromStdString(ending));
   ui.save_shot("gallery");
+}
+
+TEST(EndingSceneView, TheTranscriptChartsTheFourYears) {
+  EndingsWindow ui;
+  graduate(ui);
+  testing_history::fill_run_history(ui.global(), 64);
+  ui.global().transcript_history.push_back(
+      Value{{"semester", "大四下"}, {"courses", Value::array()}, {"gpa", 4.0}});
+  ui.global().final_ending = Value{{"name", "技术合伙人"}, {"description", "你和朋友一起创业。"}, {"reward", 3}};
+  ui.change_screen("ending_scene");
+  tell_the_story(ui);
+  ui.click(ui.find<QPushButton>("CheckEndingButton"));
+  ui.settle();
+  ui.click(ui.find<QPushButton>("CheckTranscriptButton"));
+  ui.settle();
+  auto* chart = ui.find<ui::RunChart>("run_chart");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->picture().terms.size(), 8u);
+  EXPECT_EQ(chart->picture().weeks.size(), 64u);
+  EXPECT_EQ(chart->weeks_shown(), 64);
+  // The chart sits between the fields and the reward, inside the panel.
+  QWidget* panel = ui.find("transcript_panel");
+  EXPECT_GE(chart->y(), ui.find("transcript_field")->parentWidget()->geometry().bottom());
+  EXPECT_LE(chart->geometry().bottom(), ui.find("reward")->y());
+  EXPECT_LE(panel->geometry().bottom(), ui.stage()->height());
+  ui.save_shot("ending_run_chart");
 }
 
 TEST(EndingSceneView, ADropoutTellsItsCause) {

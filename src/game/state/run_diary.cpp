@@ -1,0 +1,149 @@
+#include "game/state/run_diary.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "engine/log.h"
+#include "game/core/game.h"
+#include "game/messages/change_line.h"
+#include "game/state/global.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr char FIELD = '\t';
+constexpr char LINE = '\n';
+constexpr int FIELDS = 5;
+
+struct KindName {
+  DiaryKind kind;
+  std::string_view key;
+  std::string_view label;
+};
+constexpr KindName KINDS[] = {
+    {DiaryKind::Action, "action", "行动"}, {DiaryKind::Event, "event", "事件"},
+    {DiaryKind::Encounter, "meet", "相遇"}, {DiaryKind::Term, "term", "学业"},
+    {DiaryKind::Career, "career", "求职"},
+};
+
+const KindName* kind_named(std::string_view key) {
+  for (const KindName& k : KINDS)
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+bool is_grade(std::string_view grade) { return grade.empty() || grade == "好" || grade == "中" || grade == "坏"; }
+
+// A text as one field of a line.
+void append_field(std::string& out, std::string_view text) {
+  for (char c : text) out += (c == FIELD || c == LINE || c == '\r') ? ' ' : c;
+}
+
+std::string encode(const DiaryEntry& e) {
+  std::string line = std::to_string(e.week);
+  line += FIELD;
+  line += diary_kind_key(e.kind);
+  line += FIELD;
+  append_field(line, e.grade);
+  line += FIELD;
+  append_field(line, e.title);
+  line += FIELD;
+  append_field(line, e.detail);
+  line += LINE;
+  return line;
+}
+
+// One line without its break; false when it is no entry.
+bool decode(std::string_view line, DiaryEntry& out) {
+  if (line.size() > RunDiary::MAX_LINE_BYTES) return false;
+  std::array<std::string_view, FIELDS> fields;
+  for (int i = 0; i < FIELDS; ++i) {
+    const std::size_t end = i + 1 < FIELDS ? line.find(FIELD) : line.size();
+    if (end == std::string_view::npos) return false;
+    fields[i] = line.substr(0, end);
+    line.remove_prefix(std::min(line.size(), end + 1));
+  }
+  if (fields[4].find(FIELD) != std::string_view::npos) return false;
+  int week = 0;
+  const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), week);
+  if (error != std::errc() || end != fields[0].data() + fields[0].size()) return false;
+  if (week < 1 || week > Global::LAST_WEEK) return false;
+  const KindName* kind = kind_named(fields[1]);
+  if (!kind || !is_grade(fields[2]) || fields[3].empty()) return false;
+  out = DiaryEntry{week, kind->kind, std::string(fields[2]), std::string(fields[3]), std::string(fields[4])};
+  return true;
+}
+
+// The entries of the lines, oldest first; counts the lines that are none.
+std::vector<DiaryEntry> read_lines(std::string_view text, int* dropped) {
+  std::vector<DiaryEntry> out;
+  while (!text.empty()) {
+    const std::size_t end = text.find(LINE);
+    DiaryEntry entry;
+    if (decode(text.substr(0, end), entry)) out.push_back(std::move(entry));
+    else if (dropped) ++*dropped;
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view diary_kind_key(DiaryKind kind) {
+  for (const KindName& k : KINDS)
+    if (k.kind == kind) return k.key;
+  return KINDS[0].key;
+}
+
+std::string_view diary_kind_label(DiaryKind kind) {
+  for (const KindName& k : KINDS)
+    if (k.kind == kind) return k.label;
+  return KINDS[0].label;
+}
+
+void RunDiary::add(const DiaryEntry& entry) {
+  lines_ += encode(entry);
+  if (++count_ <= MAX_ENTRIES) return;
+  lines_.erase(0, lines_.find(LINE) + 1);
+  --count_;
+}
+
+void RunDiary::clear() {
+  lines_.clear();
+  count_ = 0;
+}
+
+std::vector<DiaryEntry> RunDiary::entries() const { return read_lines(lines_, nullptr); }
+
+RunDiary RunDiary::from_saved(const Value& stored, engine::Log& log) {
+  RunDiary diary;
+  if (stored.is_null()) return diary;  // a save from before the diary
+  if (!stored.is_string()) {
+    log.info("日志数据无效，已清空");
+    return diary;
+  }
+  int dropped = 0;
+  const std::vector<DiaryEntry> kept = read_lines(stored.get_ref<const std::string&>(), &dropped);
+  if (dropped > 0) log.infof("日志中有%d条无效记录，已丢弃", dropped);
+  const std::size_t most = MAX_ENTRIES;
+  const std::size_t first = kept.size() > most ? kept.size() - most : 0;
+  if (first > 0) log.infof("日志超过%d条，已去掉最早的%d条", MAX_ENTRIES, static_cast<int>(first));
+  for (std::size_t i = first; i < kept.size(); ++i) diary.add(kept[i]);
+  return diary;
+}
+
+void note_in_diary(Game& game, DiaryKind kind, const std::string& title, const std::string& detail,
+                   const std::string& grade) {
+  Global* global = game.global();
+  if (!global || title.empty()) return;
+  const int week = std::clamp(global->current_week, 1, Global::LAST_WEEK);
+  global->diary.add(DiaryEntry{week, kind, grade, title, detail});
+}
+
+void note_action(Game& game, const std::string& action, const std::string& grade, const Value& changes) {
+  note_in_diary(game, DiaryKind::Action, action, build_attribute_text(game, changes), grade);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,71 @@
+#pragma once
+// The run's diary: what happened, week by week — each action with its grade
+// and changes, the random events and the option taken, the students met,
+// the term results, the applications, offers and jobs. Only the newest
+// MAX_ENTRIES are kept.
+//
+// The save holds the diary as one text, an entry a line, so writing a save
+// costs one copy of it: "week<TAB>kind<TAB>grade<TAB>title<TAB>detail".
+// Titles and details are the game's marked texts (names escaped), drawn as
+// rich text like every other message.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/value.h"
+
+namespace veltrano {
+
+class Game;
+
+namespace engine {
+class Log;
+}
+
+enum class DiaryKind { Action, Event, Encounter, Term, Career };
+
+struct DiaryEntry {
+  int week = 0;
+  DiaryKind kind = DiaryKind::Action;
+  std::string grade;  // 好, 中 or 坏 for an action; "" otherwise
+  std::string title;
+  std::string detail;
+};
+
+class RunDiary {
+ public:
+  static constexpr int MAX_ENTRIES = 400;
+  // A stored line longer than this is damage, not an entry.
+  static constexpr std::size_t MAX_LINE_BYTES = 1024;
+
+  // Appends the entry; the oldest goes once there are more than
+  // MAX_ENTRIES. Tabs and line breaks in its texts become spaces.
+  void add(const DiaryEntry& entry);
+  void clear();
+  int size() const { return count_; }
+  // Oldest first.
+  std::vector<DiaryEntry> entries() const;
+
+  // What the save holds.
+  const std::string& saved() const { return lines_; }
+  // A stored diary, read safely: a value that is not a text gives an empty
+  // diary, a line that is no entry is dropped, and only the newest
+  // MAX_ENTRIES are kept; each repair is logged.
+  static RunDiary from_saved(const Value& stored, engine::Log& log);
+
+ private:
+  std::string lines_;
+  int count_ = 0;
+};
+
+// The kind as the save writes it ("action") and as the diary shows it ("行动").
+std::string_view diary_kind_key(DiaryKind kind);
+std::string_view diary_kind_label(DiaryKind kind);
+
+// Notes an entry for the current week of the run; nothing without a run.
+void note_in_diary(Game& game, DiaryKind kind, const std::string& title, const std::string& detail = "",
+                   const std::string& grade = "");
+// An action with its grade and the change line of what it changed.
+void note_action(Game& game, const std::string& action, const std::string& grade, const Value& changes);
+
+}  // namespace veltrano
