@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEPS_STAMP := build/.deps-ok
 
-.PHONY: run test deps release debug bench check soak clean
+.PHONY: run test deps release debug bench check soak lint clean
 
 deps: $(DEPS_STAMP)
 
@@ -30,6 +30,11 @@ bench: release
 # 2000 whole runs under the sanitizers; fails on any error line or report.
 soak: debug
 	scripts/soak.sh
+
+# clang-format and the naming rules of clang-tidy, each when it is installed
+# (scripts/install-deps.sh --lint); not needed by `make test`.
+lint:
+	scripts/lint.sh
 
 check: release
 	./build/release/veltrano-cli check

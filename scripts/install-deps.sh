@@ -12,6 +12,10 @@ packages=(
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
 )
+# `--lint` adds the tools of `make lint`, which nothing else needs.
+if [[ "${1:-}" == "--lint" ]]; then
+  packages+=(clang-format clang-tidy)
+fi
 # The picture and sound generators list their own tools.
 for extra in "$here"/art/DEPS "$here"/audio/DEPS; do
   [[ -f "$extra" ]] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^\s*#' "$extra" | grep -v '^\s*$')

@@ -129,7 +129,15 @@ class Console {
   }
 
   // A tap on a control of the screen or popup, then the frame it starts.
-  void after_input() { session_.run_frames(1); }
+  // An error the game logged meanwhile (a popup nobody registered) fails
+  // the command: false then.
+  bool after_input(const std::string& what) {
+    session_.run_frames(1);
+    const std::vector<std::string> errors = input_log_.errors();
+    if (errors.empty()) return true;
+    error(what + ": " + errors.front());
+    return false;
+  }
 
   engine::UiModel* screen_model() { return session_.host().current_model(); }
 
@@ -140,9 +148,9 @@ class Console {
     }
     if (session_.host().top_popup()) return error("a popup is open; answer it first");
     engine::UiModel* model = screen_model();
+    input_log_.clear();
     if (!model || !model->press(control)) return error("the screen " + screen + " has no control " + control);
-    after_input();
-    ok(what + " -> " + session_.host().current_screen());
+    if (after_input(what)) ok(what + " -> " + session_.host().current_screen());
   }
 
   // The new-game button; `new` then walks the creation screens as a player
@@ -153,8 +161,9 @@ class Console {
                    session_.host().current_screen() + "'");
     if (session_.host().top_popup()) return error("a popup is open; answer it first");
     CreationAutoplay player(session_.game());
+    input_log_.clear();
     const bool created = to_main_screen ? player.create_hurried() : player.open_editor();
-    after_input();
+    if (!after_input(what)) return;
     if (!created) return error("the new run stopped on the screen '" + session_.host().current_screen() + "'");
     ok(what + " -> " + session_.host().current_screen());
   }
@@ -164,17 +173,18 @@ class Console {
     if (session_.host().top_popup()) return error("a popup is open; answer it first");
     auto* main = dynamic_cast<MainScreen*>(screen_model());
     if (!main || !main->location_menus()) return error("tap needs the main screen, the current screen is '" + session_.host().current_screen() + "'");
+    input_log_.clear();
     if (!main->location_menus()->press(name)) {
       std::string shown;
       for (auto& tile : main->location_menus()->controls()) shown += (shown.empty() ? "" : " ") + tile;
       return error("no tile named '" + name + "' here; the tiles are: " + shown);
     }
-    after_input();
-    ok("tap " + name);
+    if (after_input("tap " + name)) ok("tap " + name);
   }
 
   void press(const std::string& control) {
     if (control.empty()) return error("press needs a control name");
+    input_log_.clear();
     if (auto popup = session_.host().top_popup()) {
       if (!popup->press(control)) return error("the popup " + popup->name() + " has no control '" + control + "'");
     } else {
@@ -182,8 +192,7 @@ class Console {
       if (!model || !model->press(control))
         return error("the screen '" + session_.host().current_screen() + "' has no control '" + control + "'");
     }
-    after_input();
-    ok("press " + control);
+    if (after_input("press " + control)) ok("press " + control);
   }
 
   void answer(const std::string& how) {
@@ -193,22 +202,22 @@ class Console {
     if (how == "confirm" || how == "1") control = "yes";
     else if (how == "cancel" || how == "2") control = "no";
     else if (how != "close") return error("answer takes confirm, cancel, close, 1 or 2");
+    input_log_.clear();
     if (!popup->press(control)) {
       // Boxes without buttons close on any tap.
       if (how == "close" || !popup->press("close")) return error("the popup " + popup->name() + " cannot be answered with '" + how + "'");
     }
-    after_input();
-    ok("answer " + how);
+    if (after_input("answer " + how)) ok("answer " + how);
   }
 
   void popups() {
     Value open = Value::array();
     for (auto& p : session_.host().open_popups())
-      if (p->name() != "float_tips") open.push_back(Value{{"kind", p->name()}, {"text", p->text()}});
+      if (p->name() != FloatTip::NAME) open.push_back(Value{{"kind", p->name()}, {"text", p->text()}});
     Value floats = Value::array();
     const auto& history = session_.host().history();
     for (std::size_t i = texts_from_; i < history.size(); ++i)
-      if (history[i]->name() == "float_tips") floats.push_back(history[i]->text());
+      if (history[i]->name() == FloatTip::NAME) floats.push_back(history[i]->text());
     ok("popups " + open.dump() + " floats " + floats.dump());
   }
 
@@ -345,6 +354,7 @@ class Console {
   PhonePlatform phone_;
   std::unique_ptr<ScriptedAdPlugin> ad_plugin_;
   HeadlessSession session_;
+  engine::LogCapture input_log_{session_.game().log()};  // what the last input logged
   std::ostream& out_;
   int line_ = 0;
   bool failed_ = false;

@@ -13,6 +13,7 @@
 #include "engine/resource_dir.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/desktop_ad_plugin.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/flows/game_setup.h"
 #include "game/start/privacy_gate.h"
@@ -84,7 +85,7 @@ void open_first_screen(veltrano::Game& game, const veltrano::ui::ViewRegistry& v
     return;
   }
   if (auto* global = game.global()) global->initialize_from_config();
-  game.screen_host()->change_screen("main");
+  game.screen_host()->change_screen(veltrano::MainScreen::NAME);
 }
 
 }  // namespace

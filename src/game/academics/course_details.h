@@ -29,7 +29,8 @@ class CourseDetails : public engine::PopupModel {
 
   explicit CourseDetails(Game& game);
 
-  std::string name() const override { return "course_details"; }
+  static constexpr const char* NAME = "course_details";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "previous", "next", "close"
   Value describe() const override;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/academics/class_feedback.h"
 #include "game/academics/course_rules.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/state/global.h"

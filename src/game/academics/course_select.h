@@ -28,7 +28,8 @@ class CourseSelect : public engine::PopupModel {
   // Opening: reads the offer of the term and shows page 0.
   explicit CourseSelect(Game& game);
 
-  std::string name() const override { return "course_select"; }
+  static constexpr const char* NAME = "course_select";
+  std::string name() const override { return NAME; }
   // "choose:<course>" for each enabled item of the page, "remove:<course>"
   // for each chosen course, "prev"/"next" when enabled, "confirm", "close".
   std::vector<std::string> controls() const override;

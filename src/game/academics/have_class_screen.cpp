@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/academics/class_attribute_change.h"
-#include "game/academics/class_feedback.h"
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/action_prices.h"
@@ -102,7 +102,7 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
   }
   if (RandomEventManager* events = game_.random_event_manager(); events && events->try_trigger_event("上课")) {
     build_rows();
-    redraw_main_screen(game_);
+    request_redraw(game_);
     return;
   }
   // A student too ill to follow the lesson is sent away before the action
@@ -126,7 +126,7 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   changes[FATIGUE] = add_fatigue();
   changes[MOOD] = -lower_mood();
   show_custom_event_tip(game_, std::string(lesson_for(grade).text), grade, changes);
-  redraw_main_screen(game_);
+  request_redraw(game_);
   if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 

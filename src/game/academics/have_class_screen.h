@@ -31,7 +31,8 @@ class HaveClass : public engine::PopupModel {
   // stays empty when they are not chosen.
   explicit HaveClass(Game& game, std::string mode = CLASS_MODE);
 
-  std::string name() const override { return "have_class"; }
+  static constexpr const char* NAME = "have_class";
+  std::string name() const override { return NAME; }
   // "course:<name>" for each row that can be attended, and "close".
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

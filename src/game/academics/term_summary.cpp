@@ -11,8 +11,9 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/transcript.h"
 #include "game/calendar/time_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/core/screen_change.h"
+#include "game/core/screen_names.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
@@ -299,7 +300,7 @@ void TermSummary::enter_next_semester() {
   global->course_estimated_scores = Value::object();
   global->term_date["is_join_activity"] = false;
   global->manual_save();
-  change_screen_at_frame_end(game_, "main");
+  change_screen_at_frame_end(game_, screen_names::MAIN);
 }
 
 // --- tools ---------------------------------------------------------------------------

@@ -67,7 +67,8 @@ class TermSummary : public engine::UiModel {
   // are all worked out before anything is shown.
   explicit TermSummary(Game& game);
 
-  std::string name() const override { return "final_summary"; }
+  static constexpr const char* NAME = "final_summary";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "next"
   Value describe() const override;

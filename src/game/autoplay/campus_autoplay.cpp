@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/popup_answerer.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
@@ -49,25 +50,6 @@ const CampusAutoplay::Choice& CampusAutoplay::next_choice() {
   return REST;
 }
 
-void CampusAutoplay::answer_popups() {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return;
-  for (int guard = 0; guard < 32; ++guard) {
-    std::shared_ptr<engine::PopupModel> top;
-    for (const auto& popup : host->open_popups())
-      if (popup->name() != "float_tips") top = popup;
-    if (!top) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(top)) {
-      // Yes where it can be afforded, else the other answer.
-      question->press_yes();
-      if (!question->is_closed()) question->press_no();
-    } else if (!top->controls().empty()) {
-      top->press(top->controls().front());
-    }
-    if (!top->is_closed()) top->close();
-  }
-}
-
 int CampusAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
   auto* main = screens ? dynamic_cast<MainScreen*>(screens->current_model()) : nullptr;
@@ -84,7 +66,7 @@ int CampusAutoplay::play_week(LocationGrid& grid) {
     const Choice& choice = next_choice();
     walk_to_action(grid, choice.path, choice.action, counts_);
     ++actions;
-    answer_popups();
+    answer_open_popups(game_);
   }
   grid.show_initial_locations();
   return actions;

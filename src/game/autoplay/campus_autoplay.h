@@ -29,7 +29,6 @@ class CampusAutoplay {
  private:
   struct Choice;
   const Choice& next_choice();
-  void answer_popups();
 
   Game& game_;
   std::size_t round_ = 0;

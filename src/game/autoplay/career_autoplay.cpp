@@ -6,21 +6,23 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
 #include "game/academics/course_select.h"
+#include "game/academics/have_class_screen.h"
+#include "game/autoplay/popup_answerer.h"
 #include "game/campus/location_grid.h"
+#include "game/career/computer_desk.h"
 #include "game/career/computer_email.h"
+#include "game/career/email_detail_popup.h"
+#include "game/career/experience_popup.h"
 #include "game/career/computer_internship.h"
 #include "game/career/computer_resume.h"
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
+#include "game/events/event_tip.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
-
-namespace {
-constexpr std::size_t NO_POPUP_GUARD = 32;
-}
 
 void CareerAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
@@ -36,7 +38,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
   attend_classes(grid);
   if (market && market->is_unlocked()) {
     act(grid, {"学校", "图书馆"}, "电脑");
-    if (auto* desk = open_popup("computer")) {
+    if (auto* desk = open_popup(ComputerDesk::NAME)) {
       desk->press("app:邮件");
       read_mail();
       if (!market->has_job()) {
@@ -56,8 +58,8 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
 // The five richest courses on offer, in the order offered.
 void CareerAutoplay::choose_courses(LocationGrid& grid) {
   act(grid, {"学校", "图书馆"}, "电脑");
-  if (auto* desk = open_popup("computer")) desk->press("app:选课");
-  auto* select = dynamic_cast<CourseSelect*>(open_popup("course_select"));
+  if (auto* desk = open_popup(ComputerDesk::NAME)) desk->press("app:选课");
+  auto* select = dynamic_cast<CourseSelect*>(open_popup(CourseSelect::NAME));
   const DataManager* data = game_.data_manager();
   if (select && data) {
     std::vector<std::string> offered = select->offered();
@@ -77,7 +79,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
   if (!check_course_selection_for_class(global)) return;
   act(grid, {"学校", "学院"}, "上课");
   for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
-    auto* screen = open_popup("have_class");
+    auto* screen = open_popup(HaveClass::NAME);
     if (!screen || global.other_int("energy") < 1) break;
     const auto courses = selected_courses(global);
     CourseScores scores(global);
@@ -87,7 +89,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
     if (scores.score(weakest) >= CourseScores::CLASS_CAP) break;  // every course mastered
     const long long energy = global.other_int("energy");
     screen->press("course:" + weakest);
-    if (global.other_int("energy") < energy && open_popup("event_tip")) ++tally_.lessons;
+    if (global.other_int("energy") < energy && open_popup(EventTip::NAME)) ++tally_.lessons;
     close_results();
   }
   close_all();
@@ -95,33 +97,33 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
 
 // Accepts the first offer while unemployed.
 void CareerAutoplay::read_mail() {
-  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup("computer_email"));
+  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup(ComputerEmail::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!mailbox || !market || market->has_job()) return;
   for (std::size_t i = 0; i < mailbox->items().size(); ++i) {
     if (!mailbox->items()[i].offer) continue;
     mailbox->on_email_selected(i);
-    if (auto* offer = open_popup("email_detail_popup")) offer->press("accept");
+    if (auto* offer = open_popup(EmailDetailPopup::NAME)) offer->press("accept");
     break;
   }
 }
 
 // Every experience on offer goes on the resume while there is room.
 void CareerAutoplay::complete_resume() {
-  auto* resume = dynamic_cast<ComputerResume*>(open_popup("computer_resume"));
+  auto* resume = dynamic_cast<ComputerResume*>(open_popup(ComputerResume::NAME));
   if (!resume) return;
   while (resume->add_visible()) {
     resume->press("add");
-    auto* picker = open_popup("experience_popup");
+    auto* picker = open_popup(ExperiencePopup::NAME);
     if (!picker || !picker->press("pick:0")) break;
   }
-  if (auto* picker = open_popup("experience_popup")) picker->close();
+  if (auto* picker = open_popup(ExperiencePopup::NAME)) picker->close();
 }
 
 // The jobs the student would get first, in a random order so that runs try
 // different careers, then those asking the least of the resume.
 void CareerAutoplay::apply_for_jobs() {
-  auto* list = dynamic_cast<ComputerInternship*>(open_popup("computer_internship"));
+  auto* list = dynamic_cast<ComputerInternship*>(open_popup(ComputerInternship::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!list || !market) return;
   std::vector<std::size_t> order(list->tiles().size());
@@ -159,30 +161,18 @@ engine::PopupModel* CareerAutoplay::open_popup(const std::string& name) const {
 }
 
 void CareerAutoplay::close_results() {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return;
-  for (std::size_t guard = 0; guard < NO_POPUP_GUARD; ++guard) {
-    const auto open = host->open_popups();
-    auto top = std::find_if(open.rbegin(), open.rend(), [](const auto& p) {
-      const std::string n = p->name();
-      return n == "event_tip" || n == "simple_message" || n == "pop_tips";
-    });
-    if (top == open.rend()) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(*top)) {
-      question->press_yes();
-      if (!question->is_closed()) question->press_no();
-    } else {
-      (*top)->press("close");  // a tap, so a message sequence goes on
-    }
-    (*top)->close();
-  }
+  // The desk stays open under the results its apps show.
+  answer_open_popups(game_, [](const engine::PopupModel& popup) {
+    const std::string name = popup.name();
+    return name == EventTip::NAME || name == SimpleMessage::NAME || name == PopTips::NAME;
+  });
 }
 
 void CareerAutoplay::close_all() {
   close_results();
   if (engine::PopupHost* host = game_.popup_host())
     for (const auto& popup : host->open_popups())
-      if (popup->name() != "float_tips") popup->close();
+      if (popup->name() != FloatTip::NAME) popup->close();
 }
 
 }  // namespace veltrano

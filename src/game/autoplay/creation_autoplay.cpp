@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/rng.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/meta/elite_points.h"
 #include "game/start/appearance_editor.h"
@@ -16,10 +17,6 @@
 #include "game/state/global.h"
 
 namespace veltrano {
-
-namespace {
-constexpr const char* MAIN_SCREEN = "main";
-}  // namespace
 
 bool CreationAutoplay::create_hurried() { return open_editor() && walk(false); }
 bool CreationAutoplay::create_varied() { return open_editor() && walk(true); }
@@ -60,7 +57,7 @@ bool CreationAutoplay::walk(bool varied) {
   const Global* global = game_.global();
   const bool skip = varied && global &&
                     available_elite_points(*global) >= ExamIntro::SKIP_SURCHARGE && chance(50);
-  if (skip) return press(ExamIntro::SKIP) && press(ExamIntro::LETTER_CONFIRM) && on(MAIN_SCREEN);
+  if (skip) return press(ExamIntro::SKIP) && press(ExamIntro::LETTER_CONFIRM) && on(MainScreen::NAME);
   return press(ExamIntro::CONFIRM) && sit_exam();
 }
 
@@ -85,7 +82,7 @@ bool CreationAutoplay::sit_exam() {
   for (std::size_t guard = 0; guard <= EntranceExam::QUESTIONS && on(EntranceExam::NAME); ++guard) {
     auto* exam = dynamic_cast<EntranceExam*>(game_.screen_host()->current_model());
     if (!exam) return false;
-    if (exam->letter().shown()) return press(EntranceExam::LETTER_CONFIRM) && on(MAIN_SCREEN);
+    if (exam->letter().shown()) return press(EntranceExam::LETTER_CONFIRM) && on(MainScreen::NAME);
     const std::size_t options = exam->option_texts().size();
     press(EntranceExam::OPTIONS[game_.rng().randi() % options]);
   }

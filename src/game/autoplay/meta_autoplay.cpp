@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/autoplay/popup_answerer.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_menu.h"
@@ -19,7 +21,7 @@ constexpr const char* LAPTOP = "laptop";
 
 void MetaAutoplay::play_week() {
   // The shop and the collection open over the main screen.
-  if (!game_.global() || !game_.tips_manager() || game_.current_screen() != "main") return;
+  if (!game_.global() || !game_.tips_manager() || game_.current_screen() != MainScreen::NAME) return;
   claim_achievements();
   go_shopping();
   choose_life_philosophies();
@@ -30,22 +32,23 @@ std::shared_ptr<engine::PopupModel> MetaAutoplay::open(const std::string& popup)
   return tips && tips->has_popup(popup) ? tips->open_named(popup) : nullptr;
 }
 
-// Closes what the popup opened over itself (details, receipts, messages).
-void MetaAutoplay::close_above(const engine::PopupModel& popup) {
+// Answers what the popup opened over itself (details, receipts, messages).
+void MetaAutoplay::answer_above(const engine::PopupModel& popup) {
   engine::PopupHost* host = game_.popup_host();
   if (!host) return;
-  bool above = false;
-  for (const auto& open : host->open_popups()) {
-    if (open.get() == &popup) above = true;
-    else if (above && open->takes_input()) open->close();
-  }
+  answer_open_popups(game_, [host, &popup](const engine::PopupModel& open) {
+    if (!open.takes_input()) return false;
+    const auto shown = host->open_popups();
+    const auto below = std::find_if(shown.begin(), shown.end(), [&popup](const auto& p) { return p.get() == &popup; });
+    return std::any_of(below, shown.end(), [&open, &popup](const auto& p) { return p.get() == &open && &open != &popup; });
+  });
 }
 
 void MetaAutoplay::claim_achievements() {
   auto menu = open(AchievementMenu::NAME);
   if (!menu) return;
   menu->press(AchievementMenu::CLAIM_ALL);
-  close_above(*menu);
+  answer_above(*menu);
   menu->close();
 }
 
@@ -71,7 +74,7 @@ void MetaAutoplay::go_shopping() {
   }
   if (pick) {
     shop->press(ShopScreen::BUY_PREFIX + std::to_string(*pick));
-    close_above(*shop);
+    answer_above(*shop);
   }
   shop->close();
 }
@@ -106,7 +109,7 @@ void MetaAutoplay::choose_life_philosophies() {
       });
       if (detail != open_now.rend()) (*detail)->press(LifePhilosophyDetailPopup::ACTIVATE);
     }
-    close_above(*view);
+    answer_above(*view);
     view->close();
   }
 }

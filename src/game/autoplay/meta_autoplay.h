@@ -30,7 +30,7 @@ class MetaAutoplay {
   void choose_life_philosophies();
   std::string option_for(int group_index);
   std::shared_ptr<engine::PopupModel> open(const std::string& popup);
-  void close_above(const engine::PopupModel& popup);
+  void answer_above(const engine::PopupModel& popup);
 
   Game& game_;
 };

@@ -4,12 +4,13 @@
 #include <array>
 #include <string_view>
 
-#include "game/autoplay/run_end_autoplay.h"
+#include "game/autoplay/popup_answerer.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
+#include "game/events/event_tip.h"
 #include "game/messages/tips_manager.h"
 #include "game/organisations/campus_star.h"
 #include "game/organisations/club_popups.h"
@@ -74,7 +75,7 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
     if (union_manager->get_weekly_work_count() == works) break;
     ++tally_.union_works;
     // The work's result goes before the next work.
-    for (engine::PopupModel* tip = open_popup("event_tip"); tip; tip = open_popup("event_tip")) tip->close();
+    for (engine::PopupModel* tip = open_popup(EventTip::NAME); tip; tip = open_popup(EventTip::NAME)) tip->close();
   }
   while (union_manager->can_promote()) {
     office->press("promote");

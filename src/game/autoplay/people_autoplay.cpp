@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/campus/main_screen.h"
 #include "game/campus/role_attr.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
@@ -31,7 +32,7 @@ std::shared_ptr<Model> top_popup(Game& game) {
 int PeopleAutoplay::play_week() {
   engine::ScreenHost* screens = game_.screen_host();
   engine::UiModel* main = screens ? screens->current_model() : nullptr;
-  if (!main || main->name() != "main" || !game_.npc_manager() || !game_.global()) return 0;
+  if (!main || main->name() != MainScreen::NAME || !game_.npc_manager() || !game_.global()) return 0;
   main->press("portrait");
   auto panel = top_popup<RoleAttr>(game_);
   if (!panel) return 0;

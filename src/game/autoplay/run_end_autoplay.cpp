@@ -1,6 +1,9 @@
 #include "game/autoplay/run_end_autoplay.h"
 
+#include "game/academics/term_summary.h"
+#include "game/autoplay/popup_answerer.h"
 #include "game/core/game.h"
+#include "game/endings/ending_scene.h"
 #include "game/flows/run_flow.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
@@ -8,14 +11,10 @@
 
 namespace veltrano {
 
-namespace {
-constexpr int POPUP_GUARD = 64;
-}
-
 bool RunEndAutoplay::step() {
   engine::ScreenHost* screens = game_.screen_host();
   engine::UiModel* screen = screens ? screens->current_model() : nullptr;
-  if (!screen || (screen->name() != "final_summary" && screen->name() != "ending_scene")) return false;
+  if (!screen || (screen->name() != TermSummary::NAME && screen->name() != EndingScene::NAME)) return false;
   if (const Global* global = game_.global(); global && !global->final_ending.empty())
     ending_ = get_str(global->final_ending, "name", "");
   answer_open_popups(game_);
@@ -34,22 +33,6 @@ void RunEndAutoplay::stay_with_partner() {
     if (auto question = std::dynamic_pointer_cast<PopTips>(popup);
         question && question->text() == GameRunFlow::CONVERSION_QUESTION)
       question->press_no();
-}
-
-void answer_open_popups(Game& game) {
-  engine::PopupHost* host = game.popup_host();
-  if (!host) return;
-  for (int guard = 0; guard < POPUP_GUARD; ++guard) {
-    std::shared_ptr<engine::PopupModel> top;
-    for (const auto& popup : host->open_popups())
-      if (popup->name() != "float_tips") top = popup;
-    if (!top) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(top))
-      question->press_yes();
-    else if (!top->controls().empty())
-      top->press(top->controls().front());
-    if (!top->is_closed()) top->close();
-  }
 }
 
 }  // namespace veltrano

@@ -10,9 +10,6 @@ namespace veltrano {
 
 class Game;
 
-// Reads every open message and answers every question yes, topmost first.
-void answer_open_popups(Game& game);
-
 class RunEndAutoplay {
  public:
   explicit RunEndAutoplay(Game& game) : game_(game) {}

@@ -1,5 +1,7 @@
 #include "game/autoplay/whole_run_autoplay.h"
 
+#include "game/autoplay/popup_answerer.h"
+#include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/endings/ending_scene.h"
 #include "game/autoplay/creation_autoplay.h"
@@ -52,7 +54,7 @@ void WholeRunAutoplay::start_new_game() {
 void WholeRunAutoplay::end_week() {
   engine::ScreenHost* screens = game_.screen_host();
   engine::UiModel* screen = screens ? screens->current_model() : nullptr;
-  if (!screen || screen->name() != "main") return;
+  if (!screen || screen->name() != MainScreen::NAME) return;
   screen->press("next_week");
   answer_open_popups(game_);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
@@ -99,7 +100,7 @@ void TimeManager::initialize_time_system() {
     if (TipsManager* tips = game_.tips_manager()) tips->refresh_weekly_tips();
   }
 
-  if (game_.current_screen() == "main" && should_show_weekly_popup()) {
+  if (game_.current_screen() == screen_names::MAIN && should_show_weekly_popup()) {
     show_weekly_start_popup();
     mark_weekly_popup_shown();
   }

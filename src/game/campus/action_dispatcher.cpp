@@ -4,8 +4,12 @@
 #include <string_view>
 
 #include "game/academics/course_rules.h"
+#include "game/academics/have_class_screen.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/campus_context.h"
+#include "game/campus/main_screen.h"
+#include "game/career/computer_desk.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/action_prices.h"
 #include "game/events/event_manager.h"
@@ -59,27 +63,27 @@ int ActionDispatcher::week_in_term() const {
 
 bool ActionDispatcher::refused_before_costs(const std::string& internal_name) {
   if (ctx_.global().is_player_sick() && in(SICK_REFUSED, internal_name)) {
-    ctx_.message(SICK_MESSAGE);
+    message_box(ctx_.game, SICK_MESSAGE);
     return true;
   }
   if (internal_name == "外语角" && week_in_term() % 2 == 1) {
-    ctx_.float_tip("本周不开放");
+    float_tip(ctx_.game, "本周不开放");
     return true;
   }
   for (const SkillGate& gate : SKILL_GATES) {
     if (internal_name == gate.action && ctx_.attr(std::string(gate.attr)) < gate.minimum) {
-      ctx_.float_tip(gate.refusal);
+      float_tip(ctx_.game, gate.refusal);
       return true;
     }
   }
   // Class and work need courses and a job before a random event may stand
   // in for them.
   if (internal_name == "上课" && !check_course_selection_for_class(ctx_.global())) {
-    ctx_.float_tip(NO_COURSES_TIP);
+    float_tip(ctx_.game, NO_COURSES_TIP);
     return true;
   }
   if (internal_name == "实习" && !ctx_.global().has_job()) {
-    ctx_.float_tip(NO_JOB);
+    float_tip(ctx_.game, NO_JOB);
     return true;
   }
   return false;
@@ -94,8 +98,8 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
   Value charged = Value::object();
   if (in(generic_events::PAID_200, internal_name)) {
     const ActionPrice price = action_price(internal_name);
-    if (ctx_.resource("energy") < price.energy) return ctx_.float_tip("行动点不足，请进入下周");
-    if (ctx_.resource("money") < price.money) return ctx_.float_tip(money_refusal(price));
+    if (ctx_.resource("energy") < price.energy) return float_tip(ctx_.game, "行动点不足，请进入下周");
+    if (ctx_.resource("money") < price.money) return float_tip(ctx_.game, money_refusal(price));
     ctx_.change_resource("money", -price.money);
     charged["money"] = -price.money;
   }
@@ -117,30 +121,30 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
 
 void ActionDispatcher::handle_special_event(const std::string& action_name, const std::string& place_name) {
   if (action_name == "上课") {
-    if (!check_course_selection_for_class(ctx_.global())) return ctx_.float_tip(NO_COURSES_TIP);
-    return ctx_.open_named("have_class", Value{{"mode", "class"}}, "main");
+    if (!check_course_selection_for_class(ctx_.global())) return float_tip(ctx_.game, NO_COURSES_TIP);
+    return open_named_popup(ctx_.game, HaveClass::NAME, Value{{"mode", "class"}}, MainScreen::NAME);
   }
   if (action_name == "复习") {
-    if (!check_course_selection_for_class(ctx_.global())) return ctx_.float_tip(NO_COURSES_TIP);
+    if (!check_course_selection_for_class(ctx_.global())) return float_tip(ctx_.game, NO_COURSES_TIP);
     return review_.handle_review_event();
   }
   if (action_name == "吃饭") return everyday_.handle_eat_action();
   if (action_name == "医务室") return everyday_.handle_medical_action();
   if (action_name == "电脑") {
-    if (place_name == "宿舍" && !ctx_.global().has_item("laptop")) return ctx_.float_tip("你还未拥有电脑，请在商城中进行购买");
-    return ctx_.open_named("computer", Value{{"location", place_name}}, "main");
+    if (place_name == "宿舍" && !ctx_.global().has_item("laptop")) return float_tip(ctx_.game, "你还未拥有电脑，请在商城中进行购买");
+    return open_named_popup(ctx_.game, ComputerDesk::NAME, Value{{"location", place_name}}, MainScreen::NAME);
   }
-  if (action_name == "购物") return ctx_.open_named("shop");
+  if (action_name == "购物") return open_named_popup(ctx_.game, "shop");
   if (action_name == "读书") return library_.handle_read_book_event();
-  if (action_name == "社团活动") return ctx_.open_named("club_activity_popup");
-  if (action_name == "我的社团") return ctx_.open_named("MyClubPopup");
+  if (action_name == "社团活动") return open_named_popup(ctx_.game, "club_activity_popup");
+  if (action_name == "我的社团") return open_named_popup(ctx_.game, "MyClubPopup");
   if (action_name == "举办活动") return hosting_.handle_hosting_event_action();
   if (action_name == "听取评价") return evaluations_.handle_evaluation_event();
   if (action_name == "实习") return internship_.handle_internship_event();
   if (action_name == "学生会") {
     if (StudentUnionManager* union_manager = ctx_.game.student_union_manager()) return union_manager->show_interface();
   }
-  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, "main");
+  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, MainScreen::NAME);
   // The stroll runs from the encounter hook after this.
   if (action_name == "闲逛") return;
   ctx_.game.log().infof("没有处理的行动: %s", action_name);

@@ -40,13 +40,8 @@ class CampusContext {
   bool has_energy_for(std::string_view action) const;
   void spend_energy_for(std::string_view action) const;
 
-  void float_tip(const std::string& text) const;
-  void message(const std::string& text, const std::string& target = "") const;
+  // Tips, messages and popups go through core/feedback.h.
   void result_popup(const std::string& text, const std::string& grade, const Value& changes) const;
-  // A popup of another part of the game, by name; logged when none exists.
-  void open_named(const std::string& popup, const Value& args = Value::object(),
-                  const std::string& target = "") const;
-  bool has_popup(const std::string& popup) const;
 
   // A callback that does nothing once the campus is gone (a popup answered
   // after the main screen closed).

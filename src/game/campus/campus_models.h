@@ -1,5 +1,5 @@
 #pragma once
-// The campus's popups, registered by name.
+// The screen and popup models of the campus area, registered by name.
 namespace veltrano {
 
 class Game;

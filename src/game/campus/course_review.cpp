@@ -8,6 +8,7 @@
 #include "game/academics/course_rules.h"
 #include "game/academics/course_scores.h"
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 
@@ -15,12 +16,12 @@ namespace veltrano {
 
 void CourseReview::handle_review_event() {
   Global& global = ctx_.global();
-  if (!ctx_.has_energy_for("复习")) return ctx_.float_tip("行动点不足，请进入下周");
+  if (!ctx_.has_energy_for("复习")) return float_tip(ctx_.game, "行动点不足，请进入下周");
   CourseScores scores(global);
   const std::vector<std::string> courses = selected_courses(global);
   scores.list(courses);
   const std::vector<std::string> candidates = scores.review_candidates(courses);
-  if (candidates.empty()) return ctx_.float_tip("你对本学期课程已经掌握的很熟练了，无需复习");
+  if (candidates.empty()) return float_tip(ctx_.game, "你对本学期课程已经掌握的很熟练了，无需复习");
 
   engine::Rng& rng = ctx_.game.rng();
   const std::string& course = candidates[rng.pick_index(candidates.size())];

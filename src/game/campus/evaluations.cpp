@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/endings/ending_manager.h"
@@ -31,7 +32,7 @@ double grade_point(double score) {
 
 void Evaluations::handle_evaluation_event() {
   Global& global = ctx_.global();
-  if (get_int(global.turn_date, "evaluation_count") >= 1) return ctx_.float_tip("每周只能听取一次评价");
+  if (get_int(global.turn_date, "evaluation_count") >= 1) return float_tip(ctx_.game, "每周只能听取一次评价");
   global.turn_date["evaluation_count"] = 1;
   show_evaluation_popup(generate_evaluations(), 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/action_prices.h"
 #include "game/state/global.h"
@@ -15,9 +16,9 @@ constexpr const char* NO_ENERGY = "行动点不足，请进入下周";
 
 void EverydayActions::handle_eat_action() {
   Global& global = ctx_.global();
-  if (get_bool(global.turn_date, "is_eat")) return ctx_.float_tip("吃太多会长胖的，下周再来加餐吧。");
+  if (get_bool(global.turn_date, "is_eat")) return float_tip(ctx_.game, "吃太多会长胖的，下周再来加餐吧。");
   const ActionPrice price = action_price("吃饭");
-  if (ctx_.resource("money") < price.money) return ctx_.float_tip(money_refusal(price) + "，无法在食堂用餐");
+  if (ctx_.resource("money") < price.money) return float_tip(ctx_.game, money_refusal(price) + "，无法在食堂用餐");
   ctx_.change_resource("money", -price.money);
   global.turn_date["is_eat"] = true;
   const long long mood = ctx_.game.rng().randi_range(5, 8);
@@ -28,7 +29,7 @@ void EverydayActions::handle_eat_action() {
 }
 
 void EverydayActions::handle_rest_action() {
-  if (!ctx_.has_energy_for("休息")) return ctx_.float_tip(NO_ENERGY);
+  if (!ctx_.has_energy_for("休息")) return float_tip(ctx_.game, NO_ENERGY);
   ctx_.spend_energy_for("休息");
   engine::Rng& rng = ctx_.game.rng();
   const long long rest = rng.randi_range(10, 15);
@@ -44,11 +45,11 @@ void EverydayActions::handle_medical_action() {
   // A student marked sick is always treated, whatever the health bar says:
   // only treatment clears the mark.
   if (!global.is_player_sick()) {
-    if (health > 80) return ctx_.float_tip("你很健康，无需治疗");
-    if (health >= 50) return ctx_.float_tip("你现在没有生病，无需治疗");
+    if (health > 80) return float_tip(ctx_.game, "你很健康，无需治疗");
+    if (health >= 50) return float_tip(ctx_.game, "你现在没有生病，无需治疗");
     global.set_player_sick(true);
   }
-  if (!ctx_.has_energy_for("医务室")) return ctx_.float_tip(NO_ENERGY);
+  if (!ctx_.has_energy_for("医务室")) return float_tip(ctx_.game, NO_ENERGY);
   ctx_.spend_energy_for("医务室");
   global.note_treatment();
   engine::Rng& rng = ctx_.game.rng();

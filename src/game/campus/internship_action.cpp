@@ -1,6 +1,7 @@
 #include "game/campus/internship_action.h"
 
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/random_event_manager.h"
 #include "game/meta/achievement_manager.h"
@@ -9,9 +10,9 @@
 namespace veltrano {
 
 void InternshipAction::handle_internship_event() {
-  if (ctx_.global().is_player_sick()) return ctx_.message("你生病了，请休息或去看医生。");
-  if (!ctx_.global().has_job()) return ctx_.float_tip("你当前没有工作，请通过电脑投递简历寻找工作。");
-  if (!ctx_.has_energy_for("实习")) return ctx_.float_tip("行动点不足，实习需要1点精力");
+  if (ctx_.global().is_player_sick()) return message_box(ctx_.game, "你生病了，请休息或去看医生。");
+  if (!ctx_.global().has_job()) return float_tip(ctx_.game, "你当前没有工作，请通过电脑投递简历寻找工作。");
+  if (!ctx_.has_energy_for("实习")) return float_tip(ctx_.game, "行动点不足，实习需要1点精力");
   if (auto* random = ctx_.game.random_event_manager(); random && random->try_trigger_event("实习"))
     return ctx_.redraw();
   // The work itself belongs to the internship market; without it there is

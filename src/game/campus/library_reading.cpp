@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/campus/campus_context.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
@@ -38,9 +39,9 @@ Value LibraryReading::generate_new_book() {
 
 void LibraryReading::handle_read_book_event() {
   Global& global = ctx_.global();
-  if (!ctx_.has_energy_for("读书")) return ctx_.float_tip("行动点不足，读书需要1点精力");
+  if (!ctx_.has_energy_for("读书")) return float_tip(ctx_.game, "行动点不足，读书需要1点精力");
   if (get_int(global.turn_date, "read_book_count") >= READS_PER_WEEK)
-    return ctx_.float_tip("一周只能看3次书，请下周再来。");
+    return float_tip(ctx_.game, "一周只能看3次书，请下周再来。");
   Value book = get(global.turn_date, "current_book");
   if (!book.is_object()) book = generate_new_book();
   const std::string question = fmt::sprintf("今天可以借的书是《%s》，要不要读呢？", get_str(book, "name"));
@@ -50,7 +51,7 @@ void LibraryReading::handle_read_book_event() {
 
 void LibraryReading::confirm_read_book(const Value& book_data) {
   Global& global = ctx_.global();
-  if (!ctx_.has_energy_for("读书")) return ctx_.float_tip("行动点不足");
+  if (!ctx_.has_energy_for("读书")) return float_tip(ctx_.game, "行动点不足");
   ctx_.spend_energy_for("读书");
   global.turn_date["read_book_count"] = get_int(global.turn_date, "read_book_count") + 1;
   generate_new_book();

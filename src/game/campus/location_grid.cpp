@@ -4,6 +4,7 @@
 
 #include "game/campus/location_menu.h"
 #include "game/career/internship_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/people/npc_manager.h"
 #include "game/state/global.h"
@@ -91,7 +92,7 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
     global->npc_triggers_fired[trigger] = true;
     const Value result = roster->trigger_npc_encounter(trigger);
     const std::string message = get_str(result, "message");
-    if (get_bool(result, "success") && !message.empty()) ctx_.message(message);
+    if (get_bool(result, "success") && !message.empty()) message_box(ctx_.game, message);
     return;
   }
   if (event_name == "闲逛") dispatcher_.stroll().handle_plaza_stroll();

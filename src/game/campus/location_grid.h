@@ -19,7 +19,8 @@ class LocationGrid : public LocationMenus {
 
   explicit LocationGrid(Game& game);
 
-  std::string name() const override { return "locations"; }
+  static constexpr const char* NAME = "locations";
+  std::string name() const override { return NAME; }
   // The names of the tiles shown.
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

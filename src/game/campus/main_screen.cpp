@@ -3,13 +3,16 @@
 #include <fmt/printf.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/campus/attribute_popup.h"
 #include "game/campus/role_attr.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/messages/tips_panel.h"
 #include "game/organisations/student_union_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/state/global.h"
+#include "game/state/settings_popup.h"
 
 namespace veltrano {
 
@@ -285,11 +288,11 @@ void MainScreen::pay_fallback_allowance() {
 }
 
 void MainScreen::on_plus_pressed(const std::string& type) {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("attribute_popup", Value{{"type", type}});
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(AttributePopup::NAME, Value{{"type", type}});
 }
 
 void MainScreen::on_setting_pressed() {
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("settings");
+  if (TipsManager* tips = game_.tips_manager()) tips->open_named(SettingsPopup::NAME);
 }
 
 // The character panel: the main screen already shows the student, so the
@@ -305,7 +308,7 @@ void MainScreen::on_portrait_pressed() {
 void MainScreen::on_tips_button_pressed() {
   TipsManager* tips = game_.tips_manager();
   if (!tips) return;
-  tips->open_named("tips_panel");
+  tips->open_named(TipsPanel::NAME);
   tips->mark_tips_as_read();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/core/screen_names.h"
 
 namespace veltrano {
 
@@ -45,7 +46,8 @@ class MainScreen : public engine::UiModel {
   explicit MainScreen(Game& game);
   ~MainScreen() override;
 
-  std::string name() const override { return "main"; }
+  static constexpr const char* NAME = screen_names::MAIN;
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;

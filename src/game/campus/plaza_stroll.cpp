@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "game/campus/campus_context.h"
-#include "game/messages/markup.h"
-#include "game/people/npc_manager.h"
+#include "game/campus/main_screen.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/messages/markup.h"
 #include "game/meta/achievement_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -25,7 +27,7 @@ const std::array<std::string_view, 10> PlazaStroll::GREETINGS{
 
 void PlazaStroll::handle_plaza_stroll() {
   if (!ctx_.roster()) return;
-  if (!ctx_.has_energy_for("闲逛")) return ctx_.message("行动点不足", "main");
+  if (!ctx_.has_energy_for("闲逛")) return message_box(ctx_.game, "行动点不足", MainScreen::NAME);
   ctx_.spend_energy_for("闲逛");
   ctx_.redraw();
   if (ctx_.game.rng().randf() < 0.5 && meet_student()) return;
@@ -59,8 +61,9 @@ bool PlazaStroll::meet_student() {
   else roster.get_to_know(*roster.get_npc(id));
   if (AchievementManager* achievements = ctx_.game.achievement_manager()) achievements->on_friends_changed();
   const std::string_view greeting = GREETINGS[rng.pick_index(GREETINGS.size())];
-  ctx_.message(fmt::sprintf(std::string(greeting), markup::escape_name(roster.get_npc(id)->name), MEETING_AFFECTION),
-               "main");
+  message_box(ctx_.game,
+              fmt::sprintf(std::string(greeting), markup::escape_name(roster.get_npc(id)->name), MEETING_AFFECTION),
+              MainScreen::NAME);
   return true;
 }
 

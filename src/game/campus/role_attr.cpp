@@ -4,11 +4,12 @@
 #include <array>
 
 #include "game/calendar/time_manager.h"
-#include "game/events/event_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
+#include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_screens.h"
-#include "game/core/screen_change.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -85,7 +86,7 @@ void RoleAttr::on_change_pressed() {
 
 void RoleAttr::on_close_pressed() {
   if (close_callback) close_callback();
-  else change_screen_at_frame_end(game_, "main");
+  else change_screen_at_frame_end(game_, screen_names::MAIN);
   close();
 }
 

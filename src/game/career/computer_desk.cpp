@@ -1,13 +1,12 @@
 #include "game/career/computer_desk.h"
 
-#include "game/academics/class_feedback.h"
 #include "game/academics/course_select.h"
 #include "game/career/computer_email.h"
 #include "game/career/computer_internship.h"
 #include "game/career/computer_resume.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/events/open_popup.h"
 #include "game/events/random_event_manager.h"
 #include "game/state/global.h"
 
@@ -114,7 +113,7 @@ void ComputerDesk::run_pastime(const std::string& app_name) {
   if (!replaced) {
     if (EventManager* events = game_.event_manager()) events->process_generic_event(app_name);
   }
-  redraw_main_screen(game_);
+  request_redraw(game_);
 }
 
 std::vector<std::string> ComputerDesk::controls() const {

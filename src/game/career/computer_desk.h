@@ -37,7 +37,8 @@ class ComputerDesk : public engine::PopupModel {
 
   ComputerDesk(Game& game, std::string location);
 
-  std::string name() const override { return "computer"; }
+  static constexpr const char* NAME = "computer";
+  std::string name() const override { return NAME; }
   // "app:<name>" for each tile, and "close" (also a press on the dimmed area).
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

@@ -2,11 +2,10 @@
 
 #include <fmt/printf.h>
 
-#include "game/academics/class_feedback.h"
 #include "game/career/desk_controls.h"
 #include "game/career/email_detail_popup.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/events/open_popup.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"
 

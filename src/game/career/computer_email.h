@@ -30,7 +30,8 @@ class ComputerEmail : public engine::PopupModel, public std::enable_shared_from_
 
   explicit ComputerEmail(Game& game);
 
-  std::string name() const override { return "computer_email"; }
+  static constexpr const char* NAME = "computer_email";
+  std::string name() const override { return NAME; }
   // "mail:<index>" per mail, "clear_all", "close" (also the dimmed area).
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

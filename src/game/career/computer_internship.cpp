@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/academics/class_feedback.h"
 #include "game/career/desk_controls.h"
 #include "game/career/internship_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/state/global.h"
 

@@ -34,7 +34,8 @@ class ComputerInternship : public engine::PopupModel {
   // Before the third year it floats the lock tip and is closed at once.
   explicit ComputerInternship(Game& game);
 
-  std::string name() const override { return "computer_internship"; }
+  static constexpr const char* NAME = "computer_internship";
+  std::string name() const override { return NAME; }
   // "apply:<index>" per tile that can apply, and "close" (also the dimmed area).
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "game/academics/class_feedback.h"
 #include "game/career/desk_controls.h"
 #include "game/career/experience_popup.h"
 #include "game/career/internship_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/events/open_popup.h"
 #include "game/state/global.h"
 
 namespace veltrano {

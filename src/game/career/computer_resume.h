@@ -21,7 +21,8 @@ class ComputerResume : public engine::PopupModel, public std::enable_shared_from
 
   explicit ComputerResume(Game& game);
 
-  std::string name() const override { return "computer_resume"; }
+  static constexpr const char* NAME = "computer_resume";
+  std::string name() const override { return NAME; }
   // "add" while there is room, "delete:<index>" per experience, "close"
   // (also the dimmed area).
   std::vector<std::string> controls() const override;

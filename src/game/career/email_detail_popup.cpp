@@ -2,8 +2,8 @@
 
 #include <fmt/printf.h>
 
-#include "game/academics/class_feedback.h"
 #include "game/career/internship_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/global.h"

@@ -28,7 +28,8 @@ class EmailDetailPopup : public engine::PopupModel, public std::enable_shared_fr
   // init(email): the mail as it stands in the mailbox.
   EmailDetailPopup(Game& game, Value email);
 
-  std::string name() const override { return "email_detail_popup"; }
+  static constexpr const char* NAME = "email_detail_popup";
+  std::string name() const override { return NAME; }
   std::string text() const override { return body(); }
   // "accept" for an offer, and "close".
   std::vector<std::string> controls() const override;

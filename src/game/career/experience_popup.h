@@ -18,7 +18,8 @@ class ExperiencePopup : public engine::PopupModel {
 
   explicit ExperiencePopup(Game& game);
 
-  std::string name() const override { return "experience_popup"; }
+  static constexpr const char* NAME = "experience_popup";
+  std::string name() const override { return NAME; }
   // "pick:<index>" per experience, and "close".
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/academics/class_attribute_change.h"
-#include "game/academics/class_feedback.h"
 #include "game/career/job_templates.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"

@@ -16,6 +16,7 @@ Game::~Game() {
   // Services may still use one another while they go: free the late ones
   // first, the catalogue last.
   ad_manager_.clear();
+  popups_ = nullptr;
   tips_manager_.clear();
   ending_manager_.clear();
   student_union_manager_.clear();

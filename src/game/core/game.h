@@ -29,6 +29,7 @@ class AdManager;
 class InternshipManager;
 class AchievementManager;
 class RandomEventManager;
+class PopupService;
 
 // Owns a service whose class may be incomplete where the slot is declared.
 template <typename T>
@@ -73,7 +74,9 @@ class Game {
   engine::UserFiles& user_files() { return user_files_; }
   engine::ContentCache& content_cache() { return *content_cache_; }
   const GameOptions& options() const { return options_; }
+  // Screen and popup models by name.
   ScreenRegistry& screens() { return screens_; }
+  const ScreenRegistry& screens() const { return screens_; }
 
   // Ports; null until the host sets them (tests may leave them null).
   engine::PopupHost* popup_host() const { return popup_host_; }
@@ -105,6 +108,8 @@ class Game {
   InternshipManager* internship_manager() const { return internship_manager_.get(); }
   AchievementManager* achievement_manager() const { return achievement_manager_.get(); }
   RandomEventManager* random_event_manager() const { return random_event_manager_.get(); }
+  // The popup service as the feedback helpers see it (core/feedback.h).
+  PopupService* popups() const { return popups_; }
 
   // Installing a service hands it to the game; returns the raw pointer.
   template <typename U> U* install_global(std::unique_ptr<U> s) { return global_.reset(std::move(s)); }
@@ -115,7 +120,11 @@ class Game {
   template <typename U> U* install_npc_manager(std::unique_ptr<U> s) { return npc_manager_.reset(std::move(s)); }
   template <typename U> U* install_student_union_manager(std::unique_ptr<U> s) { return student_union_manager_.reset(std::move(s)); }
   template <typename U> U* install_ending_manager(std::unique_ptr<U> s) { return ending_manager_.reset(std::move(s)); }
-  template <typename U> U* install_tips_manager(std::unique_ptr<U> s) { return tips_manager_.reset(std::move(s)); }
+  template <typename U> U* install_tips_manager(std::unique_ptr<U> s) {
+    U* tips = tips_manager_.reset(std::move(s));
+    popups_ = tips;
+    return tips;
+  }
   template <typename U> U* install_ad_manager(std::unique_ptr<U> s) { return ad_manager_.reset(std::move(s)); }
   template <typename U> U* install_internship_manager(std::unique_ptr<U> s) { return internship_manager_.reset(std::move(s)); }
   template <typename U> U* install_achievement_manager(std::unique_ptr<U> s) { return achievement_manager_.reset(std::move(s)); }
@@ -151,6 +160,7 @@ class Game {
   ServiceSlot<EndingManager> ending_manager_;
   ServiceSlot<TipsManager> tips_manager_;
   ServiceSlot<AdManager> ad_manager_;
+  PopupService* popups_ = nullptr;  // the tips manager
 };
 
 }  // namespace veltrano

@@ -1,8 +1,10 @@
 #pragma once
-// Screen models by name: every screen of the game registers how its model is
-// made, and the screen hosts (Qt, headless) make the model when they change
-// to that screen.
+// Screen and popup models by name: every area registers how its models are
+// made (register_<area>_models), the screen hosts (Qt, headless) make a
+// screen's model when they change to it, and the popup service makes a
+// named popup's model when something opens it.
 #include "engine/ui_model.h"
+#include "engine/value.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +18,8 @@ class Game;
 class ScreenRegistry {
  public:
   using Factory = std::function<std::unique_ptr<engine::UiModel>(Game&)>;
+  // Makes a named popup (settings, computer, ...) from its arguments.
+  using PopupFactory = std::function<std::shared_ptr<engine::PopupModel>(Game&, const Value& args)>;
 
   void add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
   bool has(const std::string& name) const { return factories_.count(name) != 0; }
@@ -25,8 +29,17 @@ class ScreenRegistry {
     return it == factories_.end() ? nullptr : it->second(game);
   }
 
+  void add_popup(const std::string& name, PopupFactory factory) { popup_factories_[name] = std::move(factory); }
+  bool has_popup(const std::string& name) const { return popup_factories_.count(name) != 0; }
+  // The new popup, or null for a popup nobody registered.
+  std::shared_ptr<engine::PopupModel> make_popup(Game& game, const std::string& name, const Value& args) const {
+    auto it = popup_factories_.find(name);
+    return it == popup_factories_.end() ? nullptr : it->second(game, args);
+  }
+
  private:
   std::map<std::string, Factory> factories_;
+  std::map<std::string, PopupFactory> popup_factories_;
 };
 
 }  // namespace veltrano

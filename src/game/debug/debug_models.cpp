@@ -2,13 +2,11 @@
 
 #include "game/core/game.h"
 #include "game/debug/debug_panel.h"
-#include "game/messages/tips_manager.h"
 
 namespace veltrano {
 
 void register_debug_models(Game& game) {
-  if (TipsManager* tips = game.tips_manager())
-    tips->register_popup(DebugPanel::NAME, [](Game& g, const Value&) { return std::make_shared<DebugPanel>(g); });
+  game.screens().add_popup(DebugPanel::NAME, [](Game& g, const Value&) { return std::make_shared<DebugPanel>(g); });
 }
 
 }  // namespace veltrano

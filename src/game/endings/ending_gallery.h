@@ -34,7 +34,8 @@ class EndingGalleryPopup : public engine::PopupModel {
   // Reads the endings and their state as they are now.
   explicit EndingGalleryPopup(Game& game);
 
-  std::string name() const override { return "ending_gallery_popup"; }
+  static constexpr const char* NAME = "ending_gallery_popup";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   // "card:<index>" opens the details of that card; "close".
   bool press(const std::string& control) override;
@@ -59,7 +60,8 @@ class EndingDetailPopup : public engine::PopupModel {
 
   EndingDetailPopup(Game& game, Value ending);
 
-  std::string name() const override { return "ending_detail_popup"; }
+  static constexpr const char* NAME = "ending_detail_popup";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "ad", "close"
   Value describe() const override;

@@ -1,7 +1,8 @@
 #include "game/endings/ending_scene.h"
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/core/screen_change.h"
+#include "game/core/screen_names.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
 #include "game/state/global.h"
@@ -102,7 +103,7 @@ void EndingScene::on_confirm_pressed() {
     global->final_ending = Value::object();
   }
   changed.emit();
-  change_screen_at_frame_end(game_, "begin");
+  change_screen_at_frame_end(game_, screen_names::MAIN_MENU);
 }
 
 std::string EndingScene::ending_title() const {

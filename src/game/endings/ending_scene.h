@@ -30,7 +30,8 @@ class EndingScene : public engine::UiModel {
   explicit EndingScene(Game& game);
   ~EndingScene() override;
 
-  std::string name() const override { return "ending_scene"; }
+  static constexpr const char* NAME = "ending_scene";
+  std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
   // "check_ending", "check_transcript", "confirm"
   bool press(const std::string& control) override;

@@ -1,6 +1,6 @@
 #include "game/events/event_tip.h"
 
-#include "game/events/open_popup.h"
+#include "game/core/feedback.h"
 #include "game/messages/change_line.h"
 
 namespace veltrano {

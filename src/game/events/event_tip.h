@@ -3,6 +3,7 @@
 // Any tap closes it.
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/core/screen_names.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ class EventTip : public engine::PopupModel {
   explicit EventTip(std::string message_text = "", std::string result_level = "中");
   void setup(std::string message_text, std::string result_level = "中");
 
-  std::string name() const override { return "event_tip"; }
+  static constexpr const char* NAME = screen_names::EVENT_TIP;
+  std::string name() const override { return NAME; }
   std::string text() const override { return message_; }
   std::vector<std::string> controls() const override { return {"close"}; }
   bool press(const std::string& control) override;

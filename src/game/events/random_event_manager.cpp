@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/events/open_popup.h"
 #include "game/events/random_event_table.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"

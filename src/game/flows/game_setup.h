@@ -7,6 +7,8 @@ namespace veltrano {
 class Game;
 
 void install_standard_services(Game& game);
+// Every area's screen and popup models (install_standard_services calls it).
+void register_models(Game& game);
 void start_services(Game& game);
 
 }  // namespace veltrano

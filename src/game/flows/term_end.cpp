@@ -3,12 +3,15 @@
 #include "game/flows/run_flow.h"
 
 #include "game/academics/course_rules.h"
+#include "game/academics/term_summary.h"
 #include "game/academics/transcript.h"
 #include "game/career/internship_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/core/screen_change.h"
+#include "game/core/screen_names.h"
 #include "game/endings/ending_manager.h"
 #include "game/endings/ending_record.h"
+#include "game/endings/ending_scene.h"
 #include "game/endings/player_standing.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
@@ -57,7 +60,7 @@ void GameRunFlow::enter_final_summary() {
     trigger_dropout_ending(EXPULSION.name, 0, EXPULSION.text);
     return;
   }
-  change_screen_at_frame_end(game_, "final_summary");
+  change_screen_at_frame_end(game_, TermSummary::NAME);
 }
 
 // --- the end of a run -------------------------------------------------------------
@@ -139,12 +142,12 @@ void GameRunFlow::finish_run(const Value& chosen) {
 }
 
 void GameRunFlow::show_ending_screen() {
-  if (game_.screens().has("ending_scene")) {
-    change_screen_at_frame_end(game_, "ending_scene");
+  if (game_.screens().has(EndingScene::NAME)) {
+    change_screen_at_frame_end(game_, EndingScene::NAME);
     return;
   }
   game_.log().error("结局场景不存在，返回主菜单兜底");
-  change_screen_at_frame_end(game_, "begin");
+  change_screen_at_frame_end(game_, screen_names::MAIN_MENU);
 }
 
 }  // namespace veltrano

@@ -112,17 +112,18 @@ void TipsManager::open(std::shared_ptr<engine::PopupModel> popup, const std::str
 }
 
 void TipsManager::register_popup(const std::string& name, PopupFactory factory) {
-  popup_factories_[name] = std::move(factory);
+  game_.screens().add_popup(name, std::move(factory));
 }
+
+bool TipsManager::has_popup(const std::string& name) const { return game_.screens().has_popup(name); }
 
 std::shared_ptr<engine::PopupModel> TipsManager::open_named(const std::string& name, const Value& args,
                                                             const std::string& target) {
-  auto it = popup_factories_.find(name);
-  if (it == popup_factories_.end()) {
-    game_.log().infof("弹窗不存在: %s", name);
+  if (!game_.screens().has_popup(name)) {
+    game_.log().errorf("弹窗不存在: %s", name);
     return nullptr;
   }
-  auto popup = it->second(game_, args);
+  auto popup = game_.screens().make_popup(game_, name, args);
   if (popup) open(popup, target);
   return popup;
 }

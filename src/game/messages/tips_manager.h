@@ -5,6 +5,8 @@
 // host's views draw them. Without a host, texts are only logged.
 #include "engine/signal.h"
 #include "engine/ui_model.h"
+#include "game/core/feedback.h"
+#include "game/core/screen_registry.h"
 
 #include <deque>
 #include <functional>
@@ -27,7 +29,8 @@ class FloatTip : public engine::PopupModel {
   static constexpr double HOLD_DURATION = 1.0;
   static constexpr double FADE_DURATION = 0.8;
   explicit FloatTip(std::string message) : message_(std::move(message)) {}
-  std::string name() const override { return "float_tips"; }
+  static constexpr const char* NAME = "float_tips";
+  std::string name() const override { return NAME; }
   std::string text() const override { return message_; }
   bool takes_input() const override { return false; }
   Value describe() const override;
@@ -46,7 +49,8 @@ class SimpleMessage : public engine::PopupModel {
   static int extra_height_for(int text_height);
 
   explicit SimpleMessage(std::string message) : message_(std::move(message)) {}
-  std::string name() const override { return "simple_message"; }
+  static constexpr const char* NAME = "simple_message";
+  std::string name() const override { return NAME; }
   std::string text() const override { return message_; }
   std::vector<std::string> controls() const override { return {"close"}; }
   bool press(const std::string& control) override;
@@ -66,7 +70,8 @@ class PopTips : public engine::PopupModel {
  public:
   PopTips(Game& game, std::string message, std::string yes_text = "是", std::string no_text = "否",
           bool hide_buttons = false);
-  std::string name() const override { return "pop_tips"; }
+  static constexpr const char* NAME = "pop_tips";
+  std::string name() const override { return NAME; }
   std::string text() const override { return message_; }
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "yes", "no", "close"
@@ -102,7 +107,8 @@ class EvaluationPopup : public engine::PopupModel {
  public:
   explicit EvaluationPopup(std::string text, std::string next_text = "下一条", std::string cancel_text = "取消")
       : text_(std::move(text)), next_text_(std::move(next_text)), cancel_text_(std::move(cancel_text)) {}
-  std::string name() const override { return "evaluation_popup"; }
+  static constexpr const char* NAME = "evaluation_popup";
+  std::string name() const override { return NAME; }
   std::string text() const override { return text_; }
   const std::string& next_text() const { return next_text_; }
   std::vector<std::string> controls() const override { return {"next"}; }
@@ -115,15 +121,14 @@ class EvaluationPopup : public engine::PopupModel {
   std::string text_, next_text_, cancel_text_;
 };
 
-class TipsManager {
+class TipsManager : public PopupService {
  public:
   static constexpr double FLOAT_SPACING = 0.5;
-  // Makes a named popup (settings, attribute_popup, ...) from its arguments.
-  using PopupFactory = std::function<std::shared_ptr<engine::PopupModel>(Game&, const Value& args)>;
+  using PopupFactory = ScreenRegistry::PopupFactory;
 
   explicit TipsManager(Game& game);
 
-  void show_float(const std::string& message);
+  void show_float(const std::string& message) override;
   std::shared_ptr<SimpleMessage> show_message(const std::string& message, const std::string& target = "");
   // A cancel without a callback changes nothing: Esc may press it.
   std::shared_ptr<PopTips> show_confirm(const std::string& message, std::function<void()> on_confirm,
@@ -136,14 +141,24 @@ class TipsManager {
                      std::function<void()> on_done = nullptr);
   std::shared_ptr<EvaluationPopup> show_evaluation(const std::string& text, const std::string& next_text = "下一条");
   // Opens any popup model on the target through the host.
-  void open(std::shared_ptr<engine::PopupModel> popup, const std::string& target = "");
+  void open(std::shared_ptr<engine::PopupModel> popup, const std::string& target = "") override;
 
-  // Popups opened by name: each subsystem registers how its popups are made;
-  // a control whose popup nobody registered opens nothing.
+  // Popups opened by name, from the game's model registry (register_popup
+  // is game.screens().add_popup); a popup nobody registered opens nothing
+  // and is an error in the log.
   void register_popup(const std::string& name, PopupFactory factory);
-  bool has_popup(const std::string& name) const { return popup_factories_.count(name) != 0; }
+  bool has_popup(const std::string& name) const;
   std::shared_ptr<engine::PopupModel> open_named(const std::string& name, const Value& args = Value::object(),
                                                  const std::string& target = "");
+
+  // The feedback helpers' way in (core/feedback.h).
+  void message_box(const std::string& text, const std::string& target) override { show_message(text, target); }
+  void confirm(const std::string& text, std::function<void()> on_yes, std::function<void()> on_no) override {
+    show_confirm(text, std::move(on_yes), std::move(on_no));
+  }
+  void open_registered(const std::string& name, const Value& args, const std::string& target) override {
+    open_named(name, args, target);
+  }
 
   bool float_busy() const { return busy_; }
   std::size_t float_queue_size() const { return float_queue_.size(); }
@@ -168,7 +183,6 @@ class TipsManager {
                           const std::string& target, std::function<void()> on_done);
 
   Game& game_;
-  std::map<std::string, PopupFactory> popup_factories_;
   std::deque<std::string> float_queue_;
   bool busy_ = false;
   WeeklyTipsSource weekly_tips_source_;

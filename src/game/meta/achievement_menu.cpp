@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/messages/feedback.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
 

@@ -2,10 +2,10 @@
 
 #include <fmt/printf.h>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/messages/change_line.h"
-#include "game/messages/feedback.h"
-#include "game/messages/tips_manager.h"
 #include "game/meta/shop_items.h"
 #include "game/state/global.h"
 
@@ -58,7 +58,7 @@ void ShopScreen::on_buy_pressed(std::size_t card) {
   std::string receipt = fmt::sprintf("购买成功：%s", get_str(item, "name"));
   if (const std::string line = build_attribute_text(game_, shop::purchase_changes(item)); !line.empty())
     receipt += "\n" + line;
-  if (TipsManager* tips = game_.tips_manager()) tips->open_named("event_tip", Value{{"text", receipt}, {"result", "中"}});
+  open_named_popup(game_, screen_names::EVENT_TIP, Value{{"text", receipt}, {"result", "中"}});
   game_.redraw_requested.emit();
   changed.emit();
 }

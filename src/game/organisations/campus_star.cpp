@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/academics/class_feedback.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"

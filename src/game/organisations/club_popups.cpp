@@ -4,8 +4,9 @@
 
 #include <array>
 
-#include "game/academics/class_feedback.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/events/event_tip.h"
 #include "game/meta/achievement_manager.h"
 #include "game/organisations/clubs.h"
@@ -116,7 +117,7 @@ void MyClubPopup::on_club_button_pressed(const std::string& club_name) {
   global->set_other_attr("money", global->other_int("money") - CLUB_FEE);
   global->joined_club = std::string(chosen->name);
   message_box(game_, fmt::sprintf("成功加入%s，缴纳社团活动费用%d元。", chosen->name, CLUB_FEE));
-  redraw_main_screen(game_);
+  request_redraw(game_);
   changed.emit();
 }
 
@@ -144,11 +145,11 @@ void MyClubPopup::perform_practice(const Club& c) {
   const std::string skill(c.skill);
   global.attrs[skill] = get_int(global.attrs, skill, 0) + gain;
   global.set_other_attr("tired", global.other_int("tired") + fatigue);
-  if (game_.current_screen() == "main")
+  if (game_.current_screen() == screen_names::MAIN)
     show_custom_event_tip(game_, text, outcome, Value{{skill, gain}, {"tired", fatigue}});
   else
     float_tip(game_, fmt::sprintf("%s %s+%d，疲劳+%d", text, c.skill_name, gain, fatigue));
-  redraw_main_screen(game_);
+  request_redraw(game_);
   changed.emit();
 }
 
@@ -245,7 +246,7 @@ void ClubActivityPopup::run_competition() {
   global.set_other_attr("feeling", global.other_int("feeling") + mood);
   global.attrs[skill] = get_int(global.attrs, skill, 0) + skill_gain;
   message_box(game_, fmt::sprintf("%s\n%s\n\n请下次再来挑战！", headline, line));
-  redraw_main_screen(game_);
+  request_redraw(game_);
   changed.emit();
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "game/academics/class_feedback.h"
-#include "game/events/event_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
 
 namespace veltrano {
@@ -94,7 +94,7 @@ void HostingEventSetup::on_confirm_pressed() {
   if (type_.empty() || scale_.empty()) return float_tip(game_, "请选择类型和规模");
   EventManager* events = game_.event_manager();
   if (!events || !events->start_hosting_event(type_, scale_, budget_, headcount_)) return;
-  redraw_main_screen(game_);
+  request_redraw(game_);
   replace_with(game_, *this, HostingEventStatus::NAME);
 }
 

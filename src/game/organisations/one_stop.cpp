@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "game/career/desk_controls.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/question_draw.h"
-#include "game/core/game.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/state/global.h"
 

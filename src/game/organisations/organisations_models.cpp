@@ -1,7 +1,6 @@
 #include "game/organisations/organisations_models.h"
 
 #include "game/core/game.h"
-#include "game/messages/tips_manager.h"
 #include "game/organisations/campus_star.h"
 #include "game/organisations/club_popups.h"
 #include "game/organisations/hosting_screens.h"
@@ -14,27 +13,26 @@ namespace veltrano {
 namespace {
 
 template <typename Model>
-void add_popup(TipsManager& tips) {
-  tips.register_popup(Model::NAME, [](Game& game, const Value&) { return std::make_shared<Model>(game); });
+void add_popup(ScreenRegistry& models) {
+  models.add_popup(Model::NAME, [](Game& game, const Value&) { return std::make_shared<Model>(game); });
 }
 
 }  // namespace
 
 void register_organisations_models(Game& game) {
-  TipsManager* tips = game.tips_manager();
-  if (!tips) return;
-  tips->register_popup(StudentUnionOffice::NAME, [](Game& g, const Value&) -> std::shared_ptr<engine::PopupModel> {
+  ScreenRegistry& models = game.screens();
+  models.add_popup(StudentUnionOffice::NAME, [](Game& g, const Value&) -> std::shared_ptr<engine::PopupModel> {
     StudentUnionManager* union_manager = g.student_union_manager();
     if (!union_manager) return nullptr;
     return std::make_shared<StudentUnionOffice>(g, *union_manager);
   });
-  add_popup<MyClubPopup>(*tips);
-  add_popup<ClubActivityPopup>(*tips);
-  add_popup<CampusStar>(*tips);
-  add_popup<OneStop>(*tips);
-  add_popup<HostingEventEmpty>(*tips);
-  add_popup<HostingEventSetup>(*tips);
-  add_popup<HostingEventStatus>(*tips);
+  add_popup<MyClubPopup>(models);
+  add_popup<ClubActivityPopup>(models);
+  add_popup<CampusStar>(models);
+  add_popup<OneStop>(models);
+  add_popup<HostingEventEmpty>(models);
+  add_popup<HostingEventSetup>(models);
+  add_popup<HostingEventStatus>(models);
 }
 
 }  // namespace veltrano

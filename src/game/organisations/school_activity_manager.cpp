@@ -1,7 +1,7 @@
 #include "game/organisations/school_activity_manager.h"
 
-#include "game/academics/class_feedback.h"
 #include "game/calendar/time_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/achievement_manager.h"
@@ -71,7 +71,7 @@ long long SchoolActivityManager::apply_reputation_reward(Game& game, long long r
 void SchoolActivityManager::finish_participation(Game& game) {
   set_participated(game, true);
   if (AchievementManager* achievements = game.achievement_manager()) achievements->on_campus_activity();
-  redraw_main_screen(game);
+  request_redraw(game);
 }
 
 }  // namespace veltrano

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/academics/class_feedback.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
@@ -89,7 +89,7 @@ void StudentUnionManager::work() {
   (*data)["semester_work_count"] = get_semester_work_count() + 1;
   (*data)["weekly_work_count"] = get_weekly_work_count() + 1;
   changed.emit();
-  redraw_main_screen(game_);
+  request_redraw(game_);
 }
 
 bool StudentUnionManager::can_promote() const {

@@ -2,11 +2,12 @@
 
 #include <fmt/printf.h>
 
-#include "game/data/data_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
+#include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
-#include "game/core/screen_change.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -59,7 +60,7 @@ void NpcRelationship::open_student(const std::string& npc_id) {
 }
 
 void NpcRelationship::on_back_pressed() {
-  back_action.run([this] { change_screen_at_frame_end(game_, "main"); });
+  back_action.run([this] { change_screen_at_frame_end(game_, screen_names::MAIN); });
   close();
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/start/talent_rules.h"
 #include "game/state/global.h"
 
@@ -34,7 +36,7 @@ void AdmissionLetter::confirm(long long charge, bool save) {
   global->last_term_attrs_snapshot = global->attrs;
   global->last_term_other_attrs_snapshot = global->other_attrs;
   if (save && global->has_save_record()) global->save_game();
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("main");
+  change_screen_now(game_, screen_names::MAIN);
 }
 
 }  // namespace veltrano

@@ -4,10 +4,12 @@
 #include <iterator>
 
 #include "engine/text.h"
+#include "game/core/feedback.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
-#include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/start/choose_talents.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -221,7 +223,7 @@ void AppearanceEditor::on_confirm_pressed() {
   }
   global->player_name = name;
   global->game_type = RECORDED;
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("choose_talents");
+  change_screen_now(game_, ChooseTalents::NAME);
 }
 
 }  // namespace veltrano

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "game/data/data_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/elite_points.h"
+#include "game/start/choose_talents.h"
+#include "game/start/exam_intro.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -126,11 +129,11 @@ void ChooseFamily::on_family_selected(const std::string& panel) {
   // lowered nothing for good.
   global->set_other_attr("health", config_int(game_, "start_health", 100));
   global->set_other_attr("feeling", config_int(game_, "start_feeling", 100));
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("begin_exim");
+  change_screen_now(game_, ExamIntro::NAME);
 }
 
 void ChooseFamily::on_back_pressed() {
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("choose_talents");
+  change_screen_now(game_, ChooseTalents::NAME);
 }
 
 }  // namespace veltrano

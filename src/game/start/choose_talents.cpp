@@ -1,9 +1,12 @@
 #include "game/start/choose_talents.h"
 
-#include "game/data/data_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/elite_points.h"
+#include "game/start/appearance_editor.h"
+#include "game/start/choose_family.h"
 #include "game/start/talent_rules.h"
 #include "game/state/global.h"
 
@@ -92,11 +95,11 @@ void ChooseTalents::on_confirm_pressed() {
   for (const Value& dealt : global->pending_talent_choices)
     confirmed[get_str(dealt, "name", "")] = dealt.contains("data") ? dealt.at("data") : Value::object();
   global->talents = confirmed;
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("choose_family");
+  change_screen_now(game_, ChooseFamily::NAME);
 }
 
 void ChooseTalents::on_back_pressed() {
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("diy_face");
+  change_screen_now(game_, AppearanceEditor::NAME);
 }
 
 }  // namespace veltrano

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/core/feedback.h"
+#include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/data/question_draw.h"
-#include "game/core/game.h"
 #include "game/meta/elite_points.h"
+#include "game/start/exam_intro.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -106,7 +108,7 @@ void EntranceExam::show_result() {
 
 void EntranceExam::on_back_pressed() {
   if (letter_.shown()) return;
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("begin_exim");
+  change_screen_now(game_, ExamIntro::NAME);
 }
 
 void EntranceExam::on_letter_confirm_pressed() {

@@ -1,9 +1,12 @@
 #include "game/start/exam_intro.h"
 
-#include "game/data/data_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/data/data_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/meta/elite_points.h"
+#include "game/start/choose_family.h"
+#include "game/start/entrance_exam.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -55,11 +58,11 @@ long long ExamIntro::skip_charge() const {
 }
 
 void ExamIntro::on_back_pressed() {
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("choose_family");
+  change_screen_now(game_, ChooseFamily::NAME);
 }
 
 void ExamIntro::on_confirm_pressed() {
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen("exims");
+  change_screen_now(game_, EntranceExam::NAME);
 }
 
 void ExamIntro::on_skip_pressed() {

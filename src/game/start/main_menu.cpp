@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "game/ads/ad_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/endings/ending_gallery.h"
 #include "game/messages/tips_manager.h"
 #include "game/saving/save_files.h"
 #include "game/state/global.h"
-
+#include "game/state/settings_popup.h"
 namespace veltrano {
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 // The first creation screen; a game built without the creation screens
 // starts a new run on the main screen.
 constexpr const char* FIRST_CREATION_SCREEN = "diy_face";
-constexpr const char* MAIN_SCREEN = "main";
 
 struct PopupButton {
   const char* control;
@@ -23,9 +24,9 @@ struct PopupButton {
   bool needs_save_record;  // the collections read what outlasts runs from the record
 };
 constexpr PopupButton POPUP_BUTTONS[] = {
-    {MainMenu::GALLERY, "ending_gallery_popup", true},
+    {MainMenu::GALLERY, EndingGalleryPopup::NAME, true},
     {MainMenu::ACHIEVEMENTS, "achievement_menu", true},
-    {MainMenu::SETTINGS, "settings", false},
+    {MainMenu::SETTINGS, SettingsPopup::NAME, false},
 };
 
 const PopupButton* popup_button(const std::string& control) {
@@ -45,11 +46,6 @@ void sync_privacy_consent(Game& game) {
   if (stored && get_bool(stored->player_basic_attrs, "privacy_policy_accepted", false)) return;
   global->save_game_immediate();
 }
-
-void change_screen(Game& game, const std::string& screen) {
-  if (engine::ScreenHost* host = game.screen_host()) host->change_screen(screen);
-}
-
 }  // namespace
 
 MainMenu::MainMenu(Game& game) : game_(game) {
@@ -104,7 +100,7 @@ void MainMenu::on_continue_pressed() {
   Global* global = game_.global();
   if (!continue_visible_ || !global) return;
   if (global->load_game()) {
-    change_screen(game_, MAIN_SCREEN);  // frees this menu
+    change_screen_now(game_, screen_names::MAIN);  // frees this menu
     return;
   }
   // Nothing could be read after all: a blank run is no run to continue.
@@ -130,7 +126,7 @@ void MainMenu::start_new_game() {
   // It looks at both files itself: a run left only in the backup ends too.
   global->invalidate_active_run();
   global->create_new_save();
-  change_screen(game_, game_.screens().has(FIRST_CREATION_SCREEN) ? FIRST_CREATION_SCREEN : MAIN_SCREEN);
+  change_screen_now(game_, game_.screens().has(FIRST_CREATION_SCREEN) ? FIRST_CREATION_SCREEN : screen_names::MAIN);
 }
 
 void MainMenu::on_popup_button_pressed(const std::string& control) {

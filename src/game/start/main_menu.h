@@ -5,6 +5,7 @@
 // to. A popup button is offered only once its popup is registered.
 #include "engine/signal.h"
 #include "engine/ui_model.h"
+#include "game/core/screen_names.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ struct MenuLook {
 
 class MainMenu : public engine::UiModel {
  public:
-  static constexpr const char* NAME = "begin";
+  static constexpr const char* NAME = screen_names::MAIN_MENU;
   static constexpr const char* CONTINUE = "continue_but";
   static constexpr const char* NEW_GAME = "begin_but";
   static constexpr const char* GALLERY = "gallery_but";

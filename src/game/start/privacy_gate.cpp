@@ -1,6 +1,7 @@
 #include "game/start/privacy_gate.h"
 
 #include "game/ads/ad_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/start/main_menu.h"
 #include "game/state/global.h"
@@ -28,14 +29,14 @@ void PrivacyGate::on_accept_pressed() {
     if (!global->has_save_record()) global->load_game();
     global->save_game_immediate();
   }
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen(MainMenu::NAME);
+  change_screen_now(game_, MainMenu::NAME);
 }
 
 void PrivacyGate::on_decline_pressed() {
   if (answered_) return;
   answered_ = true;
   // Nothing is recorded, so the gate asks again at the next start.
-  if (engine::ScreenHost* host = game_.screen_host()) host->change_screen(MainMenu::NAME);
+  change_screen_now(game_, MainMenu::NAME);
 }
 
 std::string first_screen(Game& game) {

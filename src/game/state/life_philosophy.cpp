@@ -2,8 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
-#include "game/messages/feedback.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "game/core/feedback.h"
 #include "game/core/game.h"
+#include "game/core/screen_names.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
 
 namespace veltrano {
 
-namespace {
-constexpr const char* MAIN_MENU = "begin";
-}
-
 SettingsPopup::SettingsPopup(Game& game)
     : game_(game),
       not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED),
-      offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != MAIN_MENU) {
+      offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != screen_names::MAIN_MENU) {
   load_levels();
   apply_levels();
 }
@@ -100,7 +98,7 @@ void SettingsPopup::quit_run() {
     global->save_game_immediate();
   }
   close();
-  if (engine::ScreenHost* screens = game_.screen_host()) screens->change_screen(MAIN_MENU);
+  change_screen_now(game_, screen_names::MAIN_MENU);
 }
 
 }  // namespace veltrano

@@ -23,7 +23,8 @@ class SettingsPopup : public engine::PopupModel {
   // would only end the run the player could continue, so it is not there.
   bool offers_quit() const { return offers_quit_; }
 
-  std::string name() const override { return "settings"; }
+  static constexpr const char* NAME = "settings";
+  std::string name() const override { return NAME; }
   // bgm_dec, bgm_inc, sfx_dec, sfx_inc, close, backdrop, and quit in a run
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;

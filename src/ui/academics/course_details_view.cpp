@@ -11,7 +11,7 @@
 namespace veltrano::ui {
 
 void register_course_details_view(ViewRegistry& views) {
-  views.add_view<CourseDetails, CourseDetailsView>("course_details");
+  views.add_view<CourseDetails, CourseDetailsView>(CourseDetails::NAME);
 }
 
 namespace {

@@ -13,8 +13,8 @@
 namespace veltrano::ui {
 
 void register_course_views(ViewRegistry& views) {
-  views.add_view<CourseSelect, CourseSelectView>("course_select");
-  views.add_view<HaveClass, HaveClassView>("have_class");
+  views.add_view<CourseSelect, CourseSelectView>(CourseSelect::NAME);
+  views.add_view<HaveClass, HaveClassView>(HaveClass::NAME);
 }
 
 namespace {

@@ -18,7 +18,7 @@
 namespace veltrano::ui {
 
 void register_term_summary_view(ViewRegistry& views) {
-  views.add_view<TermSummary, TermSummaryView>("final_summary");
+  views.add_view<TermSummary, TermSummaryView>(TermSummary::NAME);
 }
 
 namespace {
@@ -116,7 +116,7 @@ class ScoreBar : public QWidget {
 }  // namespace
 
 TermSummaryView::TermSummaryView(ViewContext&, TermSummary& model, QWidget* parent) : QWidget(parent), model_(model) {
-  setObjectName("final_summary");
+  setObjectName(TermSummary::NAME);
   setGeometry(0, 0, WIDTH, 1280);
 
   auto* header = new QFrame(this);

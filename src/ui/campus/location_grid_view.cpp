@@ -13,7 +13,7 @@
 
 namespace veltrano::ui {
 
-void register_location_views(ViewRegistry& views) { views.add_view<LocationGrid, LocationGridView>("locations"); }
+void register_location_views(ViewRegistry& views) { views.add_view<LocationGrid, LocationGridView>(LocationGrid::NAME); }
 
 LocationGridView::LocationGridView(ViewContext& ctx, LocationGrid& model, QWidget* parent)
     : QWidget(parent), ctx_(ctx), model_(model) {

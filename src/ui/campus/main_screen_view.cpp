@@ -17,7 +17,7 @@
 
 namespace veltrano::ui {
 
-void register_campus_views(ViewRegistry& views) { views.add_view<MainScreen, MainScreenView>("main"); }
+void register_campus_views(ViewRegistry& views) { views.add_view<MainScreen, MainScreenView>(MainScreen::NAME); }
 
 namespace {
 
@@ -69,7 +69,7 @@ void set_number(QLabel* label, long long number) {
 
 MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* parent)
     : QWidget(parent), ctx_(ctx), model_(model) {
-  setObjectName("main");
+  setObjectName(MainScreen::NAME);
   setGeometry(0, 0, WIDTH, 1280);
   build_header();
   build_stats();

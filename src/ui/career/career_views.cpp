@@ -14,12 +14,12 @@
 namespace veltrano::ui {
 
 void register_career_views(ViewRegistry& views) {
-  views.add_view<ComputerDesk, ComputerView>("computer");
-  views.add_view<ComputerEmail, ComputerEmailView>("computer_email");
-  views.add_view<EmailDetailPopup, EmailDetailView>("email_detail_popup");
-  views.add_view<ComputerInternship, ComputerInternshipView>("computer_internship");
-  views.add_view<ComputerResume, ComputerResumeView>("computer_resume");
-  views.add_view<ExperiencePopup, ExperiencePopupView>("experience_popup");
+  views.add_view<ComputerDesk, ComputerView>(ComputerDesk::NAME);
+  views.add_view<ComputerEmail, ComputerEmailView>(ComputerEmail::NAME);
+  views.add_view<EmailDetailPopup, EmailDetailView>(EmailDetailPopup::NAME);
+  views.add_view<ComputerInternship, ComputerInternshipView>(ComputerInternship::NAME);
+  views.add_view<ComputerResume, ComputerResumeView>(ComputerResume::NAME);
+  views.add_view<ExperiencePopup, ExperiencePopupView>(ExperiencePopup::NAME);
 }
 
 }  // namespace veltrano::ui

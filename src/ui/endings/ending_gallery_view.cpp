@@ -20,8 +20,8 @@
 namespace veltrano::ui {
 
 void register_ending_gallery_views(ViewRegistry& views) {
-  views.add_view<EndingGalleryPopup, EndingGalleryView>("ending_gallery_popup");
-  views.add_view<EndingDetailPopup, EndingDetailView>("ending_detail_popup");
+  views.add_view<EndingGalleryPopup, EndingGalleryView>(EndingGalleryPopup::NAME);
+  views.add_view<EndingDetailPopup, EndingDetailView>(EndingDetailPopup::NAME);
 }
 
 namespace {

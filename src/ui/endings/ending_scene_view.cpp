@@ -20,7 +20,7 @@
 namespace veltrano::ui {
 
 void register_ending_scene_view(ViewRegistry& views) {
-  views.add_view<EndingScene, EndingSceneView>("ending_scene");
+  views.add_view<EndingScene, EndingSceneView>(EndingScene::NAME);
 }
 
 namespace {
@@ -38,7 +38,7 @@ std::string sex_of_body(const std::string& body) { return body == "g_body" ? "å¥
 
 EndingSceneView::EndingSceneView(ViewContext& ctx, EndingScene& model, QWidget* parent)
     : QWidget(parent), ctx_(ctx), model_(model) {
-  setObjectName("ending_scene");
+  setObjectName(EndingScene::NAME);
   setGeometry(0, 0, WIDTH, HEIGHT);
 
   story_ = new QWidget(this);

@@ -14,7 +14,7 @@
 
 namespace veltrano::ui {
 
-void register_event_views(ViewRegistry& views) { views.add_view<EventTip, EventTipView>("event_tip"); }
+void register_event_views(ViewRegistry& views) { views.add_view<EventTip, EventTipView>(EventTip::NAME); }
 
 namespace {
 

@@ -18,10 +18,10 @@
 namespace veltrano::ui {
 
 void register_message_views(ViewRegistry& views) {
-  views.add_view<FloatTip, FloatTipView>("float_tips");
-  views.add_view<SimpleMessage, SimpleMessageView>("simple_message");
-  views.add_view<PopTips, PopTipsView>("pop_tips");
-  views.add_view<EvaluationPopup, EvaluationPopupView>("evaluation_popup");
+  views.add_view<FloatTip, FloatTipView>(FloatTip::NAME);
+  views.add_view<SimpleMessage, SimpleMessageView>(SimpleMessage::NAME);
+  views.add_view<PopTips, PopTipsView>(PopTips::NAME);
+  views.add_view<EvaluationPopup, EvaluationPopupView>(EvaluationPopup::NAME);
 }
 
 namespace {

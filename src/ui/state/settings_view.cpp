@@ -11,7 +11,7 @@
 
 namespace veltrano::ui {
 
-void register_state_views(ViewRegistry& views) { views.add_view<SettingsPopup, SettingsView>("settings"); }
+void register_state_views(ViewRegistry& views) { views.add_view<SettingsPopup, SettingsView>(SettingsPopup::NAME); }
 
 // Ten little bars, filled up to the level.
 class LevelPips : public QWidget {

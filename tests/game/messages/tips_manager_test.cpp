@@ -139,7 +139,7 @@ TEST_F(TipsManagerTest, ASequenceWhoseScreenGoesAwayCompletesInsteadOfWaitingFor
 TEST_F(TipsManagerTest, NamedPopupsOpenOnlyWhenRegistered) {
   engine::LogCapture log(game.log());
   EXPECT_EQ(tips->open_named("attribute_popup"), nullptr);
-  EXPECT_TRUE(log.contains("弹窗不存在: attribute_popup"));
+  EXPECT_TRUE(log.has_error("弹窗不存在: attribute_popup"));
 
   Value seen;
   tips->register_popup("attribute_popup", [&](Game& g, const Value& args) {

@@ -179,8 +179,8 @@ TEST_F(MainMenuTest, PopupButtonsAreOfferedOnlyForRegisteredPopups) {
     ASSERT_FALSE(host.opened.empty());
     EXPECT_EQ(host.opened.back().popup->name(), "settings");
   }
-  // A popup service that knows no popups: only the fixed buttons remain.
-  session->game.install_tips_manager(std::make_unique<TipsManager>(session->game));
+  // A registry that knows no popups: only the fixed buttons remain.
+  session->game.screens() = ScreenRegistry{};
   MainMenu menu(session->game);
   EXPECT_EQ(menu.controls(), (std::vector<std::string>{MainMenu::NEW_GAME, MainMenu::QUIT}));
   EXPECT_FALSE(menu.press(MainMenu::GALLERY));
