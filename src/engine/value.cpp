@@ -69,6 +69,11 @@ bool identical(const Value& a, const Value& b) {
       const auto& y = b.get_ref<const Value::array_t&>();
       return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), identical);
     }
+    case Value::value_t::number_float: {
+      // 0.0 and -0.0 are written differently.
+      const double x = a.get<double>(), y = b.get<double>();
+      return x == y && std::signbit(x) == std::signbit(y);
+    }
     default:
       return a == b;
   }
