@@ -19,6 +19,7 @@
 #include "game/start/privacy_gate.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
+#include "ui/framework/qt_text.h"
 #include "ui/game_window.h"
 #include "ui/theme/theme.h"
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
 
   if (!start.screenshot.empty()) {
     QTimer::singleShot(2000, &view, [&] {
-      view.grab().save(QString::fromStdString(start.screenshot));  // as the window shows it
+      view.grab().save(veltrano::ui::qs(start.screenshot));  // as the window shows it
       app.quit();
     });
   }

@@ -10,12 +10,12 @@ namespace veltrano::content::detail {
 
 namespace {
 
-constexpr int kTerms = 8;
-constexpr int kPerTerm = 5;
-constexpr long long kGraduationCredits = 100;
+constexpr int TERMS = 8;
+constexpr int PER_TERM = 5;
+constexpr long long GRADUATION_CREDITS = 100;
 // Below this many courses to pick five from, a term feels forced.
-constexpr int kComfortableChoice = 8;
-constexpr long long kComfortableCredits = 115;
+constexpr int COMFORTABLE_CHOICE = 8;
+constexpr long long COMFORTABLE_CREDITS = 115;
 
 struct Course {
   std::string name;
@@ -47,7 +47,7 @@ void check_courses(Context& ctx) {
       continue;
     }
     if (const Json* t = member(rec, "appear_semester")) {
-      if (!is_whole(*t) || *whole(*t) < 1 || *whole(*t) > kTerms) {
+      if (!is_whole(*t) || *whole(*t) < 1 || *whole(*t) > TERMS) {
         f.error(label, "appear_semester", "must be the whole first term 1..8, found " + t->dump());
         continue;
       }
@@ -87,16 +87,16 @@ void check_courses(Context& ctx) {
     courses.push_back(c);
   }
 
-  for (int t = 1; t <= kTerms; ++t) {
+  for (int t = 1; t <= TERMS; ++t) {
     int offered = 0;
     for (const auto& c : courses) offered += c.term <= t;
-    const int needed = kPerTerm * t;
-    const int to_choose_from = offered - kPerTerm * (t - 1);
+    const int needed = PER_TERM * t;
+    const int to_choose_from = offered - PER_TERM * (t - 1);
     if (offered < needed)
       f.error("term " + std::to_string(t), "appear_semester",
               std::to_string(offered) + " courses appear by term " + std::to_string(t) + ", but five new ones are taken every term, so at least " +
                   std::to_string(needed) + " are needed; otherwise the term ends in expulsion");
-    else if (to_choose_from < kComfortableChoice)
+    else if (to_choose_from < COMFORTABLE_CHOICE)
       f.warning("term " + std::to_string(t), "appear_semester",
                 "in the worst case only " + std::to_string(to_choose_from) + " untaken courses are left to choose 5 from");
   }
@@ -105,19 +105,19 @@ void check_courses(Context& ctx) {
   // never leave the catalogue, so taking the richest first is optimal.
   std::vector<bool> taken(courses.size(), false);
   long long best = 0;
-  for (int t = 1; t <= kTerms; ++t) {
+  for (int t = 1; t <= TERMS; ++t) {
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < courses.size(); ++i)
       if (!taken[i] && courses[i].term <= t) open.push_back(i);
     std::sort(open.begin(), open.end(), [&](std::size_t a, std::size_t b) { return courses[a].credits > courses[b].credits; });
-    for (std::size_t k = 0; k < open.size() && k < static_cast<std::size_t>(kPerTerm); ++k) {
+    for (std::size_t k = 0; k < open.size() && k < static_cast<std::size_t>(PER_TERM); ++k) {
       taken[open[k]] = true;
       best += courses[open[k]].credits;
     }
   }
-  if (best < kGraduationCredits)
+  if (best < GRADUATION_CREDITS)
     f.error("", "credits", "at most " + std::to_string(best) + " credits can be earned in 8 terms of 5 courses; graduation needs 100");
-  else if (best < kComfortableCredits)
+  else if (best < COMFORTABLE_CREDITS)
     f.warning("", "credits", "at most " + std::to_string(best) + " credits can be earned; a single failed course may cost graduation");
 
   std::vector<std::string> never;

@@ -5,6 +5,7 @@
 
 #include "content_check/check_context.h"
 #include "content_check/tables.h"
+#include "game/campus/action_dispatcher.h"
 #include "game/campus/location_tiles.h"
 #include "game/events/generic_event_groups.h"
 
@@ -15,10 +16,7 @@ namespace {
 bool is_top_menu(std::string_view key) { return key == "校内" || key == "校外"; }
 
 // Generic event an action runs: the canteen job has its own entry.
-std::string event_of(std::string_view place, std::string_view action) {
-  if (place == "食堂" && action == "勤工俭学") return "食堂勤工俭学";
-  return std::string(action);
-}
+std::string event_of(std::string_view place, std::string_view action) { return ActionDispatcher::event_name(action, place); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct Limit {
   long long most;
   std::string_view why;
 };
-const Limit kLimits[] = {
+const Limit LIMITS[] = {
     {"scholarship", 7, "a scholarship goes to the top 3 of terms 1 to 7"},
     {"campus", 8, "there is one school-wide activity a term"},
     {"club", 64, "there is one club competition a week"},
@@ -136,7 +136,7 @@ void check_achievements(Context& ctx) {
     auto count = need_whole("count");
     if (!count) continue;
     if (*count <= 0) f.warning(label, "condition.count", "holds at once");
-    for (const auto& lim : kLimits)
+    for (const auto& lim : LIMITS)
       if (lim.kind == k && *count > lim.most)
         f.warning(label, "condition.count", std::to_string(*count) + " can never be reached: " + std::string(lim.why) + " (at most " +
                                                 std::to_string(lim.most) + ")");

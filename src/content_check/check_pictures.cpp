@@ -6,6 +6,7 @@
 #include "content_check/tables.h"
 #include "game/campus/location_tiles.h"
 #include "game/career/computer_desk.h"
+#include "game/start/main_menu.h"
 
 namespace veltrano::content::detail {
 
@@ -22,7 +23,7 @@ void check_pictures(Context& ctx) {
   for (const DeskApp& app : desk_apps())
     named.push_back({std::string(app.icon), "the computer shows " + fallback_icon + " instead"});
   named.push_back({fallback_icon, "computer apps without their own icon show nothing"});
-  for (const char* p : {"UI/new_ui/pattern2.png", "UI/new_ui/pattern3.png"}) named.push_back({p, "the main menu has no background pattern"});
+  for (const MenuLook& look : MainMenu::LOOKS) named.push_back({look.pattern, "the main menu has no background pattern"});
   for (const char* p : {"UI/new_ui/normal_di_09.png", "UI/new_ui/normal_di_10.png", "UI/new_ui/normal_di_11.png"})
     named.push_back({p, "talent cards have no rarity frame"});
   for (const char* p : {"UI/attr_di.png", "UI/attr_di_1.png"}) named.push_back({p, "attribute boxes have no background"});

@@ -36,7 +36,7 @@ struct ContentFile {
 
 // The files the game reads, in the catalogue's loading order, then the two
 // read by their own services.
-const ContentFile kFiles[] = {
+const ContentFile FILES[] = {
     {"talents.json", false, "the talent screen offers only its two built-in talents"},
     {"questions.json", true, "the entrance exam has no questions"},
     {"families.json", false, "the built-in three families are used"},
@@ -202,12 +202,12 @@ CheckReport check_content(const std::filesystem::path& assets_dir) {
     ctx.error("DATA/json", "", "", "content directory " + dir.string() + " does not exist");
     return report;
   }
-  for (const auto& f : kFiles) load(ctx, dir, f);
+  for (const auto& f : FILES) load(ctx, dir, f);
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".json") continue;
     bool known = false;
-    for (const auto& f : kFiles) known = known || name == f.name;
+    for (const auto& f : FILES) known = known || name == f.name;
     if (!known) ctx.warning(name, "", "", "not a content file of the game; nothing reads it");
   }
 

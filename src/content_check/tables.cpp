@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/campus/action_dispatcher.h"
 #include "game/career/computer_desk.h"
 #include "game/career/job_templates.h"
 #include "game/events/generic_event_groups.h"
 #include "game/meta/achievement_conditions.h"
+#include "game/start/university_table.h"
 #include "game/state/life_philosophy.h"
 
 namespace veltrano::content::detail {
@@ -30,12 +32,16 @@ std::string attribute_key_list() { return list_of(false); }
 std::string attribute_name_list() { return list_of(true); }
 
 const std::vector<std::string_view>& special_handlers() {
-  static const std::vector<std::string_view> v = {"上课", "复习", "吃饭", "医务室", "学生会", "电脑",
-                                                  "读书", "社团活动", "我的社团", "听取评价", "实习", "闲逛"};
+  static const auto v = [] {
+    std::vector<std::string_view> out;
+    for (std::string_view action : ActionDispatcher::own_action_names())
+      if (!generic_events::in(generic_events::ALWAYS_SPECIAL, action)) out.push_back(action);
+    return out;
+  }();
   return v;
 }
 bool is_special_action(std::string_view action) {
-  return contains(special_handlers(), action) || generic_events::in(generic_events::ALWAYS_SPECIAL, action) || action == "休息";
+  return contains(ActionDispatcher::own_action_names(), action) || action == ActionDispatcher::REST;
 }
 const std::vector<std::string_view>& required_location_events() {
   static const std::vector<std::string_view> v = {
@@ -45,7 +51,11 @@ const std::vector<std::string_view>& required_location_events() {
   return v;
 }
 const std::vector<std::string_view>& useless_generic_events() {
-  static const std::vector<std::string_view> v = {"举办活动", "参加活动", "购物", "休息"};
+  static const auto v = [] {
+    std::vector<std::string_view> out(generic_events::ALWAYS_SPECIAL.begin(), generic_events::ALWAYS_SPECIAL.end());
+    out.push_back(ActionDispatcher::REST);
+    return out;
+  }();
   return v;
 }
 
@@ -91,7 +101,8 @@ const std::vector<std::string_view>& internship_endings() {
   return v;
 }
 const std::vector<std::string_view>& categories() {
-  static const std::vector<std::string_view> v = {"双一流", "普通一本", "二本", "三本", "专科"};
+  static const std::vector<std::string_view> v(std::begin(UniversityTable::CATEGORIES),
+                                                std::end(UniversityTable::CATEGORIES));
   return v;
 }
 bool is_category(std::string_view c) { return contains(categories(), c); }

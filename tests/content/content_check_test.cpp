@@ -26,8 +26,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const fs::path kAssets = VELTRANO_TEST_ASSETS;
-const fs::path kFixtures = fs::path(VELTRANO_FIXTURES) / "content";
+const fs::path ASSETS = VELTRANO_TEST_ASSETS;
+const fs::path FIXTURES = fs::path(VELTRANO_FIXTURES) / "content";
 
 std::string report_text(const CheckReport& r, bool errors_only = false) {
   std::string out;
@@ -37,7 +37,7 @@ std::string report_text(const CheckReport& r, bool errors_only = false) {
 }
 
 const CheckReport& shipped_report() {
-  static const CheckReport report = check_content(kAssets);
+  static const CheckReport report = check_content(ASSETS);
   return report;
 }
 
@@ -59,10 +59,10 @@ class ScratchAssets {
  public:
   ScratchAssets() {
     fs::create_directories(json_dir());
-    for (const auto& entry : fs::directory_iterator(kAssets / "DATA" / "json"))
+    for (const auto& entry : fs::directory_iterator(ASSETS / "DATA" / "json"))
       fs::copy_file(entry.path(), json_dir() / entry.path().filename());
     for (const char* folder : {"LIHUI", "UI", "audio"})
-      if (fs::exists(kAssets / folder)) fs::create_directory_symlink(fs::absolute(kAssets / folder), dir() / folder);
+      if (fs::exists(ASSETS / folder)) fs::create_directory_symlink(fs::absolute(ASSETS / folder), dir() / folder);
   }
   const fs::path& dir() const { return dir_.path(); }
   fs::path json_dir() const { return dir() / "DATA" / "json"; }
@@ -80,7 +80,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Case> load_cases() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(kFixtures))
+  for (const auto& entry : fs::directory_iterator(FIXTURES))
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::vector<Case> cases;
@@ -132,7 +132,7 @@ TEST(ShippedContent, EveryCheckAreaHasFixtures) {
   for (const char* area : {"attributes", "game_config", "names", "lihui", "unread_files", "talents", "families", "questions",
                            "universities", "locations", "generic_events", "npc_config", "dating_events", "npc_triggers",
                            "courses", "endings", "achievements", "shop_items", "files"})
-    EXPECT_TRUE(fs::exists(kFixtures / (std::string(area) + ".json"))) << area;
+    EXPECT_TRUE(fs::exists(FIXTURES / (std::string(area) + ".json"))) << area;
 }
 
 TEST(FormatProblem, WritesSeverityFileRecordFieldAndMessage) {

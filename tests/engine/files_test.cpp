@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scratch_dir.h"
+
 namespace veltrano::engine {
 namespace {
 
@@ -15,10 +17,8 @@ namespace fs = std::filesystem;
 
 class UserFilesTest : public ::testing::Test {
  protected:
-  UserFilesTest() : dir(fs::temp_directory_path() / ("veltrano-files-" + std::to_string(::getpid()))), files(dir) {
-    fs::remove_all(dir);
-  }
-  ~UserFilesTest() override { fs::remove_all(dir); }
+  UserFilesTest() : dir(scratch.path() / "user"), files(dir) {}
+  ScratchDir scratch{"files"};
   fs::path dir;
   UserFiles files;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
@@ -25,7 +26,7 @@ namespace veltrano::testing {
 class CampusGameTest : public ::testing::Test {
  protected:
   CampusGameTest()
-      : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 11}),
+      : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 11}),
         host("main"),
         log(game.log()) {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
@@ -74,6 +75,7 @@ class CampusGameTest : public ::testing::Test {
     return nullptr;
   }
 
+  engine::ScratchDir scratch_{"campus"};  // the user files of the game
   Game game;
   fakes::FakeHost host;
   engine::LogCapture log;

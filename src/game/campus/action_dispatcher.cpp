@@ -15,6 +15,8 @@
 #include "game/events/event_manager.h"
 #include "game/events/generic_event_groups.h"
 #include "game/events/random_event_manager.h"
+#include "game/meta/shop_screen.h"
+#include "game/organisations/club_popups.h"
 #include "game/organisations/school_activity_manager.h"
 #include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
@@ -91,8 +93,7 @@ bool ActionDispatcher::refused_before_costs(const std::string& internal_name) {
 
 void ActionDispatcher::handle_action_event(const std::string& action_name, const std::string& place_name) {
   if (!ctx_.game.global()) return;
-  const std::string internal_name =
-      action_name == "勤工俭学" && place_name == "食堂" ? "食堂勤工俭学" : action_name;
+  const std::string internal_name = event_name(action_name, place_name);
   if (refused_before_costs(internal_name)) return;
 
   Value charged = Value::object();
@@ -106,7 +107,7 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
   // A random event replaces the action; money already charged stays spent.
   if (auto* random = ctx_.game.random_event_manager(); random && random->try_trigger_event(internal_name))
     return ctx_.redraw();
-  if (internal_name == "休息") {
+  if (internal_name == REST) {
     everyday_.handle_rest_action();
     return ctx_.redraw();
   }
@@ -119,34 +120,63 @@ void ActionDispatcher::handle_action_event(const std::string& action_name, const
   ctx_.redraw();
 }
 
+const std::array<ActionDispatcher::OwnAction, 15> ActionDispatcher::OWN_ACTIONS{{
+    {"上课",
+     [](ActionDispatcher& self, const std::string&) {
+       CampusContext& ctx = self.ctx_;
+       if (!check_course_selection_for_class(ctx.global())) return float_tip(ctx.game, NO_COURSES_TIP);
+       open_named_popup(ctx.game, HaveClass::NAME, Value{{"mode", "class"}}, MainScreen::NAME);
+     }},
+    {"复习",
+     [](ActionDispatcher& self, const std::string&) {
+       if (!check_course_selection_for_class(self.ctx_.global())) return float_tip(self.ctx_.game, NO_COURSES_TIP);
+       self.review_.handle_review_event();
+     }},
+    {"吃饭", [](ActionDispatcher& self, const std::string&) { self.everyday_.handle_eat_action(); }},
+    {"医务室", [](ActionDispatcher& self, const std::string&) { self.everyday_.handle_medical_action(); }},
+    {"电脑",
+     [](ActionDispatcher& self, const std::string& place_name) {
+       CampusContext& ctx = self.ctx_;
+       if (place_name == "宿舍" && !ctx.global().has_item("laptop"))
+         return float_tip(ctx.game, "你还未拥有电脑，请在商城中进行购买");
+       open_named_popup(ctx.game, ComputerDesk::NAME, Value{{"location", place_name}}, MainScreen::NAME);
+     }},
+    {"购物", [](ActionDispatcher& self, const std::string&) { open_named_popup(self.ctx_.game, ShopScreen::NAME); }},
+    {"读书", [](ActionDispatcher& self, const std::string&) { self.library_.handle_read_book_event(); }},
+    {"社团活动",
+     [](ActionDispatcher& self, const std::string&) { open_named_popup(self.ctx_.game, ClubActivityPopup::NAME); }},
+    {"我的社团", [](ActionDispatcher& self, const std::string&) { open_named_popup(self.ctx_.game, MyClubPopup::NAME); }},
+    {"举办活动", [](ActionDispatcher& self, const std::string&) { self.hosting_.handle_hosting_event_action(); }},
+    {"听取评价", [](ActionDispatcher& self, const std::string&) { self.evaluations_.handle_evaluation_event(); }},
+    {"实习", [](ActionDispatcher& self, const std::string&) { self.internship_.handle_internship_event(); }},
+    {"学生会",
+     [](ActionDispatcher& self, const std::string&) {
+       if (StudentUnionManager* union_manager = self.ctx_.game.student_union_manager())
+         return union_manager->show_interface();
+       self.ctx_.game.log().infof("没有处理的行动: %s", "学生会");
+     }},
+    {"参加活动",
+     [](ActionDispatcher& self, const std::string&) {
+       SchoolActivityManager::try_participate(self.ctx_.game, MainScreen::NAME);
+     }},
+    // The stroll runs from the encounter hook after this.
+    {"闲逛", [](ActionDispatcher&, const std::string&) {}},
+}};
+
+std::string ActionDispatcher::event_name(std::string_view action_name, std::string_view place_name) {
+  if (action_name == "勤工俭学" && place_name == "食堂") return "食堂勤工俭学";
+  return std::string(action_name);
+}
+
+std::vector<std::string_view> ActionDispatcher::own_action_names() {
+  std::vector<std::string_view> names;
+  for (const OwnAction& action : OWN_ACTIONS) names.push_back(action.name);
+  return names;
+}
+
 void ActionDispatcher::handle_special_event(const std::string& action_name, const std::string& place_name) {
-  if (action_name == "上课") {
-    if (!check_course_selection_for_class(ctx_.global())) return float_tip(ctx_.game, NO_COURSES_TIP);
-    return open_named_popup(ctx_.game, HaveClass::NAME, Value{{"mode", "class"}}, MainScreen::NAME);
-  }
-  if (action_name == "复习") {
-    if (!check_course_selection_for_class(ctx_.global())) return float_tip(ctx_.game, NO_COURSES_TIP);
-    return review_.handle_review_event();
-  }
-  if (action_name == "吃饭") return everyday_.handle_eat_action();
-  if (action_name == "医务室") return everyday_.handle_medical_action();
-  if (action_name == "电脑") {
-    if (place_name == "宿舍" && !ctx_.global().has_item("laptop")) return float_tip(ctx_.game, "你还未拥有电脑，请在商城中进行购买");
-    return open_named_popup(ctx_.game, ComputerDesk::NAME, Value{{"location", place_name}}, MainScreen::NAME);
-  }
-  if (action_name == "购物") return open_named_popup(ctx_.game, "shop");
-  if (action_name == "读书") return library_.handle_read_book_event();
-  if (action_name == "社团活动") return open_named_popup(ctx_.game, "club_activity_popup");
-  if (action_name == "我的社团") return open_named_popup(ctx_.game, "MyClubPopup");
-  if (action_name == "举办活动") return hosting_.handle_hosting_event_action();
-  if (action_name == "听取评价") return evaluations_.handle_evaluation_event();
-  if (action_name == "实习") return internship_.handle_internship_event();
-  if (action_name == "学生会") {
-    if (StudentUnionManager* union_manager = ctx_.game.student_union_manager()) return union_manager->show_interface();
-  }
-  if (action_name == "参加活动") return SchoolActivityManager::try_participate(ctx_.game, MainScreen::NAME);
-  // The stroll runs from the encounter hook after this.
-  if (action_name == "闲逛") return;
+  for (const OwnAction& action : OWN_ACTIONS)
+    if (action.name == action_name) return action.run(*this, place_name);
   ctx_.game.log().infof("没有处理的行动: %s", action_name);
 }
 

@@ -3,7 +3,10 @@
 // week, skill too low, no action point, not enough money) without changing
 // anything, lets a random event take its place, or runs it as a generic
 // event or through its own handler.
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/campus/course_review.h"
 #include "game/campus/evaluations.h"
@@ -21,6 +24,15 @@ class ActionDispatcher {
  public:
   explicit ActionDispatcher(CampusContext& ctx);
 
+  // Rest is handled before any generic event of its name.
+  static constexpr std::string_view REST = "休息";
+  // The generic event an action of a place runs: the canteen's work has its own.
+  static std::string event_name(std::string_view action_name, std::string_view place_name);
+  // The actions with a handler of their own, by the name a menu lists. A
+  // generic event of the same name runs in their place, but for the
+  // ALWAYS_SPECIAL ones (generic_event_groups.h).
+  static std::vector<std::string_view> own_action_names();
+
   void handle_action_event(const std::string& action_name, const std::string& place_name);
   void handle_special_event(const std::string& action_name, const std::string& place_name);
 
@@ -29,6 +41,12 @@ class ActionDispatcher {
   PlazaStroll& stroll() { return stroll_; }
 
  private:
+  struct OwnAction {
+    std::string_view name;
+    void (*run)(ActionDispatcher& self, const std::string& place_name);
+  };
+  static const std::array<OwnAction, 15> OWN_ACTIONS;
+
   // True when the action is refused before it costs anything.
   bool refused_before_costs(const std::string& internal_name);
   int week_in_term() const;

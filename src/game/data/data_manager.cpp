@@ -29,7 +29,7 @@ struct CatalogueFile {
   Value DataManager::*member;
 };
 
-constexpr CatalogueFile kFiles[] = {
+constexpr CatalogueFile FILES[] = {
     {"talents.json", "talents_data", &DataManager::talents_data},
     {"questions.json", "questions_data", &DataManager::questions_data},
     {"families.json", "families_data", &DataManager::families_data},
@@ -78,9 +78,9 @@ std::string iso_date_from_days(long long z) {
 
 // Option values between these are spreadsheet serial day numbers, as a
 // question table exported from a spreadsheet stores its date answers.
-constexpr double kSerialDayMin = 10000;
-constexpr double kSerialDayMax = 100000;
-constexpr long long kSerialDayOfEpoch = 25569;
+constexpr double SERIAL_DAY_MIN = 10000;
+constexpr double SERIAL_DAY_MAX = 100000;
+constexpr long long SERIAL_DAY_OF_EPOCH = 25569;
 
 std::size_t utf8_length(std::string_view s) {
   std::size_t n = 0;
@@ -92,8 +92,8 @@ std::size_t utf8_length(std::string_view s) {
 // Name weights: 50 when missing; bounded so that adding up a long list can
 // never overflow.
 long long name_weight(const Value& record) {
-  constexpr long long kBound = 1'000'000'000'000LL;
-  return std::clamp(get_int(record, "frequency", 50), -kBound, kBound);
+  constexpr long long BOUND = 1'000'000'000'000LL;
+  return std::clamp(get_int(record, "frequency", 50), -BOUND, BOUND);
 }
 
 // Index of the record drawn by weight: r = a random whole number modulo the
@@ -120,10 +120,10 @@ std::vector<const Value*> records_of(const Value& list) {
   return out;
 }
 
-constexpr const char* kLihuiParts[] = {"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
+constexpr const char* LIHUI_PARTS[] = {"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
 
 bool is_lihui_part(std::string_view part) {
-  return std::any_of(std::begin(kLihuiParts), std::end(kLihuiParts), [&](const char* p) { return part == p; });
+  return std::any_of(std::begin(LIHUI_PARTS), std::end(LIHUI_PARTS), [&](const char* p) { return part == p; });
 }
 
 bool ends_with_png(std::string_view name) {
@@ -143,7 +143,7 @@ bool is_acceptable_lihui_path(const std::string& path) {
 DataManager::DataManager(Game& game) : game_(game) {}
 
 Value* DataManager::field(const std::string& name) {
-  for (const auto& f : kFiles)
+  for (const auto& f : FILES)
     if (name == f.field) return &(this->*(f.member));
   return nullptr;
 }
@@ -156,14 +156,14 @@ void DataManager::load_all_data() {
   lihui_scan_cache_.clear();
 
   int loaded = 0;
-  for (const auto& f : kFiles)
+  for (const auto& f : FILES)
     if (load_json_file(f.file, f.field)) ++loaded;
 
   if (talents_data.empty()) generate_default_talents();
   if (families_data.empty()) generate_default_families();
 
   is_loaded = true;
-  game_.log().infof("数据加载完成: %d/%d 个文件", loaded, static_cast<int>(std::size(kFiles)));
+  game_.log().infof("数据加载完成: %d/%d 个文件", loaded, static_cast<int>(std::size(FILES)));
   data_loaded.emit();
 }
 
@@ -330,8 +330,8 @@ std::string DataManager::format_question_option_display(const Value& value) {
   } else {
     return to_text(value);
   }
-  if (number >= kSerialDayMin && number <= kSerialDayMax)
-    return iso_date_from_days(std::llround(number) - kSerialDayOfEpoch);
+  if (number >= SERIAL_DAY_MIN && number <= SERIAL_DAY_MAX)
+    return iso_date_from_days(std::llround(number) - SERIAL_DAY_OF_EPOCH);
   return to_text(value);
 }
 

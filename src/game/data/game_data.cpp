@@ -16,13 +16,13 @@ struct BuiltinList {
   int count;
 };
 
-constexpr BuiltinList kBuiltinLists[] = {
+constexpr BuiltinList BUILTIN_LISTS[] = {
     {"b_cloth", 19}, {"b_eyebrush", 5}, {"b_eyes", 7}, {"b_hair", 9},  {"b_mouth", 3}, {"b_nose", 4},
     {"g_cloth", 12}, {"g_eyebrush", 5}, {"g_eyes", 8}, {"g_hair", 19}, {"g_mouth", 5}, {"g_nose", 4},
 };
 
 bool is_list_name(std::string_view list_name) {
-  for (const auto& list : kBuiltinLists)
+  for (const auto& list : BUILTIN_LISTS)
     if (list.name == list_name) return true;
   return false;
 }
@@ -73,7 +73,7 @@ std::vector<std::string> GameData::picture_list(std::string_view gender, std::st
 }
 
 std::vector<std::string> GameData::builtin_picture_list(std::string_view list_name) {
-  for (const auto& list : kBuiltinLists) {
+  for (const auto& list : BUILTIN_LISTS) {
     if (list.name != list_name) continue;
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(list.count));

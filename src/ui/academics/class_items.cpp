@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ui/academics/course_item.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -41,8 +42,8 @@ void ClassItems::show_course(const std::string& coursename) {
 }
 
 void ClassItems::set_lines(const std::string& attr_line, const std::string& rating) {
-  attrs_->setText(QString::fromStdString(attr_line));
-  rating_->setText(QString::fromStdString(rating));
+  attrs_->setText(qs(attr_line));
+  rating_->setText(qs(rating));
 }
 
 void ClassItems::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "game/academics/course_details.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
@@ -66,7 +67,7 @@ void CourseDetailsView::refresh() {
   rows_.clear();
   int y = 12;
   for (const CourseDetails::Row& row : model_.rows()) {
-    auto* label = new QLabel(QString::fromStdString(row.text), list_);
+    auto* label = new QLabel(qs(row.text), list_);
     label->setObjectName("course_row");
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(20, 0, 20, 0);
@@ -85,7 +86,7 @@ void CourseDetailsView::refresh() {
     rows_.push_back(label);
     y += ROW_HEIGHT;
   }
-  credits_->setText(QString::fromStdString(model_.credit_line()));
+  credits_->setText(qs(model_.credit_line()));
   previous_->setEnabled(model_.previous_enabled());
   next_->setEnabled(model_.next_enabled());
   const bool paged = model_.page_count() > 1;

@@ -1,5 +1,6 @@
 #include "ui/academics/course_item.h"
 
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -29,7 +30,7 @@ CourseItem::CourseItem(QWidget* parent) : QPushButton(parent) {
 
 void CourseItem::show_course(const std::string& coursename) {
   course_name_ = coursename;
-  setText(QString::fromStdString(coursename));
+  setText(qs(coursename));
 }
 
 void CourseItem::set_disabled_style(bool is_disabled) {

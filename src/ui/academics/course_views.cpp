@@ -7,6 +7,7 @@
 #include "game/academics/have_class_screen.h"
 #include "ui/academics/class_items.h"
 #include "ui/academics/course_item.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 
@@ -122,7 +123,7 @@ void CourseSelectView::refresh() {
     connect(item, &CourseItem::course_selected, this,
             [this](CourseItem* chip) { model_.on_chosen_pressed(chip->course_name()); });
 
-  credits_->setText(qtext(model_.credit_text()));
+  credits_->setText(qs(model_.credit_text()));
   previous_->setEnabled(model_.prev_enabled());
   next_->setEnabled(model_.next_enabled());
   page_->setVisible(model_.page_count() > 1);

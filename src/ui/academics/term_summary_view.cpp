@@ -1,4 +1,3 @@
-#include "ui/framework/qt_text.h"
 #include "ui/academics/term_summary_view.h"
 
 #include <QAbstractAnimation>
@@ -13,6 +12,7 @@
 
 #include "game/academics/term_summary.h"
 #include "ui/framework/popup_view.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {

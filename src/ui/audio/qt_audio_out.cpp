@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "ui/framework/qt_text.h"
 
 namespace veltrano::ui {
 
@@ -81,7 +82,7 @@ QMediaPlayer* QtAudioOut::make_player(const std::string& resource_path, const st
   if (!has_device_) return nullptr;
   auto* player = new QMediaPlayer(this);
   player->setAudioOutput(bus(bus_name)->output);
-  player->setSource(QUrl::fromLocalFile(QString::fromStdString((root_ / resource_path).string())));
+  player->setSource(QUrl::fromLocalFile(qs((root_ / resource_path).string())));
   return player;
 }
 

@@ -12,6 +12,7 @@
 #include "game/campus/role_attr.h"
 #include "game/core/game.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr int PAD = 32;
 const QColor BASIC_FILL{0xfc, 0xf3, 0xeb};
 const QColor SKILL_FILL{0xfa, 0xc4, 0x98};
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void place_centred(PopupPanel* panel, QWidget* view, int width, int height) {
   panel->place_card(QRect((view->width() - width) / 2, (view->height() - height) / 2, width, height));
@@ -140,7 +139,7 @@ RoleAttrView::RoleAttrView(ViewContext& ctx, RoleAttr& model, QWidget* parent) :
   for (const Link& link : links) {
     if (!link.shown) continue;
     const QRect rect(PAD + (slot % 3) * (link_w + GAP), links_top + (slot / 3) * 92, link_w, 80);
-    items_.push_back(link_button(card, QString::fromUtf8(link.text), link.control, rect));
+    items_.push_back(link_button(card, qs(link.text), link.control, rect));
     ++slot;
   }
 
@@ -259,8 +258,8 @@ AttributePopupView::AttributePopupView(ViewContext&, AttributePopup& model, QWid
 
 void AttributePopupView::refresh() {
   setVisible(!model_.hidden());
-  title_->setText(QString::fromUtf8(model_.entry().title));
-  description_->setText(QString::fromUtf8(model_.entry().description));
+  title_->setText(qs(model_.entry().title));
+  description_->setText(qs(model_.entry().description));
   cost_->setText(qs(model_.cost_line()));
   count_->setText(qs(model_.count_line()));
   get_->setText(qs(model_.get_label()));

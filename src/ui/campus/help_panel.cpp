@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -43,10 +44,10 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
     auto* icon = new QLabel(card);
     icon->setPixmap(theme::icon(e.glyph, e.color, 64).pixmap(56, 56));
     icon->setGeometry(40, y + 4, 56, 56);
-    auto* title = new QLabel(QString::fromUtf8(e.title), card);
+    auto* title = new QLabel(qs(e.title), card);
     title->setFont(theme::font(30, true));
     title->setGeometry(112, y, 460, 44);
-    auto* text = new QLabel(QString::fromUtf8(e.description), card);
+    auto* text = new QLabel(qs(e.description), card);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);

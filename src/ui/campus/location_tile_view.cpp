@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -20,8 +21,8 @@ LocationTileView::LocationTileView(AssetLocator& assets, const Tile& tile, QWidg
       picture_(assets.pixmap(tile.picture)),
       money_(tile.costs.money),
       energy_(tile.costs.energy) {
-  setObjectName(QString::fromStdString(tile.name));
-  setText(QString::fromStdString(tile.name));
+  setObjectName(qs(tile.name));
+  setText(qs(tile.name));
   setCursor(Qt::PointingHandCursor);
   if (money_) money_icon_ = assets.pixmap("UI/new_ui/cost_money.png");
   if (energy_) energy_icon_ = assets.pixmap("UI/new_ui/cost_energy.png");

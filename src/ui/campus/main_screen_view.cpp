@@ -1,4 +1,3 @@
-#include "ui/framework/qt_text.h"
 #include "ui/campus/main_screen_view.h"
 
 #include <QFontMetrics>
@@ -13,6 +12,7 @@
 #include "game/core/game.h"
 #include "game/state/attribute_keys.h"
 #include "ui/campus/help_panel.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/portrait_view.h"
 
 namespace veltrano::ui {
@@ -94,7 +94,7 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   auto* area_layout = new QVBoxLayout(locations_);
   area_layout->setContentsMargins(12, 12, 12, 12);
 
-  auto* next_week = new QPushButton(QString::fromUtf8(MainScreen::NEXT_WEEK_CONFIRM), this);
+  auto* next_week = new QPushButton(qs(MainScreen::NEXT_WEEK_CONFIRM), this);
   next_week->setObjectName("next_week");
   theme::set_role(next_week, "primary");
   next_week->setGeometry(150, 1150, 420, 100);
@@ -158,12 +158,12 @@ MainScreenView::Stat MainScreenView::add_stat(int index, const char* key, theme:
   name->setGeometry(14, 58, 100, 30);
   Stat stat;
   stat.value = new QLabel(card);
-  stat.value->setObjectName(QString::fromUtf8(key));
+  stat.value->setObjectName(qs(key));
   stat.value->setTextFormat(Qt::PlainText);
   stat.value->setFont(theme::font(30, true));
   stat.value->setGeometry(60, 10, width - 60 - 64, 48);
   stat.plus = new QPushButton(card);
-  stat.plus->setObjectName(QString::fromUtf8(key) + "_plus");
+  stat.plus->setObjectName(qs(key) + "_plus");
   theme::set_role(stat.plus, "round");
   stat.plus->setIcon(theme::icon(theme::Glyph::Plus, Qt::white, 48));
   stat.plus->setIconSize(QSize(24, 24));
@@ -186,14 +186,14 @@ MainScreenView::BarRow MainScreenView::add_bar(QWidget* card, int y, const char*
   name->setGeometry(26, y, 140, 40);
   BarRow row;
   row.value = new QLabel(card);
-  row.value->setObjectName(QString::fromUtf8(key) + "_value");
+  row.value->setObjectName(qs(key) + "_value");
   row.value->setTextFormat(Qt::PlainText);
   row.value->setFont(theme::font(22));
   row.value->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row.value->setGeometry(card->width() - 176, y, 150, 40);
   row.bar = new QProgressBar(card);
-  row.bar->setObjectName(QString::fromUtf8(key));
+  row.bar->setObjectName(qs(key));
   row.bar->setProperty("bar", bar_kind);
   row.bar->setTextVisible(false);
   row.bar->setGeometry(26, y + 46, card->width() - 52, 24);

@@ -2,6 +2,7 @@
 
 #include "game/career/computer_desk.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -22,8 +23,8 @@ int card_height() {
 ComputerEventTile::ComputerEventTile(AssetLocator& assets, const std::string& name, const std::string& icon,
                                      QWidget* parent)
     : QToolButton(parent), name_(name) {
-  setObjectName(QString::fromStdString(name));
-  setText(QString::fromStdString(name));
+  setObjectName(qs(name));
+  setText(qs(name));
   setIcon(QIcon(assets.pixmap(icon)));
   setIconSize(QSize(ICON, ICON));
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/ui_model.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
@@ -17,8 +18,6 @@ namespace veltrano::ui {
 namespace {
 const QColor NOTE{0x9a, 0x93, 0xa4};
 }
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 DeskPopupView::DeskPopupView(QWidget* parent, engine::PopupModel& model, QSize card_size, const QString& heading,
                              Backdrop backdrop)

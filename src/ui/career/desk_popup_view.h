@@ -59,6 +59,4 @@ class DeskPopupView : public PopupView {
   std::unique_ptr<ModelLink> link_;
 };
 
-QString qtext(const std::string& text);
-
 }  // namespace veltrano::ui

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "game/career/computer_internship.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -62,8 +63,8 @@ void ComputerInternshipView::refresh() {
   const auto& tiles = model_.tiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     QStringList lines;
-    for (const std::string& line : tiles[i].requirements) lines << qtext(line);
-    auto* item = new InternshipJobItem(qtext(tiles[i].position), qtext(tiles[i].wage), lines, qtext(tiles[i].button),
+    for (const std::string& line : tiles[i].requirements) lines << qs(line);
+    auto* item = new InternshipJobItem(qs(tiles[i].position), qs(tiles[i].wage), lines, qs(tiles[i].button),
                                        tiles[i].can_apply, nullptr);
     connect(item, &InternshipJobItem::apply_pressed, this, [this, i] { model_.on_apply_pressed(i); });
     list_->addWidget(item);

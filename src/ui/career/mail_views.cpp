@@ -6,6 +6,7 @@
 
 #include "game/career/computer_email.h"
 #include "game/career/email_detail_popup.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -81,7 +82,7 @@ ComputerEmailView::ComputerEmailView(ViewContext&, ComputerEmail& model, QWidget
     : DeskPopupView(parent, model, QSize(WIDTH, HEIGHT), QStringLiteral("邮件"), Backdrop::Closes), model_(model) {
   const QRect area(PAD - 8, HEADING_BOTTOM, WIDTH - 2 * PAD + 16, HEIGHT - HEADING_BOTTOM - 150);
   list_ = scroll_list(area, "mails");
-  empty_ = empty_note(area, qtext(ComputerEmail::EMPTY_TEXT));
+  empty_ = empty_note(area, qs(ComputerEmail::EMPTY_TEXT));
   clear_ = new QPushButton(QStringLiteral("清空邮件"), card());
   clear_->setObjectName("clear_all");
   theme::set_role(clear_, "ghost");
@@ -95,7 +96,7 @@ void ComputerEmailView::refresh() {
   items_.clear();
   const auto& mails = model_.items();
   for (std::size_t i = 0; i < mails.size(); ++i) {
-    auto* item = new EmailItem(qtext(mails[i].title), qtext(mails[i].sender), mails[i].offer, mails[i].is_read, nullptr);
+    auto* item = new EmailItem(qs(mails[i].title), qs(mails[i].sender), mails[i].offer, mails[i].is_read, nullptr);
     connect(item, &QPushButton::clicked, this, [this, i] { model_.on_email_selected(i); });
     list_->addWidget(item);
     items_.push_back(item);
@@ -106,9 +107,9 @@ void ComputerEmailView::refresh() {
 // --- one mail -----------------------------------------------------------------------
 
 EmailDetailView::EmailDetailView(ViewContext&, EmailDetailPopup& model, QWidget* parent)
-    : DeskPopupView(parent, model, QSize(WIDTH, HEIGHT), qtext(model.title()), Backdrop::Ignored), model_(model) {
+    : DeskPopupView(parent, model, QSize(WIDTH, HEIGHT), qs(model.title()), Backdrop::Ignored), model_(model) {
   QFrame* c = card();
-  auto* sender = passive_label(qtext(model.sender()), c, 24, false);
+  auto* sender = passive_label(qs(model.sender()), c, 24, false);
   sender->setObjectName("sender");
   sender->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   sender->setAlignment(Qt::AlignCenter);
@@ -117,13 +118,13 @@ EmailDetailView::EmailDetailView(ViewContext&, EmailDetailPopup& model, QWidget*
   auto* paper = new QFrame(c);
   paper->setProperty("panel", "soft");
   paper->setGeometry(PAD, 150, WIDTH - 2 * PAD, HEIGHT - 150 - 150);
-  body_ = passive_label(qtext(model.body()), paper, 26, false);
+  body_ = passive_label(qs(model.body()), paper, 26, false);
   body_->setObjectName("body");
   body_->setWordWrap(true);
   body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   body_->setGeometry(24, 22, paper->width() - 48, paper->height() - 44);
 
-  accept_ = new QPushButton(qtext(EmailDetailPopup::ACCEPT_TEXT), c);
+  accept_ = new QPushButton(qs(EmailDetailPopup::ACCEPT_TEXT), c);
   accept_->setObjectName("accept");
   theme::set_role(accept_, "primary");
   accept_->setGeometry((WIDTH - 300) / 2, HEIGHT - 118, 300, 82);

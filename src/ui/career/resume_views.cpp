@@ -7,6 +7,7 @@
 #include "game/career/computer_resume.h"
 #include "game/career/experience_popup.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -98,7 +99,7 @@ ComputerResumeView::ComputerResumeView(ViewContext& ctx, ComputerResume& model, 
   caption->setGeometry(PAD + 6, HEADING_BOTTOM + 206, 200, 40);
   const QRect area(PAD - 4, HEADING_BOTTOM + 250, WIDTH - 2 * PAD + 8, HEIGHT - HEADING_BOTTOM - 250 - 150);
   list_ = scroll_list(area, "experiences");
-  empty_ = empty_note(area, qtext(ComputerResume::EMPTY_TEXT));
+  empty_ = empty_note(area, qs(ComputerResume::EMPTY_TEXT));
 
   add_ = new QPushButton(QStringLiteral("添加经历"), c);
   add_->setObjectName("add");
@@ -109,15 +110,15 @@ ComputerResumeView::ComputerResumeView(ViewContext& ctx, ComputerResume& model, 
 }
 
 void ComputerResumeView::refresh() {
-  name_->setText(qtext(model_.name_line()));
-  school_->setText(qtext(model_.school_line()));
-  rating_->setText(qtext(model_.rating_line()));
+  name_->setText(qs(model_.name_line()));
+  school_->setText(qs(model_.school_line()));
+  rating_->setText(qs(model_.rating_line()));
   clear(list_);
   items_.clear();
   const auto& activities = model_.activities();
   for (std::size_t i = 0; i < activities.size(); ++i) {
     auto* item = new ExperienceItem(ctx_.assets, nullptr);
-    item->set_content(qtext(activities[i]));
+    item->set_content(qs(activities[i]));
     item->set_readonly(true);
     item->set_show_delete(true);
     connect(item, &ExperienceItem::delete_requested, this, [this, i] { model_.on_delete_pressed(i); });
@@ -137,12 +138,12 @@ ExperiencePopupView::ExperiencePopupView(ViewContext& ctx, ExperiencePopup& mode
   const auto& experiences = model.experiences();
   for (std::size_t i = 0; i < experiences.size(); ++i) {
     auto* item = new ExperienceItem(ctx.assets, nullptr);
-    item->set_content(qtext(experiences[i].text));
+    item->set_content(qs(experiences[i].text));
     connect(item, &ExperienceItem::selected, this, [&model, i] { model.on_experience_chosen(i); });
     list->addWidget(item);
     items_.push_back(item);
   }
-  if (experiences.empty()) empty_note(area, qtext(ExperiencePopup::EMPTY_TEXT));
+  if (experiences.empty()) empty_note(area, qs(ExperiencePopup::EMPTY_TEXT));
   enter([] {});
 }
 

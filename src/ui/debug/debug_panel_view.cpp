@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "game/debug/debug_panel.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -36,7 +37,7 @@ DebugPanelView::DebugPanelView(ViewContext&, DebugPanel& model, QWidget* parent)
   const int button_w = (WIDTH - 2 * PAD - (COLUMNS - 1) * GAP) / COLUMNS;
   int index = 0;
   for (const Face& face : FACES) {
-    auto* button = new QPushButton(QString::fromUtf8(face.caption), card);
+    auto* button = new QPushButton(qs(face.caption), card);
     // The main screen underneath has widgets of the same names.
     button->setObjectName(QStringLiteral("debug_") + QString::fromLatin1(face.control));
     theme::set_role(button, "secondary");

@@ -1,4 +1,3 @@
-#include "ui/framework/qt_text.h"
 #include "ui/endings/ending_gallery_view.h"
 
 #include <QGridLayout>
@@ -12,6 +11,7 @@
 
 #include "game/endings/ending_gallery.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/lit_picture.h"

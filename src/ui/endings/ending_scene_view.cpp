@@ -1,4 +1,3 @@
-#include "ui/framework/qt_text.h"
 #include "ui/endings/ending_scene_view.h"
 
 #include <QAbstractAnimation>
@@ -14,6 +13,7 @@
 #include "game/endings/ending_scene.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/framework/popup_view.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/portrait_view.h"
 
@@ -50,13 +50,13 @@ EndingSceneView::EndingSceneView(ViewContext& ctx, EndingScene& model, QWidget* 
   story_layout_->addStretch(1);  // the story stays centred as it grows
   story_layout_->addStretch(1);
 
-  check_ending_ = new QPushButton(QString::fromUtf8(EndingScene::CHECK_ENDING_TEXT), this);
+  check_ending_ = new QPushButton(qs(EndingScene::CHECK_ENDING_TEXT), this);
   check_ending_->setObjectName("CheckEndingButton");
   theme::set_role(check_ending_, "primary");
   check_ending_->setGeometry(160, 1110, 400, 100);
   connect(check_ending_, &QPushButton::clicked, this, [this] { model_.press("check_ending"); });
 
-  check_transcript_ = new QPushButton(QString::fromUtf8(EndingScene::CHECK_TRANSCRIPT_TEXT), this);
+  check_transcript_ = new QPushButton(qs(EndingScene::CHECK_TRANSCRIPT_TEXT), this);
   check_transcript_->setObjectName("CheckTranscriptButton");
   theme::set_role(check_transcript_, "secondary");
   check_transcript_->setGeometry(110, 1110, 500, 100);
@@ -130,7 +130,7 @@ void EndingSceneView::build_transcript_panel() {
   reward_->setStyleSheet(QStringLiteral("background: %1; border-radius: 28px;").arg(theme::GOLD.name()));
   reward_->setGeometry((panel->width() - 420) / 2, 944, 420, 64);
 
-  auto* confirm = new QPushButton(QString::fromUtf8(EndingScene::CONFIRM_TEXT), panel);
+  auto* confirm = new QPushButton(qs(EndingScene::CONFIRM_TEXT), panel);
   confirm->setObjectName("confirm");
   theme::set_role(confirm, "primary");
   confirm->setGeometry((panel->width() - 360) / 2, 1032, 360, 96);

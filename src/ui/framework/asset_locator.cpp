@@ -1,6 +1,7 @@
 #include "ui/framework/asset_locator.h"
 
 #include "engine/files.h"
+#include "ui/framework/qt_text.h"
 
 namespace veltrano::ui {
 
@@ -11,10 +12,10 @@ bool AssetLocator::exists(const std::string& rel) const {
 }
 
 QPixmap AssetLocator::pixmap(const std::string& rel) {
-  const QString key = QString::fromStdString(rel);
+  const QString key = qs(rel);
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
   QPixmap pm;
-  if (exists(rel)) pm.load(QString::fromStdString((root_ / rel).string()));
+  if (exists(rel)) pm.load(qs((root_ / rel).string()));
   cache_.insert(key, pm);
   return pm;
 }

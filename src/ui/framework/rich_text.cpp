@@ -1,5 +1,6 @@
 #include "ui/framework/rich_text.h"
 
+#include "ui/framework/qt_text.h"
 #include <QRegularExpression>
 
 namespace veltrano::ui {
@@ -26,7 +27,7 @@ const std::vector<Marker>& markers() {
 }  // namespace
 
 QString to_rich_text(const std::string& marked_text) {
-  QString html = QString::fromStdString(marked_text).toHtmlEscaped();
+  QString html = qs(marked_text).toHtmlEscaped();
   for (const Marker& m : markers()) html.replace(m.pattern, m.replacement);
   // Escaped brackets last, so they can never complete a marker.
   html.replace(QStringLiteral("[lb]"), QStringLiteral("&#91;"));

@@ -1,4 +1,3 @@
-#include "ui/framework/qt_text.h"
 #include "ui/messages/message_views.h"
 
 #include <QFontMetrics>
@@ -11,6 +10,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "game/messages/tips_manager.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/rich_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/popup_panel.h"

@@ -7,6 +7,7 @@
 #include "game/career/desk_controls.h"
 #include "game/organisations/campus_star.h"
 #include "game/organisations/one_stop.h"
+#include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -38,8 +39,8 @@ CampusStarView::CampusStarView(ViewContext&, CampusStar& model, QWidget* parent)
   const int gap = 24, button_width = (inner - gap) / 2, button_height = 96;
   for (std::size_t i = 0; i < CampusStar::SKILL_MAP.size(); ++i) {
     const auto& contest = CampusStar::SKILL_MAP[i];
-    auto* button = new QPushButton(qtext(std::string(contest.contest_name)), main_);
-    button->setObjectName(qtext(std::string(contest.key)));
+    auto* button = new QPushButton(qs(std::string(contest.contest_name)), main_);
+    button->setObjectName(qs(std::string(contest.key)));
     theme::set_role(button, i % 2 == 0 ? "primary" : "secondary");
     button->setGeometry(PAD + static_cast<int>(i % 2) * (button_width + gap),
                         310 + static_cast<int>(i / 2) * (button_height + gap), button_width, button_height);
@@ -69,9 +70,9 @@ void CampusStarView::refresh() {
   main_->setVisible(!result);
   result_->setVisible(result);
   if (!result) return;
-  result_text_->setText(qtext(model_.result_text()));
+  result_text_->setText(qs(model_.result_text()));
   QStringList lines;
-  for (const std::string& place : model_.top_three()) lines << qtext(place);
+  for (const std::string& place : model_.top_three()) lines << qs(place);
   places_->setText(lines.join('\n'));
 }
 
@@ -127,7 +128,7 @@ void OneStopView::rebuild_options() {
   options_.clear();
   const std::vector<std::string> labels = model_.option_labels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    auto* button = new QPushButton(qtext(labels[i]));
+    auto* button = new QPushButton(qs(labels[i]));
     button->setObjectName("option");
     theme::set_role(button, "ghost");
     button->setFixedHeight(88);
@@ -144,11 +145,11 @@ void OneStopView::refresh() {
   quiz_->setVisible(panel == OneStop::Panel::Quiz);
   result_->setVisible(panel == OneStop::Panel::Result);
   if (panel == OneStop::Panel::Quiz) {
-    progress_->setText(qtext(model_.progress_text()));
-    question_->setText(qtext(model_.question_text()));
+    progress_->setText(qs(model_.progress_text()));
+    question_->setText(qs(model_.question_text()));
     rebuild_options();
   }
-  if (panel == OneStop::Panel::Result) result_text_->setText(qtext(model_.result_text()));
+  if (panel == OneStop::Panel::Result) result_text_->setText(qs(model_.result_text()));
 }
 
 }  // namespace veltrano::ui

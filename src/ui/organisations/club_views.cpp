@@ -5,6 +5,7 @@
 
 #include "game/organisations/club_popups.h"
 #include "game/organisations/clubs.h"
+#include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -21,7 +22,7 @@ QString soft_ink() { return QStringLiteral("color: %1;").arg(theme::INK_SOFT.nam
 // --- MyClubPopup --------------------------------------------------------------------
 
 MyClubView::MyClubView(ViewContext&, MyClubPopup& model, QWidget* parent)
-    : DeskPopupView(parent, model, QSize(WIDTH, HEIGHT), qtext(MyClubPopup::TITLE), Backdrop::Closes),
+    : DeskPopupView(parent, model, QSize(WIDTH, HEIGHT), qs(MyClubPopup::TITLE), Backdrop::Closes),
       model_(model) {
   QFrame* c = card();
   auto* emblem = emblem_badge(c, theme::Glyph::Music);
@@ -39,7 +40,7 @@ MyClubView::MyClubView(ViewContext&, MyClubPopup& model, QWidget* parent)
   const int button_width = (WIDTH - 2 * PAD - 2 * 20) / 3;
   int x = PAD;
   for (const Club& club : CLUB_CONFIG) {
-    auto* button = new QPushButton(qtext(std::string(club.name)), c);
+    auto* button = new QPushButton(qs(std::string(club.name)), c);
     button->setObjectName("club");
     theme::set_role(button, "secondary");
     button->setGeometry(x, HEIGHT - 190, button_width, 92);
@@ -60,15 +61,15 @@ MyClubView::MyClubView(ViewContext&, MyClubPopup& model, QWidget* parent)
 }
 
 void MyClubView::refresh() {
-  welcome_->setText(qtext(model_.welcome_text()));
-  info_->setText(qtext(model_.info_text()));
+  welcome_->setText(qs(model_.welcome_text()));
+  info_->setText(qs(model_.info_text()));
   const bool member = model_.club() != nullptr;
   for (QPushButton* button : clubs_) button->setVisible(!member);
   practice_->setVisible(member);
   hint_->setVisible(member);
   if (!member) return;
-  practice_->setText(qtext(model_.practice_label()));
-  hint_->setText(qtext(model_.practice_hint()));
+  practice_->setText(qs(model_.practice_label()));
+  hint_->setText(qs(model_.practice_hint()));
 }
 
 // --- club_activity_popup --------------------------------------------------------------
@@ -99,7 +100,7 @@ ClubActivityView::ClubActivityView(ViewContext&, ClubActivityPopup& model, QWidg
   participate_->setGeometry((WIDTH - 360) / 2, HEIGHT - 180, 360, 92);
   connect(participate_, &QPushButton::clicked, this, [this] { model_.press("participate"); });
 
-  participated_ = theme::plain_label(qtext(ClubActivityPopup::PARTICIPATED_TEXT), 30, true, c, true);
+  participated_ = theme::plain_label(qs(ClubActivityPopup::PARTICIPATED_TEXT), 30, true, c, true);
   participated_->setObjectName("participated");
   participated_->setAlignment(Qt::AlignCenter);
   participated_->setGeometry(PAD, 320, WIDTH - 2 * PAD, 180);
@@ -117,9 +118,9 @@ void ClubActivityView::refresh() {
   contest_->setVisible(!done);
   participated_->setVisible(done);
   if (done) return;
-  competition_->setText(qtext(model_.competition_name()));
-  description_->setText(qtext(model_.competition_description()));
-  strength_->setText(qtext(model_.strength_text()));
+  competition_->setText(qs(model_.competition_name()));
+  description_->setText(qs(model_.competition_description()));
+  strength_->setText(qs(model_.strength_text()));
 }
 
 }  // namespace veltrano::ui

@@ -5,6 +5,7 @@
 
 #include "game/events/hosting_tables.h"
 #include "game/organisations/hosting_screens.h"
+#include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -40,11 +41,11 @@ HostingEmptyView::HostingEmptyView(ViewContext&, HostingEventEmpty& model, QWidg
   QFrame* c = card();
   auto* emblem = emblem_badge(c, theme::Glyph::Bell);
   emblem->move((WIDTH - emblem->width()) / 2, 140);
-  auto* text = theme::plain_label(qtext(HostingEventEmpty::TEXT), 30, true, c, true);
+  auto* text = theme::plain_label(qs(HostingEventEmpty::TEXT), 30, true, c, true);
   text->setObjectName("empty_text");
   text->setAlignment(Qt::AlignCenter);
   text->setGeometry(PAD, 330, WIDTH - 2 * PAD, 100);
-  auto* host = new QPushButton(qtext(HostingEventEmpty::HOST_TEXT), c);
+  auto* host = new QPushButton(qs(HostingEventEmpty::HOST_TEXT), c);
   host->setObjectName("host");
   theme::set_role(host, "primary");
   host->setGeometry((WIDTH - 300) / 2, HEIGHT - 180, 300, 92);
@@ -88,8 +89,8 @@ std::vector<QPushButton*> HostingSetupView::radio_row(const std::vector<std::str
                                         theme::CORAL_DARK.name());
   std::vector<QPushButton*> buttons;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* button = new QPushButton(qtext(names[i]), card());
-    button->setObjectName(qtext(names[i]));
+    auto* button = new QPushButton(qs(names[i]), card());
+    button->setObjectName(qs(names[i]));
     button->setCheckable(true);
     button->setStyleSheet(style);
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
@@ -131,8 +132,8 @@ bool HostingSetupView::confirm() {
 }
 
 void HostingSetupView::refresh() {
-  for (QPushButton* button : types_) button->setChecked(button->text() == qtext(model_.type()));
-  for (QPushButton* button : scales_) button->setChecked(button->text() == qtext(model_.scale()));
+  for (QPushButton* button : types_) button->setChecked(button->text() == qs(model_.type()));
+  for (QPushButton* button : scales_) button->setChecked(button->text() == qs(model_.scale()));
   budget_->setText(QString::number(model_.budget()));
   headcount_->setText(QString::number(model_.headcount()));
 }
@@ -170,7 +171,7 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
   theme::set_role(hold_, "primary");
   hold_->setEnabled(false);
   hold_->setGeometry((WIDTH - 320) / 2, HEIGHT - 230, 320, 96);
-  hint_ = theme::plain_label(qtext(HostingEventStatus::HOLD_HINT), 24, false, c, false, colour(CURRENT_ORANGE));
+  hint_ = theme::plain_label(qs(HostingEventStatus::HOLD_HINT), 24, false, c, false, colour(CURRENT_ORANGE));
   hint_->setObjectName("hint");
   hint_->setAlignment(Qt::AlignCenter);
   hint_->setGeometry(PAD, HEIGHT - 120, inner, 44);
@@ -178,21 +179,21 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
 }
 
 void HostingStatusView::refresh() {
-  info_->setText(qtext(model_.info_text()));
+  info_->setText(qs(model_.info_text()));
   const auto rows = model_.rows();
   for (std::size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
     const auto& row = rows[i];
     const QColor& tint = row.state == HostingEventStatus::RowState::Current ? CURRENT_ORANGE
                          : row.state == HostingEventStatus::RowState::Later ? LATER_GREY
                                                                             : DONE_GREEN;
-    names_[i]->setText(qtext(row.stage));
+    names_[i]->setText(qs(row.stage));
     names_[i]->setStyleSheet(colour(row.state == HostingEventStatus::RowState::Later ? LATER_GREY : theme::INK));
-    states_[i]->setText(qtext(row.status));
+    states_[i]->setText(qs(row.status));
     states_[i]->setStyleSheet(colour(tint));
   }
-  invitees_->setText(qtext(model_.invitee_text()));
-  hold_->setText(qtext(model_.hold_text()));
-  hold_->setToolTip(model_.finished() ? qtext(HostingEventStatus::HOLD_HINT) : QString());
+  invitees_->setText(qs(model_.invitee_text()));
+  hold_->setText(qs(model_.hold_text()));
+  hold_->setToolTip(model_.finished() ? qs(HostingEventStatus::HOLD_HINT) : QString());
   hint_->setVisible(model_.finished());
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/organisations/student_union_manager.h"
 #include "game/organisations/student_union_office.h"
+#include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
 
@@ -20,14 +21,14 @@ const QColor UNMET_RED{0xd0, 0x45, 0x3a};
 
 QString joined_lines(const std::vector<std::string>& lines) {
   QStringList out;
-  for (const std::string& line : lines) out << qtext(line);
+  for (const std::string& line : lines) out << qs(line);
   return out.join('\n');
 }
 
 // The ladder of positions, lowest first.
 QString ladder() {
   QStringList names;
-  for (const auto& position : StudentUnionManager::POSITIONS) names << QString::fromUtf8(position.name);
+  for (const auto& position : StudentUnionManager::POSITIONS) names << qs(position.name);
   return names.join(QStringLiteral(" → "));
 }
 
@@ -106,7 +107,7 @@ void StudentUnionView::build_expelled() {
   auto* emblem = emblem_badge(expelled_, theme::Glyph::Close);
   emblem->move((WIDTH - emblem->width()) / 2, 200);
   auto* notice = soft_frame(expelled_, QRect(PAD, 420, INNER, 200));
-  auto* text = theme::plain_label(qtext(StudentUnionOffice::EXPELLED_TEXT), 30, true, notice, true);
+  auto* text = theme::plain_label(qs(StudentUnionOffice::EXPELLED_TEXT), 30, true, notice, true);
   text->setObjectName("expelled_text");
   text->setAlignment(Qt::AlignCenter);
   text->setGeometry(28, 20, INNER - 56, 160);
@@ -118,17 +119,17 @@ void StudentUnionView::refresh() {
   member_->setVisible(panel == StudentUnionOffice::Panel::Member);
   expelled_->setVisible(panel == StudentUnionOffice::Panel::Expelled);
   if (panel == StudentUnionOffice::Panel::Joining) {
-    condition_->setText(qtext(model_.condition_text()));
+    condition_->setText(qs(model_.condition_text()));
     condition_->setStyleSheet(
         QStringLiteral("color: %1;").arg((model_.condition_met() ? MET_GREEN : UNMET_RED).name()));
   }
   if (panel != StudentUnionOffice::Panel::Member) return;
-  work_count_->setText(qtext(model_.work_count_text()));
+  work_count_->setText(qs(model_.work_count_text()));
   bar_->setRange(0, static_cast<int>(model_.experience_max()));
   bar_->setValue(static_cast<int>(std::min(model_.experience_value(), model_.experience_max())));
-  bar_label_->setText(qtext(model_.experience_label()));
+  bar_label_->setText(qs(model_.experience_label()));
   bonus_->setText(joined_lines(model_.bonus_lines()));
-  promotion_->setText(qtext(model_.promotion_text()));
+  promotion_->setText(qs(model_.promotion_text()));
   promote_->setVisible(model_.promote_visible());
   set_brightened(promote_, model_.promote_highlighted());
 }

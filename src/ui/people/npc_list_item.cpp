@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "game/people/npc_screens.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/portrait_view.h"
 
@@ -23,7 +24,7 @@ NpcListItem::NpcListItem(AssetLocator& assets, const GameData* data, const NpcCa
   portrait->setGeometry(45, 12, 200, 240);
   portrait->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  auto* name = theme::plain_label(QString::fromStdString(card.name), 30, true, this);
+  auto* name = theme::plain_label(qs(card.name), 30, true, this);
   name->setObjectName("name");
   name->setAlignment(Qt::AlignCenter);
   name->setGeometry(8, 258, WIDTH - 16, 44);
@@ -34,7 +35,7 @@ NpcListItem::NpcListItem(AssetLocator& assets, const GameData* data, const NpcCa
   affection->setAlignment(Qt::AlignCenter);
   affection->setFont(theme::font(24));
   affection->setText(QStringLiteral("<span style='color:%1'>好感度: </span><b style='color:%2'>%3</b>")
-                         .arg(theme::INK_SOFT.name(), QString::fromUtf8(card.affection_colour.c_str()))
+                         .arg(theme::INK_SOFT.name(), qs(card.affection_colour.c_str()))
                          .arg(card.affection));
   affection->setGeometry(8, 300, WIDTH - 16, 36);
 }

@@ -8,6 +8,7 @@
 
 #include "game/core/game.h"
 #include "game/people/npc_screens.h"
+#include "ui/framework/qt_text.h"
 #include "ui/people/npc_list_item.h"
 #include "ui/people/resource_strip_view.h"
 #include "ui/theme/theme.h"
@@ -28,8 +29,6 @@ constexpr int PAD = 28;
 constexpr int STRIP_TOP = 110;
 constexpr int BODY_TOP = STRIP_TOP + ResourceStripView::HEIGHT + 20;
 constexpr int STAGE_HEIGHT = 600;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 PopupPanel* full_card(QWidget* view, int width, int height) {
   auto* panel = new PopupPanel(view);
@@ -183,13 +182,13 @@ void NpcDetailView::refresh() {
   if (shown) portrait_->set_portrait(portrait_sex(card), card.face);
   name_->setText(qs(card.name));
   affection_->setText(shown ? QStringLiteral("<span style='color:%1'>好感度: </span><b style='color:%2'>%3</b>")
-                                  .arg(theme::INK_SOFT.name(), QString::fromUtf8(card.affection_colour.c_str()))
+                                  .arg(theme::INK_SOFT.name(), qs(card.affection_colour.c_str()))
                                   .arg(card.affection)
                             : QString());
   specialty_->setText(shown ? QStringLiteral("特长：") + qs(model_.specialty_text()) : QString());
   soul_mate_->setText(qs(model_.soul_mate_text()));
   soul_mate_->setVisible(!model_.soul_mate_text().empty());
-  confess_->setText(QString::fromUtf8(model_.confess_label()));
+  confess_->setText(qs(model_.confess_label()));
   for (QPushButton* b : actions_) b->setVisible(shown);
   strip_->setVisible(shown);
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "game/people/resource_strip.h"
+#include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 
 namespace veltrano::ui {
@@ -40,13 +41,12 @@ ResourceStripView::ResourceStripView(QWidget* parent, int width, std::function<v
     icon->setPixmap(theme::icon(SLOTS[i].glyph, SLOTS[i].tone, 64).pixmap(30, 30));
     icon->setGeometry(x, (HEIGHT - 30) / 2, 30, 30);
     values_[i] = new QLabel(this);
-    values_[i]->setObjectName(QString::fromUtf8(ResourceStrip::TOP_UPS[i].second.data(),
-                                                static_cast<int>(ResourceStrip::TOP_UPS[i].second.size())));
+    values_[i]->setObjectName(qs(ResourceStrip::TOP_UPS[i].second));
     values_[i]->setFont(theme::font(26, true));
     values_[i]->setGeometry(x + 34, 0, slot_width - 34 - 46, HEIGHT);
     auto* plus = new QPushButton(this);
     const std::string control(ResourceStrip::TOP_UPS[i].first);
-    plus->setObjectName(QString::fromStdString(control));
+    plus->setObjectName(qs(control));
     theme::set_role(plus, "round");
     plus->setIcon(theme::icon(theme::Glyph::Plus, Qt::white, 48));
     plus->setIconSize(QSize(20, 20));
@@ -56,7 +56,7 @@ ResourceStripView::ResourceStripView(QWidget* parent, int width, std::function<v
 }
 
 void ResourceStripView::show_strip(const ResourceStrip& strip) {
-  week_->setText(QString::fromStdString(strip.week_text));
+  week_->setText(qs(strip.week_text));
   const long long values[3] = {strip.energy, strip.money, strip.reputation};
   for (int i = 0; i < 3; ++i) {
     QFont f = values_[i]->font();

@@ -39,7 +39,7 @@ class FamilyPanelView : public QFrame {
         {"心情上限", family.mood_cap}, {"健康上限", family.health_cap}, {"每月生活费", family.money}};
     const int column = (STAGE_WIDTH - 2 * MARGIN - 64) / 3;
     for (int i = 0; i < 3; ++i) {
-      auto* row = theme::plain_label(QStringLiteral("%1  %2").arg(QString::fromUtf8(rows[i].first)).arg(rows[i].second),
+      auto* row = theme::plain_label(QStringLiteral("%1  %2").arg(qs(rows[i].first)).arg(rows[i].second),
                                      24, true, this);
       row->setObjectName("family_row");
       row->setGeometry(32 + i * column, 156, column, 44);

@@ -41,7 +41,7 @@ ExamIntroView::ExamIntroView(ViewContext& ctx, ExamIntro& model, QWidget* parent
                                        .arg(theme::CORAL.name()));
   badge->setAlignment(Qt::AlignCenter);
   badge->setGeometry((card->width() - 140) / 2, 48, 140, 140);
-  auto* text = theme::plain_label(QString::fromUtf8(ExamIntro::INTRODUCTION), 28, false, card, true);
+  auto* text = theme::plain_label(qs(ExamIntro::INTRODUCTION), 28, false, card, true);
   text->setObjectName("introduction");
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text->setGeometry(48, 230, card->width() - 96, 400);

@@ -17,6 +17,7 @@
 #include "game/start/main_menu.h"
 #include "game/start/privacy_gate.h"
 #include "ui/framework/asset_locator.h"
+#include "ui/framework/qt_text.h"
 #include "ui/start/appearance_editor_view.h"
 #include "ui/start/choose_family_view.h"
 #include "ui/start/choose_talents_view.h"
@@ -78,7 +79,7 @@ MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) :
   card_->setObjectName("menu_card");
   card_->setProperty("panel", "card");
   for (const ButtonFace& face : FACES) {
-    auto* button = new QPushButton(QString::fromUtf8(face.caption), card_);
+    auto* button = new QPushButton(qs(face.caption), card_);
     button->setObjectName(face.control);
     theme::set_role(button, face.role);
     const std::string control = face.control;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "game/start/privacy_gate.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/view_registry.h"
 #include "ui/theme/theme.h"
 
@@ -27,12 +28,12 @@ PrivacyGateView::PrivacyGateView(ViewContext&, PrivacyGate& model, QWidget* pare
   card->setProperty("panel", "card");
   card->setGeometry(CARD_X, CARD_Y, CARD_W, CARD_H);
 
-  auto* title = theme::plain_label(QString::fromUtf8(PrivacyGate::TITLE), 44, true, card);
+  auto* title = theme::plain_label(qs(PrivacyGate::TITLE), 44, true, card);
   title->setObjectName("privacy_title");
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(PAD, 40, CARD_W - 2 * PAD, 64);
 
-  auto* text = theme::plain_label(QString::fromUtf8(PrivacyGate::TEXT), 28, false, card, /*wrap=*/true);
+  auto* text = theme::plain_label(qs(PrivacyGate::TEXT), 28, false, card, /*wrap=*/true);
   text->setObjectName("privacy_text");
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text->setGeometry(PAD, 140, CARD_W - 2 * PAD, 380);
@@ -45,7 +46,7 @@ PrivacyGateView::PrivacyGateView(ViewContext&, PrivacyGate& model, QWidget* pare
   };
   for (const Face& face : {Face{PrivacyGate::ACCEPT, PrivacyGate::ACCEPT_CAPTION, "primary", 540},
                            Face{PrivacyGate::DECLINE, PrivacyGate::DECLINE_CAPTION, "ghost", 650}}) {
-    auto* button = new QPushButton(QString::fromUtf8(face.caption), card);
+    auto* button = new QPushButton(qs(face.caption), card);
     button->setObjectName(face.control);
     theme::set_role(button, face.role);
     button->setGeometry(PAD + 40, face.y, CARD_W - 2 * PAD - 80, 88);

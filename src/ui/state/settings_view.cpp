@@ -6,6 +6,7 @@
 
 #include "game/state/audio_settings.h"
 #include "game/state/settings_popup.h"
+#include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -45,7 +46,7 @@ constexpr int WIDTH = 620, HEIGHT = 640, PAD = 44, QUIT_ROW = 150;
 
 QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string& control, SettingsPopup& model) {
   auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromStdString(control));
+  b->setObjectName(qs(control));
   theme::set_role(b, "round");
   b->setIcon(theme::icon(glyph, Qt::white, 48));
   b->setIconSize(QSize(26, 26));
@@ -99,7 +100,7 @@ SettingsView::Row SettingsView::add_row(QWidget* card, int y, theme::Glyph glyph
 
   Row row;
   row.level = new QLabel(strip);
-  row.level->setObjectName(QString::fromStdString(control + "_level"));
+  row.level->setObjectName(qs(control + "_level"));
   row.level->setFont(theme::font(34, true));
   row.level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row.level->setGeometry(strip->width() - 110, 12, 88, 52);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/event_tip.h"
@@ -33,7 +34,7 @@ inline Value numbered_courses(int n) {
 
 class CourseTestGame {
  public:
-  CourseTestGame() : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 7}), log(game.log()) {
+  CourseTestGame() : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 7}), log(game.log()) {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
     data->attributes_data = Value{{"zhishang", {{"min_value", 0}, {"max_value", 999}}},
                                   {"tizhi", {{"min_value", 0}, {"max_value", 999}}},
@@ -64,6 +65,7 @@ class CourseTestGame {
   long long attr(const char* key) const { return get_int(global->attrs, key, -1); }
   long long score(const std::string& course) const { return get_int(global->course_estimated_scores, course, -1); }
 
+  engine::ScratchDir scratch_{"courses"};  // the user files of the game
   Game game;
   engine::LogCapture log;
   DataManager* data;

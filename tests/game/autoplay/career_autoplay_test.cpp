@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/headless_host.h"
+#include "engine/scratch_dir.h"
 #include "game/academics/course_rules.h"
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
@@ -18,7 +19,7 @@ namespace {
 // The whole game without a window, on the main screen of a new run.
 class CareerAutoplayTest : public ::testing::Test {
  protected:
-  CareerAutoplayTest() : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 21}) {
+  CareerAutoplayTest() : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 21}) {
     host.set_screen_factory([this](const std::string& name) { return game.screens().make(game, name); });
     game.set_popup_host(&host);
     game.set_screen_host(&host);
@@ -37,6 +38,7 @@ class CareerAutoplayTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) game.scheduler().tick();
   }
 
+  engine::ScratchDir scratch_{"career-player"};  // the user files of the game
   Game game;
   engine::HeadlessHost host;
   Global* global;

@@ -1,4 +1,5 @@
 #include "game/calendar/time_manager.h"
+#include "engine/scratch_dir.h"
 #include "game/flows/run_flow.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ const std::string SICK_REMINDER = "你目前处于生病状态，请尽快前往
 // attributes table chosen per test (the shipped bounds by default).
 class TimeManagerTest : public ::testing::Test {
  protected:
-  TimeManagerTest() : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 7}) {
+  TimeManagerTest() : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 7}) {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
     data->attributes_data = Value{{"money", {{"min_value", -999999}, {"max_value", 99999999}}},
                                   {"tizhi", {{"min_value", 0}, {"max_value", 999}}},
@@ -54,6 +55,7 @@ class TimeManagerTest : public ::testing::Test {
   long long res(const char* key) const { return global->other_int(key); }
   long long attr(const char* key) const { return get_int(global->attrs, key, -1); }
 
+  engine::ScratchDir scratch_{"calendar"};  // the user files of the game
   Game game;
   DataManager* data;
   Global* global;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scratch_dir.h"
 #include "game/career/internship_manager.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
@@ -32,7 +33,7 @@ inline Value job(const std::string& position, Value requirements, long long resu
 class CareerTestGame {
  public:
   explicit CareerTestGame(std::filesystem::path assets = VELTRANO_TEST_ASSETS)
-      : game(GameOptions{std::move(assets), std::filesystem::temp_directory_path(), 11}), log(game.log()) {
+      : game(GameOptions{std::move(assets), scratch_.path(), 11}), log(game.log()) {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
     data->attributes_data = Value{{"money", {{"min_value", -999999}, {"max_value", 99999999}}},
                                   {"jisuanji", {{"min_value", 0}, {"max_value", 999}}},
@@ -68,6 +69,7 @@ class CareerTestGame {
   }
   long long res(const char* key) const { return global->other_int(key, -1); }
 
+  engine::ScratchDir scratch_{"career"};  // the user files of the game
   Game game;
   engine::LogCapture log;
   DataManager* data;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scratch_dir.h"
 #include "game/academics/course_select.h"
 #include "game/career/career_test_game.h"
 #include "game/career/computer_email.h"
@@ -54,7 +55,8 @@ TEST_F(ComputerDeskTest, MovingTheDeskRebuildsItsApps) {
 TEST_F(ComputerDeskTest, IconsFallBackToTheGenericAppPicture) {
   ComputerDesk shipped(game, "图书馆");
   EXPECT_EQ(shipped.apps()[3].icon, "UI/COMPUTER/consume.png");
-  CareerTestGame bare(std::filesystem::temp_directory_path() / "veltrano-no-pictures");
+  engine::ScratchDir no_pictures("no-pictures");
+  CareerTestGame bare(no_pictures.path());
   ComputerDesk without_pictures(bare.game, "图书馆");
   for (const auto& app : without_pictures.apps()) EXPECT_EQ(app.icon, ComputerDesk::FALLBACK_ICON);
 }

@@ -1,29 +1,18 @@
 #pragma once
 // A throw-away resource directory for catalogue tests: small data files and
 // empty picture files written by the test itself.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 
 namespace veltrano::testing {
 
 class CatalogueDir {
  public:
-  CatalogueDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrano-data-XXXXXX").string();
-    root = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-    std::filesystem::create_directories(root / "DATA/json");
-  }
-  ~CatalogueDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  CatalogueDir(const CatalogueDir&) = delete;
-  CatalogueDir& operator=(const CatalogueDir&) = delete;
+  CatalogueDir() { std::filesystem::create_directories(root / "DATA/json"); }
 
   // Writes a file below the root, creating its folders.
   void write(const std::string& rel, const std::string& text) const {
@@ -41,7 +30,8 @@ class CatalogueDir {
 
   GameOptions options(std::uint64_t seed = 1) const { return GameOptions{root, root / "user", seed}; }
 
-  std::filesystem::path root;
+  engine::ScratchDir scratch{"data"};
+  std::filesystem::path root = scratch.path();
 };
 
 }  // namespace veltrano::testing

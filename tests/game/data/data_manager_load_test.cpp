@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game.h"
+#include "engine/scratch_dir.h"
 #include "game/data/catalogue_dir.h"
 #include "game/data/data_manager.h"
 
@@ -9,21 +10,21 @@ namespace {
 
 using testing::CatalogueDir;
 
-const char* const kFiles[] = {
+const char* const FILES[] = {
     "talents.json",      "questions.json",  "families.json",      "locations.json", "events.json",
     "generic_events.json", "attributes.json", "outfits.json",     "game_config.json", "universities.json",
     "lihui.json",        "names.json",      "npc_config.json",    "dating_events.json", "npc_triggers.json",
     "courses.json",      "endings.json",
 };
 
-const Value kDefaultTalents = Value::parse(R"({
+const Value DEFAULT_TALENTS = Value::parse(R"({
   "眉清目秀": {"id": "talent_001", "desc": "你长得眉清目秀，见到你的人都觉得你很好相处。魅力小幅提升。",
                "cost": 3, "type": "加属性", "attribute": "魅力", "value": 10},
   "身强力壮": {"id": "talent_002", "desc": "你身强力壮，从小到大几乎没生过什么病。体质小幅提升。",
                "cost": 3, "type": "加属性", "attribute": "体质", "value": 10}
 })");
 
-const Value kDefaultFamilies = Value::parse(R"({
+const Value DEFAULT_FAMILIES = Value::parse(R"({
   "贫困家庭": {"id": "family_001", "desc": "家境贫困，心情上限低，健康上限低，每月生活费低。",
                "cost": 0, "money": 1000, "health_limit": -10, "mood_limit": -10},
   "一般家庭": {"id": "family_002", "desc": "家境一般，属性均衡，每月生活费中等。",
@@ -52,7 +53,7 @@ class LoadTest : public ::testing::Test {
 TEST_F(LoadTest, EveryMissingFileIsReportedInLoadingOrder) {
   data->load_all_data();
   std::vector<std::string> expected;
-  for (const char* f : kFiles) expected.push_back(std::string("数据文件不存在: DATA/json/") + f);
+  for (const char* f : FILES) expected.push_back(std::string("数据文件不存在: DATA/json/") + f);
   EXPECT_EQ(cap.errors(), expected);
   EXPECT_TRUE(data->is_loaded);
   EXPECT_EQ(loaded_signals, 1);
@@ -95,8 +96,8 @@ TEST_F(LoadTest, EmptyTalentAndFamilyTablesGetExactlyTheDefaults) {
       dir.write_data("families.json", content);
     }
     data->load_all_data();
-    EXPECT_EQ(data->get_all_talents(), kDefaultTalents);
-    EXPECT_EQ(data->get_all_families(), kDefaultFamilies);
+    EXPECT_EQ(data->get_all_talents(), DEFAULT_TALENTS);
+    EXPECT_EQ(data->get_all_families(), DEFAULT_FAMILIES);
     EXPECT_TRUE(data->validate_data());
   }
 }
@@ -163,7 +164,8 @@ TEST_F(LoadTest, ValidationNamesEveryIncompleteRecordAndChangesNothing) {
 }
 
 TEST(ShippedCatalogue, LoadsEveryFileWithoutAnError) {
-  Game game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
+  engine::ScratchDir scratch;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, scratch.path(), 1});
   engine::LogCapture cap(game.log());
   auto* data = game.install_data_manager(std::make_unique<DataManager>(game));
   data->load_all_data();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game.h"
+#include "engine/scratch_dir.h"
 #include "game/data/catalogue_dir.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
@@ -108,7 +109,8 @@ TEST_F(PortraitTest, GameDataServesTheCatalogueLists) {
 }
 
 TEST(GameDataWithoutCatalogue, FallsBackToTheBuiltInLists) {
-  Game game(GameOptions{std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(), 1});
+  engine::ScratchDir empty("no-catalogue");
+  Game game(GameOptions{empty.path(), empty.path(), 1});
   engine::LogCapture cap(game.log());
   GameData game_data(game);
   EXPECT_EQ(cap.errors(), std::vector<std::string>{"DataManager未初始化"});

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/scratch_dir.h"
 #include "game/saving/save_files.h"
 #include "support/run_fixture.h"
 
@@ -301,7 +302,8 @@ TEST(EndingTableLoading, BadFilesLeaveAnEmptyTableAndTheBuiltInRecords) {
 }
 
 TEST(EndingTableLoading, TheShippedTableLoadsInFileOrder) {
-  Game game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
+  engine::ScratchDir scratch;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, scratch.path(), 1});
   engine::LogCapture log(game.log());
   EndingManager manager(game);
   EXPECT_TRUE(log.errors().empty());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/headless_host.h"
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/messages/markup.h"
 
@@ -27,7 +28,7 @@ class TimedHost : public engine::HeadlessHost {
 
 class TipsManagerTest : public ::testing::Test {
  protected:
-  TipsManagerTest() : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 3}), host(game.scheduler()) {
+  TipsManagerTest() : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 3}), host(game.scheduler()) {
     game.set_popup_host(&host);
     game.set_screen_host(&host);
     host.set_screen_factory([](const std::string&) { return nullptr; });
@@ -44,6 +45,7 @@ class TipsManagerTest : public ::testing::Test {
     return out;
   }
 
+  engine::ScratchDir scratch_{"tips"};  // the user files of the game
   Game game;
   TimedHost host;
   TipsManager* tips;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
 
@@ -63,7 +64,8 @@ TEST(WeeklyTips, EachRuleAddsItsLineInOrderAndAQuietWeekSaysSo) {
 }
 
 TEST(WeeklyTips, TheListIsUnreadFromItsRebuildUntilTheFirstLook) {
-  Game game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 3});
+  engine::ScratchDir scratch;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, scratch.path(), 3});
   TipsManager tips(game);
   int updates = 0;
   tips.tips_updated.connect([&] { ++updates; });

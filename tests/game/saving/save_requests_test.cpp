@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/calendar/time_manager.h"
+#include "engine/scratch_dir.h"
 #include "game/state/save_deferred.h"
 #include "support/save_test_game.h"
 
@@ -12,7 +13,8 @@ namespace {
 using namespace testing_saves;
 
 TEST(DeferredSave, AnyNumberOfRequestsInAFrameWriteOnceAtTheNextCheck) {
-  Game game(GameOptions{VELTRANO_TEST_ASSETS, fs::temp_directory_path(), 1});
+  engine::ScratchDir scratch;
+  Game game(GameOptions{VELTRANO_TEST_ASSETS, scratch.path(), 1});
   int writes = 0;
   {
     DeferredSave save(game, [&] { ++writes; });

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/scratch_dir.h"
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 
@@ -14,7 +15,7 @@ namespace {
 // a record table chosen per test.
 class GlobalTest : public ::testing::Test {
  protected:
-  GlobalTest() : game(GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 7}) {
+  GlobalTest() : game(GameOptions{VELTRANO_TEST_ASSETS, scratch_.path(), 7}) {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
     data->attributes_data = Value::object();
     global = game.install_global(std::make_unique<Global>(game));
@@ -26,6 +27,7 @@ class GlobalTest : public ::testing::Test {
     choices["1"] = id;
     global->game_data.player_basic_attrs["life_philosophy"] = choices;
   }
+  engine::ScratchDir scratch_{"global"};  // the user files of the game
   Game game;
   DataManager* data;
   Global* global;
