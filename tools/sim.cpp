@@ -88,6 +88,7 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed, std::shared_pt
     result.allowance = global->family;
   }
   result.dates = player.people_tally().dates;
+  result.style = play_style_name(player.style());
   const NPCManager* npcs = game.npc_manager();
   result.partner = npcs && npcs->soul_mate();
   if (const StudentUnionManager* union_office = game.student_union_manager())
@@ -135,7 +136,7 @@ int run_sim(const SimOptions& options, std::ostream& out) {
         << r.errors << " courses " << r.terms_with_courses << " lessons " << r.lessons << " job_weeks "
         << r.weeks_employed << " school " << (r.school.empty() ? "-" : r.school) << " allowance " << r.allowance
         << " union_works " << r.union_works << " promotions " << r.promotions << " hosted " << r.events_hosted
-        << " dates " << r.dates << " partner " << (r.partner ? "yes" : "no") << "\n";
+        << " dates " << r.dates << " partner " << (r.partner ? "yes" : "no") << " style " << r.style << "\n";
     if (r.ending != "-") ++endings[r.ending];
     if (!r.school.empty()) ++schools[r.school];
     ++allowances[r.allowance];

@@ -58,6 +58,8 @@ struct RunResult {
   bool partner = false;
   // Where the run left the student union: a position, 被开除 or 未加入.
   std::string union_outcome;
+  // The life the simulated student led (the players' play style).
+  std::string style;
   // Ids of the achievements the run reached (unlocked in it, or met again
   // at its end), of how many there are.
   std::vector<std::string> achievements;

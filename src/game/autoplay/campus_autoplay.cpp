@@ -23,12 +23,9 @@ namespace {
 
 bool costs_money(const char* action) { return action_price(action).money > 0; }
 
-}  // namespace
-
-const CampusAutoplay::Choice& CampusAutoplay::next_choice() {
-  static const Choice TREATMENT{{"学校", "广场"}, "医务室"};
-  static const Choice REST{{"学校", "宿舍"}, "休息"};
-  static const std::vector<Choice> round{
+// Every action of the campus, in turn.
+const std::vector<CampusAutoplay::Choice>& all_round() {
+  static const std::vector<CampusAutoplay::Choice> round{
       {{"学校", "操场"}, "运动"},         {{"学校", "图书馆"}, "读书"},     {{"学校", "食堂"}, "吃饭"},
       {{"公园"}, "散步"},                 {{"学校", "图书馆"}, "勤工俭学"}, {{"学校", "活动中心"}, "外语角"},
       {{"剧场"}, "看演出"},               {{"学校", "食堂"}, "勤工俭学"},   {{"公园"}, "公益活动"},
@@ -39,6 +36,60 @@ const CampusAutoplay::Choice& CampusAutoplay::next_choice() {
       {{"培训机构"}, "学习计算机"},       {{"体育馆"}, "看演唱会"},         {{"商城"}, "美容"},
       {{"学校", "活动中心"}, "举办活动"}, {{"培训机构"}, "学习写作"},       {{"学校", "宿舍"}, "休息"},
   };
+  return round;
+}
+
+// Warmth and feeling: games, walks, strolls and good works, with the
+// canteen's work paying for them.
+const std::vector<CampusAutoplay::Choice>& romantic_round() {
+  static const std::vector<CampusAutoplay::Choice> round{
+      {{"体育馆"}, "看比赛"},       {{"公园"}, "散步"},          {{"学校", "广场"}, "闲逛"},
+      {{"学校", "食堂"}, "勤工俭学"}, {{"公园"}, "公益活动"},     {{"学校", "广场"}, "闲逛"},
+      {{"体育馆"}, "看比赛"},       {{"学校", "食堂"}, "吃饭"},  {{"公园"}, "散步"},
+      {{"学校", "宿舍"}, "休息"},
+  };
+  return round;
+}
+
+// Good works and reputation, with rest between the union's works.
+const std::vector<CampusAutoplay::Choice>& organiser_round() {
+  static const std::vector<CampusAutoplay::Choice> round{
+      {{"公园"}, "公益活动"}, {{"学校", "食堂"}, "勤工俭学"}, {{"公园"}, "公益活动"},
+      {{"公园"}, "散步"},     {{"学校", "食堂"}, "吃饭"},     {{"学校", "宿舍"}, "休息"},
+  };
+  return round;
+}
+
+// The mind above all: the library's books, work and revision.
+const std::vector<CampusAutoplay::Choice>& scholar_round() {
+  static const std::vector<CampusAutoplay::Choice> round{
+      {{"学校", "图书馆"}, "勤工俭学"}, {{"学校", "图书馆"}, "读书"}, {{"学校", "图书馆"}, "复习"},
+      {{"学校", "图书馆"}, "勤工俭学"}, {{"公园"}, "散步"},           {{"学校", "图书馆"}, "读书"},
+      {{"学校", "食堂"}, "吃饭"},       {{"学校", "宿舍"}, "休息"},
+  };
+  return round;
+}
+
+const std::vector<CampusAutoplay::Choice>& round_of(PlayStyle style) {
+  switch (style) {
+    case PlayStyle::Romantic:
+      return romantic_round();
+    case PlayStyle::Organiser:
+      return organiser_round();
+    case PlayStyle::Scholar:
+      return scholar_round();
+    case PlayStyle::AllRounder:
+      break;
+  }
+  return all_round();
+}
+
+}  // namespace
+
+const CampusAutoplay::Choice& CampusAutoplay::next_choice() {
+  static const Choice TREATMENT{{"学校", "广场"}, "医务室"};
+  static const Choice REST{{"学校", "宿舍"}, "休息"};
+  const std::vector<Choice>& round = round_of(style_);
 
   const Global& global = *game_.global();
   if (global.is_player_sick()) return TREATMENT;

@@ -20,6 +20,7 @@
 #include "game/data/data_manager.h"
 #include "game/events/event_tip.h"
 #include "game/messages/tips_manager.h"
+#include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -36,7 +37,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
   if (!global) return;
   if (selected_courses(*global).empty()) choose_courses(grid);
   attend_classes(grid);
-  if (market && market->is_unlocked()) {
+  if (market && market->is_unlocked() && seeks_internships(style_)) {
     act(grid, {"学校", "图书馆"}, "电脑");
     if (auto* desk = open_popup(ComputerDesk::NAME)) {
       desk->press("app:邮件");
@@ -55,7 +56,8 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
   grid.show_initial_locations();
 }
 
-// The five richest courses on offer, in the order offered.
+// The five courses on offer that suit the play style best, the richest
+// first among equals, in the order offered.
 void CareerAutoplay::choose_courses(LocationGrid& grid) {
   act(grid, {"学校", "图书馆"}, "电脑");
   if (auto* desk = open_popup(ComputerDesk::NAME)) desk->press("app:选课");
@@ -63,9 +65,14 @@ void CareerAutoplay::choose_courses(LocationGrid& grid) {
   const DataManager* data = game_.data_manager();
   if (select && data) {
     std::vector<std::string> offered = select->offered();
-    std::stable_sort(offered.begin(), offered.end(), [&](const std::string& a, const std::string& b) {
-      return course_credits(data->get_course_by_name(a)) > course_credits(data->get_course_by_name(b));
-    });
+    auto rank = [&](const std::string& name) {
+      const Value& course = data->get_course_by_name(name);
+      const int appeal = course_appeal(style_, attr_key_of_name(get_str(course, "increase_attr_type")),
+                                       attr_key_of_name(get_str(course, "decrease_attr_type")));
+      return std::make_pair(appeal, course_credits(course));
+    };
+    std::stable_sort(offered.begin(), offered.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) > rank(b); });
     offered.resize(std::min(offered.size(), COURSES_PER_TERM));
     for (const std::string& course : offered) select->on_course_selected(course);
     select->press("confirm");

@@ -4,11 +4,13 @@
 // attends up to four lessons of its weakest courses until it masters them
 // all, and from the third year reads its mail, accepts the first offer,
 // while it has no job puts its experiences on the resume and applies for
-// the jobs it can get, and works once a week at the office building. It plays
+// the jobs it can get, and works once a week at the office building (a
+// student whose play style aims elsewhere looks for no job). It plays
 // through the location grid and the popups, as a player does.
 #include <string>
 
 #include "game/autoplay/grid_walk.h"
+#include "game/autoplay/play_style.h"
 
 namespace veltrano {
 
@@ -31,7 +33,7 @@ class CareerAutoplay {
     int weeks_employed = 0;
   };
 
-  explicit CareerAutoplay(Game& game) : game_(game) {}
+  explicit CareerAutoplay(Game& game, PlayStyle style = PlayStyle::AllRounder) : game_(game), style_(style) {}
 
   // Plays on the open main screen; nothing without one.
   void play_week();
@@ -55,6 +57,7 @@ class CareerAutoplay {
   void close_all();
 
   Game& game_;
+  PlayStyle style_;
   Tally tally_;
   ActionCounts counts_;
 };

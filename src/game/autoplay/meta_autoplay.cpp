@@ -79,16 +79,44 @@ void MetaAutoplay::go_shopping() {
   shop->close();
 }
 
+namespace {
+
+// The option a play style's aim calls for in a group, "" where it has none.
+std::string_view aimed_option(PlayStyle style, int group_index) {
+  switch (style) {
+    case PlayStyle::Scholar:
+      return group_index == 0 ? "step_by_step" : group_index == 3 ? "deep_diver" : "";
+    case PlayStyle::Organiser:
+      return group_index == 1 ? "fame_seeker" : "";
+    case PlayStyle::Romantic:
+      return group_index == 0 ? "follow_heart" : "";
+    case PlayStyle::AllRounder:
+      break;
+  }
+  return "";
+}
+
+// The first strictly highest attribute (the one deep study raises).
+std::string highest_attribute(const Value& attrs) {
+  std::string best;
+  long long best_value = -1;
+  for (const auto& [key, value] : attrs.items())
+    if (to_int(value) > best_value) best = key, best_value = to_int(value);
+  return best;
+}
+
+}  // namespace
+
 std::string MetaAutoplay::option_for(int group_index) {
+  if (const std::string_view aimed = aimed_option(style_, group_index); !aimed.empty()) return std::string(aimed);
   const auto& options = LifePhilosophyManager::GROUPS[group_index].options;
-  const Value& attrs = game_.global()->attrs;
   if (group_index == 3) {
+    const std::string highest = highest_attribute(game_.global()->attrs);
+    // A student with an aim studies in depth what it builds, and takes up
+    // nothing else: fifty more of everything would open other endings.
+    if (style_ != PlayStyle::AllRounder) return builds(style_, highest) ? std::string(options[1].id) : "";
     // Study in depth when the mind leads, else take up everything.
-    std::string best;
-    long long best_value = -1;
-    for (const auto& [key, value] : attrs.items())
-      if (to_int(value) > best_value) best = key, best_value = to_int(value);
-    return std::string(best == "zhishang" ? options[1].id : options[0].id);
+    return std::string(highest == "zhishang" ? options[1].id : options[0].id);
   }
   return std::string(options[game_.rng().randi_range(0, 1)].id);
 }
@@ -99,9 +127,11 @@ void MetaAutoplay::choose_life_philosophies() {
     if (!LifePhilosophyManager::is_group_open(game_, group) ||
         !LifePhilosophyManager::get_selected_option(game_, group).empty())
       continue;
+    const std::string option = option_for(group);
+    if (option.empty()) continue;
     auto view = open(LifePhilosophyView::NAME);
     if (!view) return;
-    view->press(LifePhilosophyView::OPTION_PREFIX + option_for(group));
+    view->press(LifePhilosophyView::OPTION_PREFIX + option);
     if (engine::PopupHost* host = game_.popup_host()) {
       const auto open_now = host->open_popups();
       const auto detail = std::find_if(open_now.rbegin(), open_now.rend(), [](const auto& p) {

@@ -54,7 +54,7 @@ void OrganisationsAutoplay::play_week(LocationGrid& grid) {
 
 void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   StudentUnionManager* union_manager = game_.student_union_manager();
-  if (!union_manager || union_manager->is_kicked_out()) return;
+  if (!union_manager || union_manager->is_kicked_out() || !joins_union(style_)) return;
   if (!union_manager->is_joined() && !union_manager->can_join()) return;
   act(grid, {"学校", "学院"}, "学生会");
   engine::PopupModel* office = open_popup(StudentUnionManager::SCREEN);
@@ -63,9 +63,14 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   const Global& global = *game_.global();
   // Works tire and wear the mood down: a tired or glum student leaves the
   // points to rest, and catches up on the term's three only near its end.
+  // An organiser minds only wear, and at the top works only the term's
+  // three: more would build management past what its aim wants.
   auto wants_work = [&] {
-    const bool fit = global.other_int("tired") < FIT_TIRED && global.other_int("feeling") >= FIT_MOOD;
     const bool term_short = union_manager->get_semester_work_count() < StudentUnionManager::WORKS_PER_TERM;
+    const bool organiser = style_ == PlayStyle::Organiser;
+    if (organiser && union_manager->get_position() >= StudentUnionManager::TOP_POSITION) return term_short;
+    const bool fit = organiser ? global.other_int("tired") < ORGANISER_TIRED
+                               : global.other_int("tired") < FIT_TIRED && global.other_int("feeling") >= FIT_MOOD;
     return fit || (term_short && week_in_term() >= CATCH_UP_WEEK);
   };
   while (union_manager->is_joined() && global.other_int("energy") > 0 &&
@@ -151,10 +156,11 @@ void OrganisationsAutoplay::hosting(LocationGrid& grid) {
     if (events->hosting_stage() == HostingStage::NONE) ++tally_.events_hosted;
     return close_all();
   }
-  if (events->hosting_stage() == HostingStage::NONE && !hosted_this_year()) plan_event(grid);
+  if (events->hosting_stage() == HostingStage::NONE && (style_ == PlayStyle::Organiser || !hosted_this_year()))
+    plan_event(grid);
 }
 
-// One event a year, in the student's best field, at the smallest scale.
+// An event in the student's best field, at the smallest scale.
 void OrganisationsAutoplay::plan_event(LocationGrid& grid) {
   const Global& global = *game_.global();
   if (global.other_int("money") < EVENT_BUDGET + RESERVE) return;

@@ -6,9 +6,13 @@
 // it is good enough in, practises when it has action points to spare and
 // enters the club competition when the opponents look weaker; enters the
 // school-wide activity of week 4; and hosts one campus event a year in its
-// best field, holding it at the activity centre once it is prepared. It
-// plays through the location grid and the popups, as a player does.
+// best field, holding it at the activity centre once it is prepared. An
+// organiser works the union's three every week unless worn out, and hosts
+// one event after another, to climb to the top. It plays through the
+// location grid and the popups, as a player does.
 #include <string>
+
+#include "game/autoplay/play_style.h"
 
 namespace veltrano {
 
@@ -29,6 +33,8 @@ class OrganisationsAutoplay {
   static constexpr long long FIT_TIRED = 50, FIT_MOOD = 60;
   // From this week of a term the term's three works are done whatever the mood.
   static constexpr int CATCH_UP_WEEK = 6;
+  // An organiser works on until this tired.
+  static constexpr long long ORGANISER_TIRED = 70;
 
   struct Tally {
     int union_works = 0;
@@ -39,7 +45,7 @@ class OrganisationsAutoplay {
     int events_hosted = 0;
   };
 
-  explicit OrganisationsAutoplay(Game& game) : game_(game) {}
+  explicit OrganisationsAutoplay(Game& game, PlayStyle style = PlayStyle::AllRounder) : game_(game), style_(style) {}
 
   // Plays on the open main screen; nothing without one.
   void play_week();
@@ -63,6 +69,7 @@ class OrganisationsAutoplay {
   void close_all();
 
   Game& game_;
+  PlayStyle style_;
   Tally tally_;
   int last_hosting_year_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/autoplay/people_autoplay.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/campus/main_screen.h"
 #include "game/campus/role_attr.h"
 #include "game/core/game.h"
+#include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
 #include "game/people/npc_screens.h"
@@ -59,7 +61,11 @@ int PeopleAutoplay::visit(NpcRelationship& list) {
     auto detail = top_popup<NpcDetail>(game_);
     if (!detail) break;
     const NPCData* npc = npcs.get_npc(ids[rank]);
-    if (npc && !npcs.has_active_soul_mate() && !npcs.has_confessed_this_week() &&
+    if (npc && wants_guest(npc->id)) {
+      detail->press("invite");
+      read_messages();
+    }
+    if (npc && style_ != PlayStyle::Organiser && !npcs.has_active_soul_mate() && !npcs.has_confessed_this_week() &&
         npc->affection >= RelationshipActions::CONFESSION_MIN_AFFECTION) {
       detail->press("confess");
       read_messages();
@@ -83,6 +89,22 @@ int PeopleAutoplay::visit(NpcRelationship& list) {
     detail->press("back");
   }
   return actions;
+}
+
+// A place is free at the event being prepared, and the student has neither
+// accepted nor refused this week.
+bool PeopleAutoplay::wants_guest(const std::string& npc_id) const {
+  const EventManager* events = game_.event_manager();
+  if (!events || events->hosting_stage() == HostingStage::NONE) return false;
+  const Value& event = events->hosting_event;
+  const Value& invited = get(event, "invited_npcs");
+  auto listed = [&](const Value& list) {
+    return list.is_array() && std::any_of(list.begin(), list.end(), [&](const Value& id) {
+             return id.is_string() && id.get<std::string>() == npc_id;
+           });
+  };
+  const long long taken = invited.is_array() ? static_cast<long long>(invited.size()) : 0;
+  return get_int(event, "headcount", 1) > taken && !listed(invited) && !listed(get(event, "refused_npcs"));
 }
 
 // Taps through the messages the actions showed, as a player reads them.

@@ -2,8 +2,13 @@
 // A simple player of the relationships, for the simulator: every week it
 // opens the character panel, goes to the students it knows best, dates the
 // two it likes most, gives the favourite a gift when money allows, and
-// confesses once a student is fond enough. It answers the messages these
-// bring and goes back to the main screen.
+// confesses once a student is fond enough (an organiser makes friends but
+// stays single), and invites them to the event being prepared. It answers the messages these bring and goes back to the
+// main screen.
+#include <string>
+
+#include "game/autoplay/play_style.h"
+
 namespace veltrano {
 
 class Game;
@@ -17,7 +22,7 @@ class PeopleAutoplay {
   // Money kept back from gifts.
   static constexpr long long GIFT_RESERVE = 600;
 
-  explicit PeopleAutoplay(Game& game) : game_(game) {}
+  explicit PeopleAutoplay(Game& game, PlayStyle style = PlayStyle::AllRounder) : game_(game), style_(style) {}
 
   // The number of relationship actions taken this week.
   int play_week();
@@ -29,9 +34,11 @@ class PeopleAutoplay {
 
  private:
   int visit(NpcRelationship& list);
+  bool wants_guest(const std::string& npc_id) const;
   void read_messages();
 
   Game& game_;
+  PlayStyle style_;
   Tally tally_;
 };
 

@@ -15,6 +15,16 @@ constexpr int FRAMES_AFTER_A_WEEK = 3;
 constexpr int TERM_END_STEPS = 64;
 }  // namespace
 
+WholeRunAutoplay::WholeRunAutoplay(Game& game)
+    : game_(game),
+      style_(draw_play_style(game.rng())),
+      career_(game, style_),
+      organisations_(game, style_),
+      people_(game, style_),
+      campus_(game, style_),
+      meta_(game, style_),
+      run_end_(game) {}
+
 WholeRunAutoplay::Result WholeRunAutoplay::play(int max_weeks) {
   Result result;
   start_new_game();

@@ -6,8 +6,9 @@
 // philosophy) and the campus player spend the action points and the main
 // screen's button ends the week;
 // every term summary and the ending screen are read through by the run-end
-// player, which takes the run back to the main menu. Frames are ticked here,
-// as a headless host needs.
+// player, which takes the run back to the main menu. The run's play style is
+// drawn from the game's random source before anything else, and every player
+// follows it. Frames are ticked here, as a headless host needs.
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/autoplay/meta_autoplay.h"
 #include "game/autoplay/organisations_autoplay.h"
 #include "game/autoplay/people_autoplay.h"
+#include "game/autoplay/play_style.h"
 #include "game/autoplay/run_end_autoplay.h"
 
 namespace veltrano {
@@ -29,8 +31,7 @@ class WholeRunAutoplay {
     std::string ending;  // "" when the run did not end within the weeks allowed
   };
 
-  explicit WholeRunAutoplay(Game& game)
-      : game_(game), career_(game), organisations_(game), people_(game), campus_(game), meta_(game), run_end_(game) {}
+  explicit WholeRunAutoplay(Game& game);
 
   // Plays at most `max_weeks` week ends.
   Result play(int max_weeks);
@@ -41,6 +42,7 @@ class WholeRunAutoplay {
   void on_week_end(std::function<void(int)> observer) { week_observer_ = std::move(observer); }
   const OrganisationsAutoplay::Tally& organisations_tally() const { return organisations_.tally(); }
   const PeopleAutoplay::Tally& people_tally() const { return people_.tally(); }
+  PlayStyle style() const { return style_; }
 
  private:
   void start_new_game();
@@ -49,6 +51,7 @@ class WholeRunAutoplay {
   void frames(int n);
 
   Game& game_;
+  PlayStyle style_;
   CareerAutoplay career_;
   OrganisationsAutoplay organisations_;
   PeopleAutoplay people_;

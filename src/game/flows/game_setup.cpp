@@ -1,5 +1,7 @@
 #include "game/flows/game_setup.h"
 
+#include <vector>
+
 #include "game/academics/academics_models.h"
 #include "game/ads/ad_manager.h"
 #include "game/calendar/time_manager.h"
@@ -50,6 +52,13 @@ void install_standard_services(Game& game) {
   game.install_tips_manager(std::make_unique<TipsManager>(game));
   install_weekly_tips(game);
   game.install_npc_manager(std::make_unique<NPCManager>(game));
+  // The friends goals count the roster's affections.
+  game.achievement_manager()->set_affection_source([&game] {
+    std::vector<long long> affections;
+    if (const NPCManager* npcs = game.npc_manager())
+      for (const NPCData& npc : npcs->npcs()) affections.push_back(npc.affection);
+    return affections;
+  });
   register_models(game);
 }
 

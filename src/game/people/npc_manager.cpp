@@ -9,6 +9,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #include "game/core/game.h"
+#include "game/meta/achievement_manager.h"
 #include "game/people/personality.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
@@ -174,6 +175,7 @@ void NPCManager::increase_affection(const std::string& npc_id, long long amount)
   if (!npc) return;
   npc->affection += amount;
   roster_changed.emit();
+  if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_friends_changed();
 }
 
 void NPCManager::get_to_know(NPCData& npc) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/headless_host.h"
 #include "engine/scratch_dir.h"
@@ -78,6 +81,44 @@ TEST_F(CareerAutoplayTest, AThirdYearStudentAppliesThenTakesTheOfferAndWorks) {
   EXPECT_EQ(get_int(global->internship_data, "weekly_work_count"), 1);
   EXPECT_EQ(global->internship_data["pending_emails"].size(), 2u);
   EXPECT_EQ(autoplay.tally().weeks_employed, 1);
+}
+
+// The first term offers a course for every attribute: each style takes the
+// courses that build its aim and leaves those that would open a better-paid
+// ending; the all-rounder takes the richest.
+TEST_F(CareerAutoplayTest, EachPlayStyleChoosesTheCoursesOfItsAim) {
+  const struct {
+    PlayStyle style;
+    std::vector<std::string> taken, left;
+  } cases[] = {
+      {PlayStyle::AllRounder, {"高等数学（上）"}, {}},
+      {PlayStyle::Scholar, {"高等数学（上）"}, {"大学计算机基础"}},
+      {PlayStyle::Romantic, {"大学生心理健康", "中国传统文化概论"}, {"高等数学（上）", "素描基础"}},
+      {PlayStyle::Organiser, {"大学生心理健康", "道德修养与法律基础"}, {"高等数学（上）", "素描基础"}},
+  };
+  open_main_at(1);
+  for (const auto& c : cases) {
+    global->course_selection = Value::object();
+    global->other_attrs["energy"] = 7;
+    CareerAutoplay player(game, c.style);
+    player.play_week();
+    const auto chosen = selected_courses(*global);
+    ASSERT_EQ(chosen.size(), COURSES_PER_TERM) << play_style_name(c.style);
+    auto chose = [&](const std::string& course) {
+      return std::find(chosen.begin(), chosen.end(), course) != chosen.end();
+    };
+    for (const std::string& course : c.taken) EXPECT_TRUE(chose(course)) << play_style_name(c.style) << " " << course;
+    for (const std::string& course : c.left) EXPECT_FALSE(chose(course)) << play_style_name(c.style) << " " << course;
+  }
+}
+
+TEST_F(CareerAutoplayTest, OnlyTheAllRounderLooksForAJob) {
+  global->course_selection["selected_courses"] = Value{"甲", "乙", "丙", "丁", "戊"};  // not in the catalogue
+  open_main_at(InternshipManager::UNLOCK_WEEK);
+  CareerAutoplay romantic(game, PlayStyle::Romantic);
+  romantic.play_week();
+  EXPECT_EQ(romantic.tally().applications, 0);
+  EXPECT_TRUE(get(global->internship_data, "applications").empty());
 }
 
 }  // namespace

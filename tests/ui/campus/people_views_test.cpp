@@ -2,6 +2,7 @@
 // portrait → panel → "+" → top-up, and relationships → a student → a date.
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -114,6 +115,43 @@ TEST_F(PeopleViewsTest, FromThePanelTheRelationshipsLeadToAStudentAndADate) {
   EXPECT_GE(npcs->get_npc(id)->affection, 51);
   ASSERT_NE(window.top<ui::SimpleMessageView>(), nullptr);
   window.save_shot("date_result");
+}
+
+TEST_F(PeopleViewsTest, TheRelationshipStripsPlusOpensTheTopUpOfItsResourceAndShowsWhatWasBought) {
+  global().jingyingdian = 1;
+  global().other_attrs["reputation"] = 40;
+  open_panel();
+  window.click(button("relation"));
+  window.settle();
+  auto* strip = window.find<QFrame>("resource_strip");
+  ASSERT_NE(strip, nullptr);
+  const struct {
+    const char* plus;
+    const char* title;
+    const char* get;
+  } cases[] = {{"add_energy", "行动点", "获取1行动点"}, {"add_money", "金钱", "获取300金钱"}};
+  for (const auto& c : cases) {
+    window.click(strip->findChild<QPushButton*>(qs(c.plus)));
+    window.settle();
+    auto* popup = window.top<ui::AttributePopupView>();
+    ASSERT_NE(popup, nullptr) << c.plus;
+    EXPECT_EQ(popup->findChild<QLabel*>("title")->text(), qs(c.title));
+    EXPECT_EQ(popup->findChild<QPushButton*>("get")->text(), qs(c.get));
+    window.click(popup->findChild<QPushButton*>("close"));
+    window.settle();
+    EXPECT_EQ(window.top<ui::AttributePopupView>(), nullptr) << c.plus;
+  }
+
+  window.click(strip->findChild<QPushButton*>("add_reputation"));
+  window.settle();
+  auto* popup = window.top<ui::AttributePopupView>();
+  ASSERT_NE(popup, nullptr);
+  window.click(popup->findChild<QPushButton*>("get"));
+  EXPECT_EQ(global().other_int("reputation"), 140);
+  EXPECT_EQ(global().jingyingdian, 0);
+  EXPECT_EQ(strip->findChild<QLabel*>("reputation")->text(), qs("140")) << "the strip shows the new reputation";
+  EXPECT_NE(window.top<ui::NpcRelationshipView>(), nullptr) << "the list stays under the top-up";
+  window.save_shot("relationship_top_up");
 }
 
 }  // namespace
