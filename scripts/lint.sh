@@ -30,7 +30,12 @@ if command -v clang-tidy >/dev/null; then
     status=1
   else
     mapfile -t rules < <(git ls-files 'src/engine/*.cpp' 'src/game/*.cpp' 'src/content_check/*.cpp')
-    clang-tidy -p build/debug --quiet "${rules[@]}" 2>/dev/null | grep -E 'warning:|error:' && status=1
+    # Three at a time where run-clang-tidy is there (the machine is shared).
+    if command -v run-clang-tidy >/dev/null; then
+      run-clang-tidy -p build/debug -j 3 -quiet "${rules[@]}" 2>/dev/null | grep -E 'warning:|error:' | sort -u && status=1
+    else
+      clang-tidy -p build/debug --quiet "${rules[@]}" 2>/dev/null | grep -E 'warning:|error:' && status=1
+    fi
   fi
 else
   echo "lint: clang-tidy is not installed; skipped"

@@ -16,6 +16,7 @@
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/flows/game_setup.h"
+#include "game/flows/save_on_leave.h"
 #include "game/start/privacy_gate.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
@@ -125,7 +126,11 @@ int main(int argc, char** argv) {
   view.start_frames();
   QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {
     if (auto* ads = game.ad_manager()) ads->on_application_paused(state != Qt::ApplicationActive);
+    // A phone may end an app it sent to the background without asking.
+    if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) veltrano::save_on_leaving(game);
   });
+  // Closing the window keeps the run in play.
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&game] { veltrano::save_on_leaving(game); });
 
   if (!start.screenshot.empty()) {
     QTimer::singleShot(2000, &view, [&] {

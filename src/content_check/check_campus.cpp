@@ -1,5 +1,6 @@
 // Checks of the campus menu and the generic location events, which must
 // agree with each other and with the action names the code handles itself.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -128,23 +129,33 @@ void check_generic_events(Context& ctx) {
     for (const char* grade : {"好", "中", "坏"})
       if (!member(grades, grade) && (!ride || std::string(grade) == "好"))
         f.error(name, grade, "missing grade: that outcome spends the action point and shows nothing");
-    const bool pastime = [&] {
-      for (const auto& [app, item] : pastime_apps())
-        if (app == name) return true;
-      return false;
-    }();
+    const bool pastime = std::any_of(pastime_apps().begin(), pastime_apps().end(),
+                                     [&event = name](const auto& app) { return app.first == event; });
     for (const auto& [grade, rec] : grades.items()) {
       if (grade != "好" && grade != "中" && grade != "坏") {
         f.warning(name, grade, "unknown grade: only 好, 中 and 坏 are rolled");
         continue;
       }
       if (!f.require_object(rec, name, grade, "must be an object {text, attributes}")) continue;
+      auto note_text = [&](const Json& t, const std::string& field) {
+        auto [it, fresh] = texts.emplace(t.get<std::string>(), name + ":" + grade);
+        if (!fresh) f.warning(name, field, "same text as " + it->second + "; outcomes read better when each is its own");
+      };
       const Json* t = member(rec, "text");
-      if (!t || !text(*t)) {
-        f.error(name, grade + ".text", "needs the outcome text of the result popup");
-      } else {
-        auto [it, fresh] = texts.emplace(t->get<std::string>(), name + ":" + grade);
-        if (!fresh) f.warning(name, grade + ".text", "same text as " + it->second + "; outcomes read better when each is its own");
+      const Json* variants = member(rec, "texts");
+      if (t && text(*t)) note_text(*t, grade + ".text");
+      else if (!variants) f.error(name, grade + ".text", "needs the outcome text of the result popup");
+      else if (t) f.error(name, grade + ".text", "must be a non-empty outcome text; leave it out to use only \"texts\"");
+      if (variants) {
+        if (!variants->is_array() || variants->empty()) {
+          f.error(name, grade + ".texts", "must be a non-empty list of outcome texts, one of which the popup shows at random");
+        } else {
+          for (std::size_t i = 0; i < variants->size(); ++i) {
+            const std::string field = grade + ".texts[" + std::to_string(i) + "]";
+            if (text((*variants)[i])) note_text((*variants)[i], field);
+            else f.error(name, field, "must be a non-empty outcome text");
+          }
+        }
       }
       const Json* attrs = member(rec, "attributes");
       if (!attrs) continue;

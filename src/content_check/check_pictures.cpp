@@ -6,6 +6,7 @@
 #include "content_check/tables.h"
 #include "game/campus/location_tiles.h"
 #include "game/career/computer_desk.h"
+#include "game/endings/ending_record.h"
 #include "game/start/main_menu.h"
 
 namespace veltrano::content::detail {
@@ -29,7 +30,8 @@ void check_pictures(Context& ctx) {
   for (const char* p : {"UI/attr_di.png", "UI/attr_di_1.png"}) named.push_back({p, "attribute boxes have no background"});
   named.push_back({"UI/ending_icon_1.png", "gallery cards have no icon"});
   named.push_back({"UI/achivement_icon.png", "achievement items have no icon"});
-  named.push_back({"UI/chengjiu.png", "unlock notifications and endings have no picture"});
+  named.push_back({"UI/chengjiu.png", "unlock notifications have no picture"});
+  for (const char* p : endings::MEDAL_PICTURES) named.push_back({p, "the ending panel shows no medal"});
   for (const auto& [a, b] : life_view_groups())
     for (auto id : {a, b})
       named.push_back({"UI/new_ui/" + std::string(id) + "_icon.png", "the life-philosophy item shows no icon"});

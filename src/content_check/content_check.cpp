@@ -61,14 +61,14 @@ const ContentFile FILES[] = {
 // Texts (and keys) longer than this hold more than any label or story of
 // the game can show: a slip of the author or a damaged file.
 void flag_long_texts(Context& ctx, const ContentFile& f, const Json& value, std::string& path) {
-  constexpr std::size_t limit = engine::input_limits::MAX_CONTENT_TEXT_BYTES;
+  constexpr std::size_t LIMIT = engine::input_limits::MAX_CONTENT_TEXT_BYTES;
   const auto flag = [&](std::size_t bytes) {
     ctx.error(f.name, path, "",
               "text of " + std::to_string(bytes) + " bytes, longer than any text the game can show (at most " +
-                  std::to_string(limit) + ")");
+                  std::to_string(LIMIT) + ")");
   };
   if (value.is_string()) {
-    if (value.get_ref<const std::string&>().size() > limit) flag(value.get_ref<const std::string&>().size());
+    if (value.get_ref<const std::string&>().size() > LIMIT) flag(value.get_ref<const std::string&>().size());
     return;
   }
   const std::size_t mark = path.size();
@@ -80,7 +80,7 @@ void flag_long_texts(Context& ctx, const ContentFile& f, const Json& value, std:
     }
   } else if (value.is_object()) {
     for (const auto& [key, child] : value.items()) {
-      if (key.size() > limit) {
+      if (key.size() > LIMIT) {
         flag(key.size());
         continue;
       }

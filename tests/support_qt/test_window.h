@@ -24,6 +24,10 @@ namespace veltrano::test {
 // The one application object of a test program, in the game's look.
 QApplication& app();
 
+// A message's text as the player reads it: without the invisible joiners
+// that keep each change of a change line on one line.
+inline QString read_text(const QString& shown) { return QString(shown).remove(QChar(0x2060)); }
+
 class TestWindow {
  public:
   ~TestWindow();

@@ -47,7 +47,7 @@ CHOSEN_UI = [
     "UI/new_ui/admission_letter.png", "UI/new_ui/popup_panel.png",
     "UI/new_ui/event_tip_panel.png", "UI/new_ui/button_primary.png",
     "UI/new_ui/button_secondary.png",
-]
+] + [f"UI/new_ui/medal_{tier}.png" for tier in ("plain", "bronze", "silver", "gold")]
 
 SOUNDS = ["audio/music_1775842056939.ogg", "audio/ui_click.ogg"]
 

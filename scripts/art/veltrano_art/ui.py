@@ -5,7 +5,7 @@ import json
 import math
 
 from .common import (ASSETS, BLUE, CORAL, CORAL_DARK, INK, INK_SOFT, LAVENDER,
-                     LEAF, MINT, PEACH, PINK, PURPLE, ROSE, SKY, STONE,
+                     LEAF, MINT, PEACH, PINK, PURPLE, ROSE, SAND, SKY, STONE,
                      STONE_DARK, SUN, SUN_DARK, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, Pic,
                      circ, ell, heart, path, poly, render, rr, save_png, shade, star)
 
@@ -197,9 +197,9 @@ def _resume_send(p):
 
 
 def _email(p):
+    # No unread dot here: the desk draws it while a mail is unread.
     p.obj(rr(30, 48, 100, 70, 8), WHITE)
     p.ln("M 32 52 L 80 90 L 128 52", INK, 5)
-    p.obj(circ(122, 48, 14), SUN, sw=4)
 
 
 def _resume(p):
@@ -326,12 +326,27 @@ def _trophy(p, c):
     p.obj(star(c, c - 20, 16, 7), WHITE, sw=4)
 
 
-def _medal(p, c):
-    p.obj(poly((c - 30, c - 70), (c - 6, c - 70), (c + 10, c - 20), (c - 12, c - 20)), BLUE, sw=5)
-    p.obj(poly((c + 30, c - 70), (c + 6, c - 70), (c - 10, c - 20), (c + 12, c - 20)), CORAL, sw=5)
-    p.obj(circ(c, c + 12, 44), SUN)
-    p.obj(circ(c, c + 12, 32), SUN_DARK, sw=4)
-    p.obj(star(c, c + 12, 24, 10), WHITE, sw=4)
+def _medal_of(metal, metal_dark, left=BLUE, right=CORAL, starred=True):
+    def draw(p, c):
+        p.obj(poly((c - 30, c - 70), (c - 6, c - 70), (c + 10, c - 20), (c - 12, c - 20)), left, sw=5)
+        p.obj(poly((c + 30, c - 70), (c + 6, c - 70), (c - 10, c - 20), (c + 12, c - 20)), right, sw=5)
+        p.obj(circ(c, c + 12, 44), metal)
+        p.obj(circ(c, c + 12, 32), metal_dark, sw=4)
+        if starred:
+            p.obj(star(c, c + 12, 24, 10), WHITE, sw=4)
+    return draw
+
+
+_medal = _medal_of(SUN, SUN_DARK)
+
+# The ending panel's medals, lowest rank first: a dropout's plain disc, then
+# bronze, silver and gold.
+MEDALS = {
+    "plain": (SAND, _medal_of(STONE, STONE_DARK, STONE_DARK, STONE_DARK, starred=False)),
+    "bronze": (PEACH, _medal_of("#d99a62", "#b4733f")),
+    "silver": (SKY, _medal_of("#e3e6ee", "#b7bdcc")),
+    "gold": (TEAL, _medal),
+}
 
 
 PHILOSOPHIES = {
@@ -460,6 +475,8 @@ def _items():
     }
     for name, (bg, fn) in APPS.items():
         it[f"UI/{name}.png"] = (lambda bg=bg, fn=fn: app_icon(bg, fn))
+    for tier, (bg, draw) in MEDALS.items():
+        it[f"UI/new_ui/medal_{tier}.png"] = (lambda bg=bg, draw=draw: badge(bg, draw, ring=WHITE))
     for pid, (bg, kind) in PHILOSOPHIES.items():
         it[f"UI/new_ui/{pid}_icon.png"] = (lambda bg=bg, kind=kind: badge(bg, _philosophy(kind), 160))
     return it

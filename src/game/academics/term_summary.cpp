@@ -200,15 +200,25 @@ std::vector<TermSummary::Line> TermSummary::ranking_lines() const {
   return lines;
 }
 
-std::string TermSummary::my_rank_text() const { return fmt::sprintf("我的排名    %d", player_place()); }
+// The place always comes with the size of the class it is counted in.
+std::string TermSummary::my_rank_text() const {
+  return fmt::sprintf("我的排名    第%d名 / 共%d人", player_place(), static_cast<int>(ranking_.size()));
+}
 
-std::string TermSummary::credit_line() const { return fmt::sprintf("学分 %d↑%d", credits_after_term_, term_credits_); }
+// A value that did not change shows no arrow.
+std::string TermSummary::credit_line() const {
+  if (term_credits_ == 0) return fmt::sprintf("学分 %d", credits_after_term_);
+  return fmt::sprintf("学分 %d↑%d", credits_after_term_, term_credits_);
+}
 
 std::vector<TermSummary::Line> TermSummary::growth_lines() const {
   std::vector<Line> lines;
-  for (const AttrChange& c : changes_)
-    lines.push_back({fmt::sprintf("%s：%d%s%d", c.name, c.current, c.change < 0 ? "↓" : "↑", std::llabs(c.change)),
-                     c.change > 0});
+  for (const AttrChange& c : changes_) {
+    const std::string text = c.change == 0 ? fmt::sprintf("%s：%d", c.name, c.current)
+                                           : fmt::sprintf("%s：%d%s%d", c.name, c.current, c.change < 0 ? "↓" : "↑",
+                                                          std::llabs(c.change));
+    lines.push_back({text, c.change > 0});
+  }
   return lines;
 }
 

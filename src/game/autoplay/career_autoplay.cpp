@@ -39,7 +39,7 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
   attend_classes(grid);
   if (market && market->is_unlocked() && seeks_internships(style_)) {
     act(grid, {"学校", "图书馆"}, "电脑");
-    if (auto* desk = open_popup(ComputerDesk::NAME)) {
+    if (auto* desk = top_popup_named(game_, ComputerDesk::NAME)) {
       desk->press("app:邮件");
       read_mail();
       if (!market->has_job()) {
@@ -60,8 +60,8 @@ void CareerAutoplay::play_week(LocationGrid& grid) {
 // first among equals, in the order offered.
 void CareerAutoplay::choose_courses(LocationGrid& grid) {
   act(grid, {"学校", "图书馆"}, "电脑");
-  if (auto* desk = open_popup(ComputerDesk::NAME)) desk->press("app:选课");
-  auto* select = dynamic_cast<CourseSelect*>(open_popup(CourseSelect::NAME));
+  if (auto* desk = top_popup_named(game_, ComputerDesk::NAME)) desk->press("app:选课");
+  auto* select = dynamic_cast<CourseSelect*>(top_popup_named(game_, CourseSelect::NAME));
   const DataManager* data = game_.data_manager();
   if (select && data) {
     std::vector<std::string> offered = select->offered();
@@ -86,7 +86,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
   if (!check_course_selection_for_class(global)) return;
   act(grid, {"学校", "学院"}, "上课");
   for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
-    auto* screen = open_popup(HaveClass::NAME);
+    auto* screen = top_popup_named(game_, HaveClass::NAME);
     if (!screen || global.other_int("energy") < 1) break;
     const auto courses = selected_courses(global);
     CourseScores scores(global);
@@ -96,7 +96,7 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
     if (scores.score(weakest) >= CourseScores::CLASS_CAP) break;  // every course mastered
     const long long energy = global.other_int("energy");
     screen->press("course:" + weakest);
-    if (global.other_int("energy") < energy && open_popup(EventTip::NAME)) ++tally_.lessons;
+    if (global.other_int("energy") < energy && top_popup_named(game_, EventTip::NAME)) ++tally_.lessons;
     close_results();
   }
   close_all();
@@ -104,33 +104,33 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
 
 // Accepts the first offer while unemployed.
 void CareerAutoplay::read_mail() {
-  auto* mailbox = dynamic_cast<ComputerEmail*>(open_popup(ComputerEmail::NAME));
+  auto* mailbox = dynamic_cast<ComputerEmail*>(top_popup_named(game_, ComputerEmail::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!mailbox || !market || market->has_job()) return;
   for (std::size_t i = 0; i < mailbox->items().size(); ++i) {
     if (!mailbox->items()[i].offer) continue;
     mailbox->on_email_selected(i);
-    if (auto* offer = open_popup(EmailDetailPopup::NAME)) offer->press("accept");
+    if (auto* offer = top_popup_named(game_, EmailDetailPopup::NAME)) offer->press("accept");
     break;
   }
 }
 
 // Every experience on offer goes on the resume while there is room.
 void CareerAutoplay::complete_resume() {
-  auto* resume = dynamic_cast<ComputerResume*>(open_popup(ComputerResume::NAME));
+  auto* resume = dynamic_cast<ComputerResume*>(top_popup_named(game_, ComputerResume::NAME));
   if (!resume) return;
   while (resume->add_visible()) {
     resume->press("add");
-    auto* picker = open_popup(ExperiencePopup::NAME);
+    auto* picker = top_popup_named(game_, ExperiencePopup::NAME);
     if (!picker || !picker->press("pick:0")) break;
   }
-  if (auto* picker = open_popup(ExperiencePopup::NAME)) picker->close();
+  if (auto* picker = top_popup_named(game_, ExperiencePopup::NAME)) picker->close();
 }
 
 // The jobs the student would get first, in a random order so that runs try
 // different careers, then those asking the least of the resume.
 void CareerAutoplay::apply_for_jobs() {
-  auto* list = dynamic_cast<ComputerInternship*>(open_popup(ComputerInternship::NAME));
+  auto* list = dynamic_cast<ComputerInternship*>(top_popup_named(game_, ComputerInternship::NAME));
   InternshipManager* market = game_.internship_manager();
   if (!list || !market) return;
   std::vector<std::size_t> order(list->tiles().size());
@@ -156,15 +156,6 @@ void CareerAutoplay::work(LocationGrid& grid) {
 
 void CareerAutoplay::act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action) {
   walk_to_action(grid, std::span(path.begin(), path.size()), action, counts_);
-}
-
-engine::PopupModel* CareerAutoplay::open_popup(const std::string& name) const {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return nullptr;
-  const auto open = host->open_popups();
-  for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if ((*it)->name() == name) return it->get();
-  return nullptr;
 }
 
 void CareerAutoplay::close_results() {

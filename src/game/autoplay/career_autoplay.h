@@ -50,8 +50,6 @@ class CareerAutoplay {
   void work(LocationGrid& grid);
   // Runs an action of the grid from the top level.
   void act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action);
-  // The open popup of that name, topmost first; null when none is open.
-  engine::PopupModel* open_popup(const std::string& name) const;
   // Answers whatever an action left open (results, messages, random events).
   void close_results();
   void close_all();

@@ -132,13 +132,8 @@ void MetaAutoplay::choose_life_philosophies() {
     auto view = open(LifePhilosophyView::NAME);
     if (!view) return;
     view->press(LifePhilosophyView::OPTION_PREFIX + option);
-    if (engine::PopupHost* host = game_.popup_host()) {
-      const auto open_now = host->open_popups();
-      const auto detail = std::find_if(open_now.rbegin(), open_now.rend(), [](const auto& p) {
-        return p->name() == LifePhilosophyDetailPopup::NAME;
-      });
-      if (detail != open_now.rend()) (*detail)->press(LifePhilosophyDetailPopup::ACTIVATE);
-    }
+    if (engine::PopupModel* detail = top_popup_named(game_, LifePhilosophyDetailPopup::NAME))
+      detail->press(LifePhilosophyDetailPopup::ACTIVATE);
     answer_above(*view);
     view->close();
   }

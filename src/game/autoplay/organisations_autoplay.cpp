@@ -57,7 +57,7 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   if (!union_manager || union_manager->is_kicked_out() || !joins_union(style_)) return;
   if (!union_manager->is_joined() && !union_manager->can_join()) return;
   act(grid, {"学校", "学院"}, "学生会");
-  engine::PopupModel* office = open_popup(StudentUnionManager::SCREEN);
+  engine::PopupModel* office = top_popup_named(game_, StudentUnionManager::SCREEN);
   if (!office) return close_all();
   if (!union_manager->is_joined()) office->press("join");
   const Global& global = *game_.global();
@@ -80,7 +80,7 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
     if (union_manager->get_weekly_work_count() == works) break;
     ++tally_.union_works;
     // The work's result goes before the next work.
-    for (engine::PopupModel* tip = open_popup(EventTip::NAME); tip; tip = open_popup(EventTip::NAME)) tip->close();
+    while (engine::PopupModel* tip = top_popup_named(game_, EventTip::NAME)) tip->close();
   }
   while (union_manager->can_promote()) {
     office->press("promote");
@@ -98,12 +98,12 @@ void OrganisationsAutoplay::club(LocationGrid& grid) {
     });
     if (eligible == CLUB_CONFIG.end() || global.other_int("money") < CLUB_FEE + RESERVE) return;
     act(grid, {"社团"}, "我的社团");
-    if (engine::PopupModel* popup = open_popup(MyClubPopup::NAME)) popup->press(std::string(eligible->name));
+    if (engine::PopupModel* popup = top_popup_named(game_, MyClubPopup::NAME)) popup->press(std::string(eligible->name));
     return close_all();
   }
   if (global.other_int("energy") < SPARE_ENERGY) return;
   act(grid, {"社团"}, "我的社团");
-  if (engine::PopupModel* popup = open_popup(MyClubPopup::NAME)) {
+  if (engine::PopupModel* popup = top_popup_named(game_, MyClubPopup::NAME)) {
     const long long energy = global.other_int("energy");
     popup->press("practice");
     if (global.other_int("energy") < energy) ++tally_.practices;
@@ -120,7 +120,7 @@ void OrganisationsAutoplay::club_competition(LocationGrid& grid) {
   const double strength = calculate_opponent_strength_range(global.current_week);
   if (strength_label(strength, get_int(global.attrs, competition.skill, 0)) != "稍逊一筹") return;
   act(grid, {"社团"}, "社团活动");
-  if (engine::PopupModel* popup = open_popup(ClubActivityPopup::NAME); popup && popup->press("participate"))
+  if (engine::PopupModel* popup = top_popup_named(game_, ClubActivityPopup::NAME); popup && popup->press("participate"))
     tally_.competitions += get_bool(global.turn_date, "is_club_activity") ? 1 : 0;
   close_all();
 }
@@ -128,14 +128,14 @@ void OrganisationsAutoplay::club_competition(LocationGrid& grid) {
 void OrganisationsAutoplay::school_activity(LocationGrid& grid) {
   if (!SchoolActivityManager::is_activity_week(game_) || SchoolActivityManager::has_participated(game_)) return;
   act(grid, {"学校", "活动中心"}, "参加活动");
-  if (auto* contest = dynamic_cast<CampusStar*>(open_popup(CampusStar::NAME))) {
+  if (auto* contest = dynamic_cast<CampusStar*>(top_popup_named(game_, CampusStar::NAME))) {
     const Global& global = *game_.global();
     const auto best = std::max_element(
         CampusStar::SKILL_MAP.begin(), CampusStar::SKILL_MAP.end(), [&](const auto& a, const auto& b) {
           return get_int(global.attrs, a.skill, 0) < get_int(global.attrs, b.skill, 0);
         });
     contest->press(std::string(best->key));
-  } else if (auto* quiz = dynamic_cast<OneStop*>(open_popup(OneStop::NAME))) {
+  } else if (auto* quiz = dynamic_cast<OneStop*>(top_popup_named(game_, OneStop::NAME))) {
     quiz->press("start");
     // Some answers right, some wrong: a guess among the options.
     for (std::size_t guard = 0; quiz->panel() == OneStop::Panel::Quiz && guard < OneStop::QUESTIONS; ++guard) {
@@ -165,8 +165,8 @@ void OrganisationsAutoplay::plan_event(LocationGrid& grid) {
   const Global& global = *game_.global();
   if (global.other_int("money") < EVENT_BUDGET + RESERVE) return;
   act(grid, {"学校", "活动中心"}, "举办活动");
-  if (engine::PopupModel* empty = open_popup(HostingEventEmpty::NAME)) empty->press("host");
-  if (engine::PopupModel* setup = open_popup(HostingEventSetup::NAME)) {
+  if (engine::PopupModel* empty = top_popup_named(game_, HostingEventEmpty::NAME)) empty->press("host");
+  if (engine::PopupModel* setup = top_popup_named(game_, HostingEventSetup::NAME)) {
     const auto best = std::max_element(HOSTING_TYPES.begin(), HOSTING_TYPES.end(), [&](const auto& a, const auto& b) {
       return get_int(global.attrs, a.skill, 0) < get_int(global.attrs, b.skill, 0);
     });
@@ -192,15 +192,6 @@ void OrganisationsAutoplay::act(LocationGrid& grid, std::initializer_list<const 
   grid.show_initial_locations();
   for (const char* step : path) grid.press(step);
   grid.press(action);
-}
-
-engine::PopupModel* OrganisationsAutoplay::open_popup(const std::string& name) const {
-  engine::PopupHost* host = game_.popup_host();
-  if (!host) return nullptr;
-  const auto open = host->open_popups();
-  for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if ((*it)->name() == name) return it->get();
-  return nullptr;
 }
 
 void OrganisationsAutoplay::close_all() {

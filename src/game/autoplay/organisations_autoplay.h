@@ -65,7 +65,6 @@ class OrganisationsAutoplay {
   // The skill the student is best in among `keys`.
   std::string best_skill(std::initializer_list<const char*> keys) const;
   void act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action);
-  engine::PopupModel* open_popup(const std::string& name) const;
   void close_all();
 
   Game& game_;

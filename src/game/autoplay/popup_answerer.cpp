@@ -27,4 +27,13 @@ void answer_open_popups(Game& game, const PopupFilter& answers) {
   }
 }
 
+engine::PopupModel* top_popup_named(Game& game, const std::string& name) {
+  engine::PopupHost* host = game.popup_host();
+  if (!host) return nullptr;
+  const auto open = host->open_popups();
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->name() == name) return it->get();
+  return nullptr;
+}
+
 }  // namespace veltrano

@@ -10,6 +10,7 @@
 #include "engine/ui_model.h"
 
 #include <functional>
+#include <string>
 
 namespace veltrano {
 
@@ -23,5 +24,8 @@ using PopupFilter = std::function<bool(const engine::PopupModel&)>;
 bool any_but_floating_tips(const engine::PopupModel& popup);
 
 void answer_open_popups(Game& game, const PopupFilter& answers = any_but_floating_tips);
+
+// The topmost open popup of that name; null when none is open.
+engine::PopupModel* top_popup_named(Game& game, const std::string& name);
 
 }  // namespace veltrano

@@ -136,10 +136,19 @@ bool ComputerDesk::press(const std::string& control) {
   return true;
 }
 
+bool ComputerDesk::shows_unread_dot(const std::string& app_name) const {
+  const AppEntry* app = find_app(app_name);
+  const Global* global = game_.global();
+  return app && app->kind == AppKind::Email && global && has_unread_mail(*global);
+}
+
 Value ComputerDesk::describe() const {
   Value apps = Value::array();
   for (const App& app : apps_) apps.push_back(app.name);
-  return Value{{"kind", name()}, {"location", location_}, {"apps", apps}};
+  Value dots = Value::array();
+  for (const App& app : apps_)
+    if (shows_unread_dot(app.name)) dots.push_back(app.name);
+  return Value{{"kind", name()}, {"location", location_}, {"apps", apps}, {"unread_dot", dots}};
 }
 
 }  // namespace veltrano

@@ -48,6 +48,8 @@ class ComputerDesk : public engine::PopupModel {
   const std::vector<App>& apps() const { return apps_; }
   void set_location(const std::string& place);
   void generate_computer_functions();
+  // Whether the tile shows the unread dot: the mail app while a mail is unread.
+  bool shows_unread_dot(const std::string& app_name) const;
   // Runs the app of a tile.
   void handle_event_click(const std::string& app_name);
 

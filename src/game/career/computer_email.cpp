@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "game/career/desk_controls.h"
 #include "game/career/email_detail_popup.h"
 #include "game/core/feedback.h"
@@ -24,6 +26,12 @@ const Value& mailbox(const Game& game) {
 }
 
 }  // namespace
+
+bool has_unread_mail(const Global& global) {
+  const Value& mails = get(global.internship_data, "pending_emails");
+  if (!mails.is_array()) return false;
+  return std::any_of(mails.begin(), mails.end(), [](const Value& mail) { return !get_bool(mail, "is_read", false); });
+}
 
 ComputerEmail::ComputerEmail(Game& game) : game_(game) { rebuild(); }
 

@@ -11,6 +11,11 @@
 namespace veltrano {
 
 class Game;
+class Global;
+
+// Whether the mailbox holds a mail the student has not opened; a mail
+// without the mark was never opened.
+bool has_unread_mail(const Global& global);
 
 class ComputerEmail : public engine::PopupModel, public std::enable_shared_from_this<ComputerEmail> {
  public:

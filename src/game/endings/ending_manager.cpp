@@ -16,7 +16,6 @@ namespace veltrano {
 namespace {
 
 constexpr int ATTRIBUTE_SLOTS = 4;
-constexpr long long BAD_ENDING_MAX_RANK = 1;
 
 Value builtin_default_ending() { return endings::builtin_ending(endings::UNKNOWN_ENDING, "游戏配置错误，请联系开发者。"); }
 
@@ -195,7 +194,7 @@ Value EndingManager::get_default_ending() const {
 Value EndingManager::get_random_bad_ending() {
   std::vector<const Value*> pool;
   for (const Value& ending : endings_data)
-    if (rank_of(ending) <= BAD_ENDING_MAX_RANK) pool.push_back(&ending);
+    if (rank_of(ending) <= endings::BAD_ENDING_MAX_RANK) pool.push_back(&ending);
   if (pool.empty()) return builtin_bad_ending();
   return *pool[game_.rng().randi() % pool.size()];
 }

@@ -48,4 +48,15 @@ std::optional<std::pair<long long, long long>> salary_band(const Value& ending) 
   return std::make_pair(leading_whole_number(whole.substr(0, hyphen)), leading_whole_number(whole.substr(hyphen + 1)));
 }
 
+std::string medal_picture(const Value& ending) {
+  if (get_bool(ending, "is_dropout", false)) return MEDAL_PICTURES[0];
+  // The bands of the campus's preview of an ending: the bad-ending pool,
+  // ordinary work, sought-after work, the elite and the top.
+  constexpr long long BELOW[] = {BAD_ENDING_MAX_RANK + 1, 160, 220};
+  const long long rank = get_int(ending, "rank", 0);
+  for (std::size_t i = 0; i < std::size(BELOW); ++i)
+    if (rank < BELOW[i]) return MEDAL_PICTURES[i];
+  return MEDAL_PICTURES[3];
+}
+
 }  // namespace veltrano::endings

@@ -9,6 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/endings/ending_record.h"
 #include "game/endings/ending_story.h"
 
 namespace veltrano {
@@ -48,6 +49,8 @@ class EndingScene : public engine::UiModel {
   const std::vector<std::string>& shown_lines() const { return shown_lines_; }
   std::string ending_title() const;
   std::string ending_description() const;
+  // The medal of the ending panel, matching the ending's rank.
+  std::string ending_picture() const { return endings::medal_picture(ending_data_); }
   // Filled when the transcript is shown.
   const endings::TranscriptCard& transcript() const { return transcript_; }
 

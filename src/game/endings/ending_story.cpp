@@ -53,6 +53,14 @@ Portrait portrait_of(const std::string& body, const Value& outfits) {
   return Portrait{body, outfits.is_object() ? outfits : Value::object()};
 }
 
+// The story names the same specialty as the transcript, and says there is
+// none only when the transcript shows none.
+std::string skill_line(const BestSkill& skill) {
+  if (skill.value > MASTER_SKILL_ABOVE) return fmt::sprintf("课程之外，你对%s最感兴趣，已经达到了大神级别", skill.name);
+  if (skill.value > 0) return fmt::sprintf("课程之外，你最常练习的是%s，只是还谈不上精通。", skill.name);
+  return "课程之外，你好像对什么都不太感兴趣。";
+}
+
 }  // namespace
 
 std::vector<std::string> story_lines(const Game& game, const Value& ending) {
@@ -77,9 +85,7 @@ std::vector<std::string> story_lines(const Game& game, const Value& ending) {
   else
     lines.push_back(fmt::sprintf("大学这段时间，你学习了%d门课，平均绩点%.2f\n你荒废了学业，最终学分未能达标，没能成功拿到毕业证。",
                                  totals.courses, totals.gpa));
-  lines.push_back(skill.value > MASTER_SKILL_ABOVE
-                      ? fmt::sprintf("课程之外，你对%s最感兴趣，已经达到了大神级别", skill.name)
-                      : std::string("课程之外，你好像对什么都不太感兴趣。"));
+  lines.push_back(skill_line(skill));
   lines.push_back(internship_line(*global));
   lines.push_back(soul_mate ? fmt::sprintf("在大学中，你认识了%s，并且成为了亲密好友，你们约定彼此陪伴从校园到社会，携手共进退",
                                            soul_mate->name)
@@ -95,6 +101,11 @@ BestSkill best_skill(const Value& attrs) {
     if (value > best.value) best = {std::string(skill.name), value};
   }
   return best;
+}
+
+std::string specialty(const Value& attrs) {
+  const BestSkill skill = best_skill(attrs);
+  return skill.value > 0 ? skill.name : "无";
 }
 
 std::string career_rank(const Value& attrs) {
@@ -153,7 +164,7 @@ TranscriptCard make_transcript_card(Game& game, const Value& ending) {
       {"最终职业：", job.empty() ? "无业" : job},
       {"年收入：", income_shown(ending, rank, game.rng())},
       {"职业等级：", rank},
-      {"特长：", best_skill(global->attrs).name},
+      {"特长：", specialty(global->attrs)},
       {"评价：", life_evaluation(global->attrs)},
   };
   card.reward_line = fmt::sprintf("本局获得精英点数：%d", get_int(ending, "reward", 0));

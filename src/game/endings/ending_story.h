@@ -32,6 +32,8 @@ struct BestSkill {
 };
 // The highest skill; the earliest skill wins a tie, 设计 when all are 0.
 BestSkill best_skill(const Value& attrs);
+// The transcript's specialty: the best skill, or "无" while every skill is 0.
+std::string specialty(const Value& attrs);
 // "S" to "D" from the highest of the sixteen attributes.
 std::string career_rank(const Value& attrs);
 // "外挂人生", "精彩人生" or "平凡人生" from the sum of the sixteen attributes.

@@ -6,7 +6,6 @@
 #include "game/core/game.h"
 #include "game/data/data_manager.h"
 #include "game/events/action_prices.h"
-#include "game/messages/change_line.h"
 #include "game/events/event_tip.h"
 #include "game/events/generic_event_groups.h"
 #include "game/messages/change_line.h"
@@ -160,6 +159,18 @@ std::string EventManager::calculate_event_result() {
   return r < 0.95 ? "中" : "坏";
 }
 
+std::string EventManager::pick_outcome_text(const Value& grade) {
+  // The one "text" comes first, then the variants of "texts"; a grade with a
+  // single text draws nothing from the run's random source.
+  std::vector<std::string> pool;
+  if (const std::string text = get_str(grade, "text"); !text.empty()) pool.push_back(text);
+  if (const Value& texts = get(grade, "texts"); texts.is_array())
+    for (const Value& text : texts)
+      if (text.is_string() && !text.get<std::string>().empty()) pool.push_back(text.get<std::string>());
+  if (pool.empty()) return "";
+  return pool.size() == 1 ? pool.front() : pool[game_.rng().pick_index(pool.size())];
+}
+
 Value EventManager::apply_event_effects(const std::string& event_name, const std::string& result,
                                         const Value& extra_changes) {
   return apply_grade(event_name, result, extra_changes).changes;
@@ -292,7 +303,7 @@ void EventManager::show_event_result(const std::string& event_name, const std::s
                                      const Value& actual_attributes, const std::string& text_override) {
   const Value& grade = get(get(*events_data_, event_name), result);
   if (!grade.is_object()) return;
-  std::string message = text_override.empty() ? get_str(grade, "text") : text_override;
+  std::string message = text_override.empty() ? pick_outcome_text(grade) : text_override;
   const bool has_actual = actual_attributes.is_object() && !actual_attributes.empty();
   const std::string line = build_attribute_text(game_, has_actual ? actual_attributes : get(grade, "attributes"));
   if (!line.empty()) message += "\n" + line;

@@ -5,6 +5,7 @@
 #include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/random_event_table.h"
+#include "game/messages/change_line.h"
 #include "game/messages/tips_manager.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
@@ -158,8 +159,7 @@ std::string RandomEventManager::apply_effects(const Value& effects) {
       if (floored_at_zero(key)) result = std::max(0LL, result);
       global.put_other_attr(key, result);
     }
-    if (!line.empty()) line += " ";
-    line += get_attribute_name(key) + " " + (amount > 0 ? "+" : "") + std::to_string(amount);
+    append_change(line, get_attribute_name(key), value);
   }
   return line;
 }

@@ -23,7 +23,7 @@ class RandomEventManager {
   void process_option(const std::string& event_id, int option_index);
 
   bool check_attributes(const Value& checks) const;
-  // Applies an outcome's effects; returns the change line ("心情 -5 感受 +15").
+  // Applies an outcome's effects; returns the change line ("心情-5，感受+15").
   std::string apply_effects(const Value& effects);
   static std::string get_attribute_name(const std::string& key);
   static long long get_option_required_money(const Value& option);

@@ -1,6 +1,7 @@
 #include "game/flows/weekly_tips_source.h"
 
 #include "game/calendar/time_manager.h"
+#include "game/career/computer_email.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
@@ -33,15 +34,6 @@ std::optional<WeeklyTipFacts::Internship> internship_fact(const Game& game, cons
   return job;
 }
 
-bool unread_mail(const Global& global) {
-  const Value& mails = get(global.internship_data, "pending_emails");
-  if (!mails.is_array()) return false;
-  // A mail without the mark was never opened.
-  for (const Value& mail : mails)
-    if (!get_bool(mail, "is_read", false)) return true;
-  return false;
-}
-
 bool philosophy_ready(const Game& game) {
   for (std::size_t g = 0; g < LifePhilosophyManager::GROUPS.size(); ++g) {
     const int group = static_cast<int>(g);
@@ -64,7 +56,7 @@ WeeklyTipFacts gather(const Game& game) {
   if (const TimeManager* time = game.time_manager()) facts.weeks_in_term_left = TimeManager::WEEKS_PER_TERM - time->week_in_term;
   facts.internship = internship_fact(game, *global);
   facts.current_week = global->current_week;
-  facts.unread_mail = unread_mail(*global);
+  facts.unread_mail = has_unread_mail(*global);
   facts.philosophy_ready = philosophy_ready(game);
   return facts;
 }

@@ -13,15 +13,18 @@ std::string change_label(const Game& game, const std::string& key) {
   return key == "energy" ? "行动点" : key;
 }
 
+void append_change(std::string& line, const std::string& label, const Value& amount) {
+  if (to_real(amount) == 0) return;
+  if (!line.empty()) line += "，";
+  line += label;
+  if (to_real(amount) > 0) line += "+";
+  line += to_text(amount);
+}
+
 std::string build_attribute_text(const Game& game, const Value& changes) {
   std::string line;
   if (!changes.is_object()) return line;
-  for (const auto& [key, amount] : changes.items()) {
-    if (!line.empty()) line += "，";
-    line += change_label(game, key);
-    if (to_real(amount) > 0) line += "+";
-    line += to_text(amount);
-  }
+  for (const auto& [key, amount] : changes.items()) append_change(line, change_label(game, key), amount);
   return line;
 }
 

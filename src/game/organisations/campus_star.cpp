@@ -85,15 +85,17 @@ void CampusStar::show_results(const ContestSkill& contest, const std::vector<Con
       game_, calc_reputation_reward(ranking.size(), rank));
   if (rank <= PRIZES.size()) {
     const Prize& prize = PRIZES[rank - 1];
-    result_text_ = fmt::sprintf("恭喜你获得第 %d 名！\n获得对应奖励与属性提升！\n声望 +%d", rank, reputation);
+    result_text_ = fmt::sprintf("恭喜你获得第 %d 名！\n获得对应奖励与属性提升！\n声望+%d", rank, reputation);
     global.set_other_attr("money", global.other_int("money") + prize.money);
     const std::string skill(contest.skill);
     global.attrs[skill] = get_int(global.attrs, skill, 0) + prize.skill;
-    float_tip(game_, fmt::sprintf("获得奖金 %d，%s +%d，声望 +%d", prize.money, contest.contest_name, prize.skill,
+    float_tip(game_, fmt::sprintf("获得奖金 %d，%s+%d，声望+%d", prize.money, contest.contest_name, prize.skill,
                                   reputation));
   } else {
-    result_text_ = fmt::sprintf("很遗憾，你没能赢得奖品。\n你的排名是第 %d 名。\n声望 +%d", rank, reputation);
-    float_tip(game_, fmt::sprintf("声望 +%d", reputation));
+    // The place comes with the number of contestants it is counted among.
+    result_text_ = fmt::sprintf("很遗憾，你没能赢得奖品。\n你的排名是第%d名 / 共%d人。\n声望+%d", rank,
+                                static_cast<int>(ranking.size()), reputation);
+    float_tip(game_, fmt::sprintf("声望+%d", reputation));
   }
   SchoolActivityManager::finish_participation(game_);
   changed.emit();

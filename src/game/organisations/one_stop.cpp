@@ -85,7 +85,7 @@ void OneStop::finish_game() {
   // The mood cap of the family holds; the quiz never lowers mood.
   global->set_other_attr("feeling", global->other_int("feeling") + reward.mood);
   const long long reputation = SchoolActivityManager::apply_reputation_reward(game_, quiz_reputation_reward(correct_));
-  result_text_ = fmt::sprintf("%s\n获得奖金: %d\n智商 +%d\n心情 +%d\n声望 +%d", reward.headline, reward.money, zhishang,
+  result_text_ = fmt::sprintf("%s\n获得奖金: %d\n智商+%d\n心情+%d\n声望+%d", reward.headline, reward.money, zhishang,
                               reward.mood, reputation);
   SchoolActivityManager::finish_participation(game_);
   changed.emit();

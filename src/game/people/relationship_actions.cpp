@@ -11,6 +11,7 @@
 #include "game/data/data_manager.h"
 #include "game/events/event_manager.h"
 #include "game/core/game.h"
+#include "game/messages/change_line.h"
 #include "game/messages/markup.h"
 #include "game/messages/tips_manager.h"
 #include "game/people/npc_manager.h"
@@ -122,8 +123,7 @@ std::string RelationshipActions::apply_date_effects(const Value& effects) {
     if (!has(global.attrs, key)) continue;
     global.attrs[key] = to_int(global.attrs[key]) + change;
     std::string name = data ? get_str(data->get_attribute_config(key), "display_name", key) : key;
-    if (!report.empty()) report += "，";
-    report += name + (change > 0 ? "+" : "") + std::to_string(change);
+    append_change(report, name, change);
   }
   return report;
 }

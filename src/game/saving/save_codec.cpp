@@ -96,21 +96,21 @@ class RecordBuilder : public nlohmann::json_sax<Value> {
 // Holds every number within the limit and stores whole numbers signed, as
 // the live state holds them. Numbers already in range are left untouched.
 void bound_numbers(Value& v) {
-  constexpr long long limit = SaveCodec::NUMBER_LIMIT;
+  constexpr long long LIMIT = SaveCodec::NUMBER_LIMIT;
   switch (v.type()) {
     case Value::value_t::object:
     case Value::value_t::array:
       for (Value& child : v) bound_numbers(child);
       break;
     case Value::value_t::number_unsigned:
-      v = static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), limit));
+      v = static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), LIMIT));
       break;
     case Value::value_t::number_integer:
-      if (const long long n = v.get<long long>(); n > limit || n < -limit) v = std::clamp(n, -limit, limit);
+      if (const long long n = v.get<long long>(); n > LIMIT || n < -LIMIT) v = std::clamp(n, -LIMIT, LIMIT);
       break;
     case Value::value_t::number_float:
-      if (const double d = v.get<double>(); std::fabs(d) > static_cast<double>(limit))
-        v = std::clamp(d, -static_cast<double>(limit), static_cast<double>(limit));
+      if (const double d = v.get<double>(); std::fabs(d) > static_cast<double>(LIMIT))
+        v = std::clamp(d, -static_cast<double>(LIMIT), static_cast<double>(LIMIT));
       break;
     default:
       break;

@@ -221,7 +221,9 @@ void TermSummaryView::build_ranking(QWidget* card) {
                           QStringLiteral("background: %1; color: white; border-radius: 30px;").arg(theme::SEA.name()));
   mine->setObjectName("my_rank");
   mine->setAlignment(Qt::AlignCenter);
-  mine->setGeometry((card->width() - 360) / 2, card->height() - 110, 360, 72);
+  // As wide as its text needs, with the class size after the place.
+  const int mine_width = std::min(card->width(), mine->sizeHint().width() + 64);
+  mine->setGeometry((card->width() - mine_width) / 2, card->height() - 110, mine_width, 72);
 }
 
 void TermSummaryView::build_growth(QWidget* card) {

@@ -1,5 +1,7 @@
 #include "ui/career/computer_view.h"
 
+#include <QPainter>
+
 #include "game/career/computer_desk.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/framework/qt_text.h"
@@ -21,8 +23,8 @@ int card_height() {
 }  // namespace
 
 ComputerEventTile::ComputerEventTile(AssetLocator& assets, const std::string& name, const std::string& icon,
-                                     QWidget* parent)
-    : QToolButton(parent), name_(name) {
+                                     std::function<bool()> has_dot, QWidget* parent)
+    : QToolButton(parent), name_(name), has_dot_(std::move(has_dot)) {
   setObjectName(qs(name));
   setText(qs(name));
   setIcon(QIcon(assets.pixmap(icon)));
@@ -33,6 +35,18 @@ ComputerEventTile::ComputerEventTile(AssetLocator& assets, const std::string& na
   setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; color: white;"
                                " font-size: 24px; font-weight: bold; }"
                                "QToolButton:pressed { background: rgba(255,255,255,60); border-radius: 24px; }"));
+}
+
+void ComputerEventTile::paintEvent(QPaintEvent* event) {
+  QToolButton::paintEvent(event);
+  if (!shows_dot()) return;
+  constexpr int DOT = 30;
+  const int right = (width() + ICON) / 2 - 4;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme::INK, 4));
+  painter.setBrush(theme::GOLD);  // the mail icon itself is coral
+  painter.drawEllipse(QRect(right - DOT, 6, DOT, DOT));
 }
 
 ComputerView::ComputerView(ViewContext& ctx, ComputerDesk& model, QWidget* parent)
@@ -59,7 +73,8 @@ void ComputerView::refresh() {
   const int left = (screen_->width() - row_width) / 2;
   const auto& apps = model_.apps();
   for (std::size_t i = 0; i < apps.size(); ++i) {
-    auto* tile = new ComputerEventTile(ctx_.assets, apps[i].name, apps[i].icon, screen_);
+    auto* tile = new ComputerEventTile(ctx_.assets, apps[i].name, apps[i].icon,
+                                       [this, name = apps[i].name] { return model_.shows_unread_dot(name); }, screen_);
     const int col = static_cast<int>(i) % COLUMNS, row = static_cast<int>(i) / COLUMNS;
     tile->move(left + col * (ComputerEventTile::SIZE + TILE_GAP),
                SCREEN_INSET + row * (ComputerEventTile::SIZE + TILE_GAP));

@@ -2,6 +2,7 @@
 // The computer desk: the app tiles on a screen-like panel.
 #include <QToolButton>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,24 @@ namespace veltrano::ui {
 
 class AssetLocator;
 
-// `computer_event`: one app, its icon with its name below.
+// `computer_event`: one app, its icon with its name below, and a red dot on
+// the icon's corner whenever `has_dot` says so (asked at every paint, so the
+// dot goes as soon as the last unread mail is opened).
 class ComputerEventTile : public QToolButton {
   Q_OBJECT
  public:
   static constexpr int SIZE = 168, ICON = 124;
-  ComputerEventTile(AssetLocator& assets, const std::string& name, const std::string& icon, QWidget* parent);
+  ComputerEventTile(AssetLocator& assets, const std::string& name, const std::string& icon,
+                    std::function<bool()> has_dot, QWidget* parent);
   const std::string& app_name() const { return name_; }
+  bool shows_dot() const { return has_dot_ && has_dot_(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::string name_;
+  std::function<bool()> has_dot_;
 };
 
 class ComputerView : public DeskPopupView {

@@ -14,6 +14,7 @@
 #include "ui/framework/qt_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/card_header.h"
+#include "ui/widgets/drag_scroll.h"
 #include "ui/widgets/lit_picture.h"
 #include "ui/widgets/popup_panel.h"
 
@@ -98,6 +99,7 @@ EndingGalleryView::EndingGalleryView(ViewContext& ctx, EndingGalleryPopup& model
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidgetResizable(true);
   QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+  drag_ = new DragScroll(scroll);
   grid_ = new QWidget;
   grid_->setObjectName("grid");
   scroll->setWidget(grid_);
@@ -125,6 +127,7 @@ void EndingGalleryView::build_grid() {
     connect(view, &EndingCard::tapped, this, [this, i] { model_.press("card:" + std::to_string(i)); });
   }
   layout->setRowStretch(static_cast<int>((cards.size() + COLUMNS - 1) / COLUMNS), 1);
+  drag_->watch(grid_);
 }
 
 bool EndingGalleryView::dismiss() {

@@ -1,7 +1,8 @@
 #pragma once
 // The ending gallery and the details of one ending. The gallery's cards sit
 // in a scrolling grid; a card opens its ending only on a tap, never at the
-// end of a drag, so scrolling through the grid opens nothing.
+// end of a drag, so scrolling through the grid opens nothing. The grid
+// scrolls by a finger, a mouse drag and the wheel.
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,7 @@ class EndingDetailPopup;
 namespace veltrano::ui {
 
 class AssetLocator;
+class DragScroll;
 
 void register_ending_gallery_views(ViewRegistry& views);
 
@@ -55,6 +57,7 @@ class EndingGalleryView : public PopupView {
   ViewContext& ctx_;
   EndingGalleryPopup& model_;
   QWidget* grid_ = nullptr;
+  DragScroll* drag_ = nullptr;
   QLabel* progress_ = nullptr;
   QProgressBar* bar_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "game/core/game.h"
-#include "game/endings/ending_manager.h"
 #include "game/endings/ending_scene.h"
 #include "ui/framework/asset_locator.h"
 #include "ui/framework/popup_view.h"
@@ -182,7 +181,7 @@ void EndingSceneView::refresh() {
   check_ending_->setVisible(stage == Stage::StoryTold);
   check_transcript_->setVisible(stage == Stage::EndingPanel);
   if (stage == Stage::EndingPanel && !ending_panel_->isVisible()) {
-    const QPixmap picture = ctx_.assets.pixmap(EndingManager::get_ending_image_path(model_.ending_title()));
+    const QPixmap picture = ctx_.assets.pixmap(model_.ending_picture());
     ending_icon_->setPixmap(picture.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ending_title_->setText(qs(model_.ending_title()));
     ending_description_->setText(qs(model_.ending_description()));

@@ -75,7 +75,7 @@ EventTipView::EventTipView(ViewContext& ctx, EventTip& model, QWidget* parent) :
   icon_->setScaledContents(true);
   icon_->setGeometry((PANEL_WIDTH - ICON_SIZE) / 2, PAD - 8, ICON_SIZE, ICON_SIZE);
 
-  message_ = new QLabel(qs(model.text()), card);
+  message_ = new QLabel(keep_changes_whole(qs(model.text())), card);
   message_->setObjectName("event_tip_text");
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);

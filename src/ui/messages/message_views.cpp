@@ -27,7 +27,7 @@ void register_message_views(ViewRegistry& views) {
 namespace {
 
 QLabel* message_label(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(keep_changes_whole(text), parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);

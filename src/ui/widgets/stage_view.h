@@ -2,7 +2,9 @@
 // The stage: every screen is laid out at the design size 720×1280 inside one
 // widget, shown through a graphics view that scales it uniformly to the
 // window and keeps its proportions. Every size in the views is a design
-// pixel; taps map back to design coordinates by themselves.
+// pixel; taps map back to design coordinates by themselves. On a window of
+// other proportions the room beside the stage continues the screen's own
+// background, softened, instead of showing bare bars.
 #include <QGraphicsView>
 
 class QGraphicsProxyWidget;
@@ -26,9 +28,13 @@ class StageView : public QGraphicsView {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
 
  private:
   void fit();
+  // The stage's outermost band on one side, averaged down to a few soft
+  // colours, stretched over `room`.
+  void continue_edge(QPainter& painter, const QRect& band, const QSize& averaged, const QRectF& room);
   QWidget* stage_;
   QGraphicsProxyWidget* proxy_;
   bool painted_ = false;

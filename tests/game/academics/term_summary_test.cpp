@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/printf.h>
+
 #include <cmath>
 
 #include "game/academics/transcript.h"
@@ -106,10 +108,14 @@ TEST_F(TermSummaryTest, RankingPlacesEqualsBeforeThePlayerAndAPerfectPlayerFirst
     auto summary = open();
     EXPECT_EQ(summary->player_place(), c.place) << c.label;
     EXPECT_EQ(summary->ranking().size(), 21u) << c.label;
+    EXPECT_EQ(summary->my_rank_text(), fmt::sprintf("我的排名    第%d名 / 共21人", c.place)) << c.label;
   }
   choose_courses({});
   class_of(0.5, 0.25);
-  EXPECT_EQ(open()->player_gpa(), 3.0);  // no scores at all count as 3.0
+  global->total_credits = 20;
+  auto empty_term = open();
+  EXPECT_EQ(empty_term->player_gpa(), 3.0);  // no scores at all count as 3.0
+  EXPECT_EQ(empty_term->credit_line(), "学分 20");  // no credits earned: no arrow
 }
 
 TEST_F(TermSummaryTest, ScholarshipForTheTopThreeExceptInTheLastTerm) {
@@ -172,8 +178,7 @@ TEST_F(TermSummaryTest, RankingStepShowsTheTopFiveAndThePlayersPlace) {
   EXPECT_TRUE(lines[0].marked);
   EXPECT_FALSE(lines[1].marked);
   EXPECT_EQ(lines[1].text.rfind("第2名    ", 0), 0u);
-  EXPECT_EQ(summary->my_rank_text(), "我的排名    1");
-}
+  }
 
 TEST_F(TermSummaryTest, GrowthIsMeasuredFromTheRunsStartInTheFirstTermAndFromTheLastTermLater) {
   global->attrs = Value{{"zhishang", 80}, {"tizhi", 30}, {"meili", 50}};
@@ -185,8 +190,8 @@ TEST_F(TermSummaryTest, GrowthIsMeasuredFromTheRunsStartInTheFirstTermAndFromThe
     std::vector<bool> raised;
   };
   const Case cases[] = {
-      {8, {"智商：80↑20", "情商：0↑0", "体质：30↓10", "魅力：50↑50"}, {true, false, false, true}},
-      {16, {"智商：80↑5", "情商：0↑0", "体质：30↑0", "魅力：50↑0"}, {true, false, false, false}},
+      {8, {"智商：80↑20", "情商：0", "体质：30↓10", "魅力：50↑50"}, {true, false, false, true}},
+      {16, {"智商：80↑5", "情商：0", "体质：30", "魅力：50"}, {true, false, false, false}},
   };
   for (const Case& c : cases) {
     go_to_week(c.week);
@@ -197,7 +202,7 @@ TEST_F(TermSummaryTest, GrowthIsMeasuredFromTheRunsStartInTheFirstTermAndFromThe
       EXPECT_EQ(lines[i].text, c.first_four[i]) << c.week;
       EXPECT_EQ(lines[i].marked, c.raised[i]) << c.week;
     }
-    EXPECT_EQ(lines[15].text, "外语：0↑0");
+    EXPECT_EQ(lines[15].text, "外语：0");
   }
 }
 

@@ -82,6 +82,23 @@ TEST_F(ComputerDeskTest, MailJobsAndResumeOpenOverTheDesk) {
   EXPECT_FALSE(desk.is_closed());
 }
 
+TEST_F(ComputerDeskTest, TheMailAppShowsItsDotOnlyWhileAMailIsUnread) {
+  ComputerDesk desk(game, "宿舍");
+  Value& mails = global->internship_data["pending_emails"];
+  const std::pair<Value, bool> cases[] = {
+      {Value::array(), false},
+      {Value::array({{{"company", "云帆"}, {"is_read", true}}}), false},
+      {Value::array({{{"company", "云帆"}, {"is_read", true}}, {{"company", "青木"}}}), true},  // never opened
+      {Value::array({{{"company", "云帆"}, {"is_read", false}}}), true},
+  };
+  for (const auto& [box, dot] : cases) {
+    mails = box;
+    EXPECT_EQ(desk.shows_unread_dot("邮件"), dot) << box.dump();
+    EXPECT_EQ(desk.describe()["unread_dot"], dot ? Value::array({"邮件"}) : Value::array()) << box.dump();
+  }
+  EXPECT_FALSE(desk.shows_unread_dot("简历"));  // only the mail app has a dot
+}
+
 TEST_F(ComputerDeskTest, PastimesRunTheirGenericEventUnlessTheStudentIsSick) {
   data->generic_events_data = Value{{"写代码", {{"好", {{"text", "顺利"}, {"attributes", {{"jisuanji", 2}}}}},
                                                 {"中", {{"text", "还行"}, {"attributes", {{"jisuanji", 1}}}}},

@@ -81,8 +81,10 @@ TEST_F(EndingSceneTest, TheGraduatesStoryFollowsTheRun) {
          choose_life_view("follow_heart");
        },
        3, "在这大学里，你学习了0门课，平均绩点0.00，拿到了99学分，成功拿到毕业证"},
+      // The skill line names the transcript's specialty whenever it has one.
       {"no skill above 500", [this] { global->attrs = Value{{"sheji", 500}, {"waiyu", 500}}; }, 4,
-       "课程之外，你好像对什么都不太感兴趣。"},
+       "课程之外，你最常练习的是设计，只是还谈不上精通。"},
+      {"no skill at all", [] {}, 4, "课程之外，你好像对什么都不太感兴趣。"},
       {"one skill above 500", [this] { global->attrs = Value{{"sheji", 500}, {"waiyu", 501}}; }, 4,
        "课程之外，你对外语最感兴趣，已经达到了大神级别"},
       {"the internship job", [this] { global->internship_job = "基金助理"; }, 5,
@@ -150,6 +152,8 @@ TEST_F(EndingSceneTest, TranscriptFigures) {
   EXPECT_EQ(life_evaluation(Value{{"meili", 999}, {"tizhi", 2000}}), "平凡人生");
   EXPECT_EQ(life_evaluation(Value{{"meili", 2000}, {"waiyu", 3000}}), "外挂人生");
   EXPECT_EQ(endings::best_skill(Value::object()).name, "设计");
+  EXPECT_EQ(endings::specialty(Value::object()), "无");  // as the story says: no interest at all
+  EXPECT_EQ(endings::specialty(Value{{"xiezuo", 1}}), "写作");
 
   EXPECT_EQ(failed_courses(Value::array()), 40);
   add_term(std::vector<int>(38, 60));
@@ -166,6 +170,26 @@ TEST_F(EndingSceneTest, TranscriptFigures) {
   EXPECT_EQ(endings::income_shown(Value::object(), "D", rng), "70000");
   rng.script_ints({999});
   EXPECT_EQ(endings::income_shown(Value::object(), "S", rng), "5000000");
+}
+
+TEST_F(EndingSceneTest, TheMedalMatchesTheEndingsRank) {
+  struct Case {
+    Value ending;
+    const char* medal;
+  };
+  const Case cases[] = {
+      // A dropout draws from the pool of rank 0 and 1, whatever the rank says.
+      {{{"rank", 250}, {"is_dropout", true}}, "UI/new_ui/medal_plain.png"},
+      {{{"rank", 1}}, "UI/new_ui/medal_plain.png"},
+      {{{"rank", 2}}, "UI/new_ui/medal_bronze.png"},
+      {{{"rank", 159}}, "UI/new_ui/medal_bronze.png"},
+      {{{"rank", 160}}, "UI/new_ui/medal_silver.png"},
+      {{{"rank", 219}}, "UI/new_ui/medal_silver.png"},
+      {{{"rank", 220}}, "UI/new_ui/medal_gold.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(endings::medal_picture(c.ending), c.medal) << c.ending.dump();
+  global->final_ending = Value{{"name", "外卖骑手"}, {"rank", 1}, {"is_dropout", true}};
+  EXPECT_EQ(EndingScene(game).ending_picture(), "UI/new_ui/medal_plain.png");
 }
 
 TEST_F(EndingSceneTest, WithoutAStoredEndingTheDefaultIsShown) {

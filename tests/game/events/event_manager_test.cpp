@@ -201,7 +201,8 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
   };
   const Case cases[] = {
       {{{"energy", -1}}, "行动点-1"},
-      {{{"money", -200}, {"tired", 0}, {"feeling", 5}}, "金钱-200，疲劳0，心情+5"},
+      // A change of 0 is no change and is left out.
+      {{{"money", -200}, {"tired", 0}, {"feeling", 5}}, "金钱-200，心情+5"},
       {{{"智商", 9}, {"sheji", 3}}, "智商+9，sheji+3"},
       {Value::object(), ""},
   };
@@ -212,6 +213,30 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
   const std::pair<const char*, EventTip::Icon> icons[] = {
       {"好", EventTip::Icon::Good}, {"中", EventTip::Icon::Middle}, {"坏", EventTip::Icon::Bad}, {"?", EventTip::Icon::Middle}};
   for (const auto& [grade, icon] : icons) EXPECT_EQ(EventTip("", grade).icon(), icon) << grade;
+}
+
+TEST_F(EventManagerTest, AGradeWithVariantsShowsOneOfItsTextsAtRandom) {
+  one_event("运动", Value{{"yundong", 1}});
+  Value& good = data->generic_events_data["运动"]["好"];
+  good["texts"] = Value::array({"跑完了五圈", "", 7, "打了一场球"});  // bad entries are skipped
+  for (const auto& [draw, text] : std::vector<std::pair<long long, const char*>>{{0, "运动好"}, {1, "跑完了五圈"}, {2, "打了一场球"}}) {
+    game.rng().script_ints({draw});
+    EXPECT_EQ(events->pick_outcome_text(good), text) << draw;
+  }
+  good.erase("text");
+  game.rng().script_ints({1});
+  EXPECT_EQ(events->pick_outcome_text(good), "打了一场球");
+
+  // A grade of one text, as older files have it, draws nothing.
+  engine::Rng untouched = game.rng();
+  EXPECT_EQ(events->pick_outcome_text(data->generic_events_data["运动"]["中"]), "运动中");
+  EXPECT_EQ(game.rng().randi(), untouched.randi());
+
+  // The popup shows the drawn text above the change line.
+  game.rng().script_reals({0.0});
+  game.rng().script_ints({7, 6, 3, 0});
+  ASSERT_EQ(events->process_generic_event("运动"), "好");
+  EXPECT_EQ(last_popup<EventTip>()->text(), "跑完了五圈\nyundong+7，疲劳+6，心情-3");
 }
 
 TEST_F(EventManagerTest, EventsCountForTheAchievementsTheyBelongTo) {

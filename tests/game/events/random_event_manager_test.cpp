@@ -87,10 +87,10 @@ TEST_F(RandomEventTest, OptionsTestAttributesAndEveryOutcomeGrantsPoints) {
   };
   const Case cases[] = {
       // tizhi 1000 is out of reach: the failure's health loss, the points go to 感受.
-      {"internship_break_plate", 0, 15, "你蹲下去捡碎片，一不小心划破了手指。\n\n健康 -10 感受 +15"},
-      {"class_serious", 1, 10, "你默默低下头，把答案写在了笔记本的角落里。\n\n心情 +1 感受 +10"},
+      {"internship_break_plate", 0, 15, "你蹲下去捡碎片，一不小心划破了手指。\n\n健康-10，感受+15"},
+      {"class_serious", 1, 10, "你默默低下头，把答案写在了笔记本的角落里。\n\n心情+1，感受+10"},
       // Two gaining keys share the total, the first takes the odd point.
-      {"class_sleep", 1, 15, "你选择了站着听讲，精神百倍。\n\n智商 +8 体质 +7"},
+      {"class_sleep", 1, 15, "你选择了站着听讲，精神百倍。\n\n智商+8，体质+7"},
   };
   global->attrs["tizhi"] = 120;
   for (const auto& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(RandomEventTest, OptionsTestAttributesAndEveryOutcomeGrantsPoints) {
   global->attrs["zhishang"] = 180;
   game.rng().script_ints({15});
   random->process_option("class_serious", 0);
-  EXPECT_EQ(last_popup<SimpleMessage>()->text(), "你条理清晰地讲完了思路，老师带头鼓起了掌。\n\n智商 +15 心情 +5");
+  EXPECT_EQ(last_popup<SimpleMessage>()->text(), "你条理清晰地讲完了思路，老师带头鼓起了掌。\n\n智商+15，心情+5");
 }
 
 TEST_F(RandomEventTest, ResourcesNeverFallBelowNothingButMoneyMayRunIntoDebt) {
@@ -117,7 +117,7 @@ TEST_F(RandomEventTest, ResourcesNeverFallBelowNothingButMoneyMayRunIntoDebt) {
   set("money", 50);
   game.rng().script_ints({10});
   EXPECT_EQ(random->apply_effects(Value{{"energy", -1}, {"health", -5}, {"money", -100}}),
-            "精力 -1 健康 -5 金钱 -100 感受 +10");
+            "精力-1，健康-5，金钱-100，感受+10");
   EXPECT_EQ(res("energy"), 0);
   EXPECT_EQ(res("health"), 0);
   EXPECT_EQ(res("money"), -50);
@@ -139,7 +139,7 @@ TEST_F(RandomEventTest, TheMoneyGuardRefusesAnOptionAndKeepsThePopupOpen) {
   game.rng().script_ints({12});
   popup->press_no();
   EXPECT_TRUE(popup->is_closed());
-  EXPECT_EQ(shown(), std::vector<std::string>{"你放弃了买下，努力攒钱，当你攒够钱后发现你已经不喜欢了。\n\n智商 +12"});
+  EXPECT_EQ(shown(), std::vector<std::string>{"你放弃了买下，努力攒钱，当你攒够钱后发现你已经不喜欢了。\n\n智商+12"});
 }
 
 TEST_F(RandomEventTest, AnEventNeitherOfWhoseOptionsIsAffordableIsNotOffered) {

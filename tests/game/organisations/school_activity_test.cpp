@@ -87,10 +87,10 @@ TEST_F(SchoolActivityTest, ContestPrizeReputationAndResult) {
   EXPECT_EQ(res("money"), 1000);
   EXPECT_EQ(attr("guanli"), 60);
   EXPECT_EQ(res("reputation"), 200);
-  EXPECT_EQ(contest.result_text(), "恭喜你获得第 1 名！\n获得对应奖励与属性提升！\n声望 +200");
+  EXPECT_EQ(contest.result_text(), "恭喜你获得第 1 名！\n获得对应奖励与属性提升！\n声望+200");
   EXPECT_EQ(contest.top_three(), std::vector<std::string>{"第1名：林小满 (我)"});
   EXPECT_TRUE(SchoolActivityManager::has_participated(game));
-  EXPECT_EQ(shown(), std::vector<std::string>{"获得奖金 1000，管理比拼 +20，声望 +200"});
+  EXPECT_EQ(shown(), std::vector<std::string>{"获得奖金 1000，管理比拼+20，声望+200"});
   EXPECT_EQ(contest.controls(), std::vector<std::string>{"close"});
 }
 

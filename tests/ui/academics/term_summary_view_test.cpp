@@ -65,7 +65,7 @@ TEST(TermSummaryView, FourStepsWithTheirButtonsThenTheNextTerm) {
   ASSERT_NE(ui.find<QLabel>("my_line"), nullptr);
   EXPECT_EQ(ui.find<QLabel>("my_line")->text(), QStringLiteral("第1名    林小雨 (我)"));
   EXPECT_EQ(ui.find_all<QLabel>("ranking_line").size(), 4u);
-  EXPECT_EQ(ui.find<QLabel>("my_rank")->text(), QStringLiteral("我的排名    1"));
+  EXPECT_EQ(ui.find<QLabel>("my_rank")->text(), QStringLiteral("我的排名    第1名 / 共51人"));
   ui.save_shot("summary_ranking");
 
   ui.click(next);

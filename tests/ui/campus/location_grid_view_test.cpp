@@ -55,7 +55,7 @@ TEST_F(LocationGridViewTest, ClickingThroughAPlaceRunsItsActionAndShowsTheResult
   window.settle();
   ASSERT_EQ(window.stage()->findChildren<ui::EventTipView*>().size(), 1u);
   auto* tip = window.stage()->findChildren<ui::EventTipView*>().front();
-  const QString text = tip->message()->text();
+  const QString text = test::read_text(tip->message()->text());
   EXPECT_TRUE(text.contains(qs("\n"))) << text.toStdString();
   EXPECT_TRUE(text.contains(qs("行动点")) || text.contains(qs("疲劳"))) << text.toStdString();
   EXPECT_STREQ(tip->icon_name(), "good");  // a healthy, cheerful student always does well

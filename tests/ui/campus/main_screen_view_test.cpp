@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "game/calendar/time_manager.h"
+#include "game/events/random_event_manager.h"
 #include "game/state/global.h"
 #include "support_qt/ui_game.h"
 #include "ui/campus/main_screen_view.h"
@@ -30,6 +31,25 @@ class MainScreenViewTest : public ::testing::Test {
 
   test::UiGame ui;
 };
+
+TEST_F(MainScreenViewTest, TheHelpRowsAreAsTallAsTheirTextsAndExplainTheBarsAndTheWeek) {
+  QWidget* help = ui.find("player_tips");
+  ASSERT_NE(help, nullptr);
+  const QList<QLabel*> texts = help->findChildren<QLabel*>("help_text");
+  ASSERT_FALSE(texts.isEmpty());
+  QString all;
+  int bottom = 0;
+  for (QLabel* text : texts) {
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    EXPECT_GT(text->y(), bottom);  // below the row above, never over it
+    bottom = text->geometry().bottom();
+    all += text->text();
+  }
+  QWidget* card = texts.front()->parentWidget();
+  EXPECT_TRUE(help->rect().contains(QRect(card->mapTo(help, QPoint(0, 0)), card->size())));
+  EXPECT_TRUE(all.contains(QString::fromUtf8("状态条")));
+  EXPECT_TRUE(all.contains(QString::fromUtf8("第几周")));
+}
 
 TEST_F(MainScreenViewTest, ShowsTheNewRun) {
   ASSERT_NE(ui.find("player_tips"), nullptr);  // the help opens on the first visit
@@ -144,6 +164,24 @@ TEST_F(MainScreenViewTest, PopupsOnTheScreenGoWithIt) {
   EXPECT_TRUE(ui.popups<ui::PopTipsView>().empty());
   EXPECT_EQ(ui.stage()->findChild<ui::MainScreenView*>(), nullptr);
   EXPECT_EQ(global().current_week, 1);  // nothing was answered
+}
+
+TEST_F(MainScreenViewTest, ARandomEventsOutcomeReachesTheScreenAtOnce) {
+  close_help();
+  global().set_other_attr("money", 500);
+  global().attrs["tizhi"] = 50;  // "直直走过" fails: money, health and mood change
+  RandomEventManager* random = ui.game().random_event_manager();
+  if (!random) random = ui.game().install_random_event_manager(std::make_unique<RandomEventManager>(ui.game()));
+  random->trigger_event("walk_bbq");
+  ui.frames(3);
+  auto questions = ui.popups<ui::PopTipsView>();
+  ASSERT_EQ(questions.size(), 1u);
+  ui.click(questions[0]->yes_button());
+  ui.frames(3);
+  EXPECT_EQ(text("money"), "450");
+  EXPECT_EQ(ui.find<QProgressBar>("health")->value(), int(global().other_int("health")));
+  ui.settle();
+  ui.save_shot("main_after_random_event");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(DeskViewsTest, ChoosingTheTermsCoursesOnTheLibraryComputerThenAttendingCl
   window.settle();
   auto* result = window.top<ui::EventTipView>();
   ASSERT_NE(result, nullptr);
-  EXPECT_TRUE(result->message()->text().contains(qs("疲劳+"))) << result->message()->text().toStdString();
+  EXPECT_TRUE(test::read_text(result->message()->text()).contains(qs("疲劳+"))) << result->message()->text().toStdString();
   EXPECT_EQ(global().other_int("energy"), 6);
   window.save_shot("class_result");
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "game/calendar/time_manager.h"
 #include "game/endings/ending_manager.h"
@@ -168,6 +172,25 @@ TEST(EndingGalleryView, CardsOpenOnATapNotOnADragAndShowConditionsOnceReached) {
   QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(20, 70));
   ui.settle(200);
   EXPECT_TRUE(details(ui).empty());
+
+  // Dragging up moves the grid up; the wheel moves it back.
+  auto* cards = ui.find<QScrollArea>("cards");
+  QScrollBar* bar = cards->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  ui::EndingCard* low = dark.back();
+  QTest::mousePress(low, Qt::LeftButton, {}, QPoint(40, 200));
+  for (int y = 180; y >= 20; y -= 20) QTest::mouseMove(low, QPoint(40, y));
+  QTest::mouseRelease(low, Qt::LeftButton, {}, QPoint(40, 20));
+  ui.settle(200);
+  const int dragged = bar->value();
+  EXPECT_GT(dragged, 100);
+  EXPECT_TRUE(details(ui).empty());
+  const QPointF inside(cards->viewport()->width() / 2.0, cards->viewport()->height() / 2.0);
+  QWheelEvent wheel(inside, cards->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(cards->viewport(), &wheel);
+  EXPECT_LT(bar->value(), dragged);
+  bar->setValue(0);
 
   ui.click(card);
   ui.settle();

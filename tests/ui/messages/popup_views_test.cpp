@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,8 +15,10 @@
 #include "game/state/failed_save_notice.h"
 #include "game/state/global.h"
 #include "support_qt/ui_game.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/rich_text.h"
 #include "ui/messages/message_views.h"
+#include "ui/theme/theme.h"
 #include "ui/widgets/popup_panel.h"
 
 namespace veltrano {
@@ -250,6 +253,54 @@ TEST(Stage, KeepsItsPortraitProportionsAtAnyWindowSize) {
     const QRect shown = ui.window().mapFromScene(QRectF(0, 0, 720, 1280)).boundingRect();
     EXPECT_NEAR(double(shown.width()) / shown.height(), 720.0 / 1280.0, 0.01) << size.width() << "x" << size.height();
     EXPECT_TRUE(shown.width() <= size.width() + 1 && shown.height() <= size.height() + 1);
+  }
+}
+
+TEST(Stage, TheRoomBesideTheStageContinuesTheScreensBackground) {
+  test::UiGame ui;
+  ui.game().screen_host()->change_screen("main");  // its sky runs from cream at the top to blue below
+  const QColor bare(0x2b, 0x2f, 0x3a);
+  const QSize sizes[] = {{1100, 700}, {420, 1200}};  // wide, then tall
+  for (const QSize& size : sizes) {
+    ui.window().resize(size);
+    ui.frames(2);
+    const QImage window = ui.window().grab().toImage();
+    const QRect shown = ui.window().mapFromScene(QRectF(0, 0, 720, 1280)).boundingRect();
+    const bool wide = size.width() > shown.width() + 4;
+    // A point in the room, and the stage's own edge beside it.
+    const QPoint room = wide ? QPoint(shown.left() / 2, size.height() / 2) : QPoint(size.width() / 2, shown.top() / 2);
+    const QPoint edge = wide ? QPoint(shown.left() + 2, size.height() / 2) : QPoint(size.width() / 2, shown.top() + 2);
+    const QColor in_room = window.pixelColor(room), at_edge = window.pixelColor(edge);
+    EXPECT_NE(in_room, bare) << size.width() << "x" << size.height();
+    for (int channel : {in_room.red() - at_edge.red(), in_room.green() - at_edge.green(), in_room.blue() - at_edge.blue()})
+      EXPECT_LE(std::abs(channel), 40) << size.width() << "x" << size.height();
+  }
+  if (const char* dir = std::getenv("VELTRANO_SHOTS"))
+    ui.window().grab().save(QString::fromUtf8(dir) + "/stage_tall_window.png");
+}
+
+TEST(ChangeLine, AWrappedChangeLineNeverBreaksInsideAChange) {
+  test::app();  // the game's fonts
+  const QString written = QString::fromUtf8("你跑完了五圈。\n金钱-200，行动点-1，魅力+9，心情+12，疲劳+6，健康-3，计算机+15");
+  const QString shown = ui::keep_changes_whole(written);
+  const QChar joiner(0x2060);
+  EXPECT_EQ(QString(shown).remove(joiner), written);  // only invisible joiners are added
+  EXPECT_EQ(ui::keep_changes_whole(QString::fromUtf8("没有变化。")), QString::fromUtf8("没有变化。"));
+  for (int width = 190; width <= 520; width += 11) {
+    QTextLayout layout(shown, ui::theme::font(28));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);  // as a word-wrapped label lays it out
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      const int end = line.textStart() + line.textLength();
+      if (end <= 0 || end >= shown.size()) continue;
+      // A break inside a change would sit next to one of its joiners.
+      EXPECT_NE(shown[end - 1], joiner) << width << ": " << shown.left(end).remove(joiner).toStdString();
+      EXPECT_NE(shown[end], joiner) << width << ": " << shown.left(end).remove(joiner).toStdString();
+    }
+    layout.endLayout();
   }
 }
 
