@@ -18,6 +18,7 @@
 #include "game/flows/game_setup.h"
 #include "game/flows/save_on_leave.h"
 #include "game/start/privacy_gate.h"
+#include "game/state/display_settings.h"
 #include "game/state/global.h"
 #include "ui/audio/qt_audio_out.h"
 #include "ui/framework/qt_text.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
   veltrano::Game game(options);
   game.set_ad_plugin(&ad_plugin);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
+  // The player's text size and look, before any view is built.
+  const veltrano::display::Display display = veltrano::display::read(game);
+  veltrano::ui::theme::configure({display.text_size, display.high_contrast});
   veltrano::ui::theme::apply(app);
   veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
   game.set_audio(&audio);
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
 
   // Declared after the game so that its screens and popups go first.
   veltrano::ui::GameWindow view(game);
-  view.resize(540, 960);
+  view.open_where_it_was(QSize(540, 960));
   view.setWindowTitle("Veltrano");
   veltrano::start_services(game);
   game.scheduler().defer([&game, &view] { open_first_screen(game, view.views()); });

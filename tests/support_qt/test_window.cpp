@@ -15,10 +15,25 @@ QApplication& app() {
   static char* argv[] = {name, nullptr};
   static QApplication* instance = [] {
     auto* a = new QApplication(argc, argv);
+    ui::theme::Look look;
+    if (const char* size = std::getenv("VELTRANO_SHOTS_TEXT_SIZE")) look.text_percent = std::atoi(size);
+    look.high_contrast = std::getenv("VELTRANO_SHOTS_CONTRAST") != nullptr;
+    if (look.text_percent <= 0) look.text_percent = 100;
+    ui::theme::configure(look);
     ui::theme::apply(*a);
     return a;
   }();
   return *instance;
+}
+
+ScopedLook::ScopedLook(ui::theme::Look look) : before_(ui::theme::look()) {
+  ui::theme::configure(look);
+  ui::theme::apply(app());
+}
+
+ScopedLook::~ScopedLook() {
+  ui::theme::configure(before_);
+  ui::theme::apply(app());
 }
 
 TestWindow::TestWindow(std::uint64_t seed, std::filesystem::path data_dir, Pace pace)

@@ -18,11 +18,27 @@
 #include "game/core/game.h"
 #include "support/fake_audio.h"
 #include "ui/game_window.h"
+#include "ui/theme/theme.h"
 
 namespace veltrano::test {
 
-// The one application object of a test program, in the game's look.
+// The one application object of a test program, in the game's look: the
+// standard one, or for screenshots the text size in percent named by
+// $VELTRANO_SHOTS_TEXT_SIZE and high contrast when $VELTRANO_SHOTS_CONTRAST
+// is set.
 QApplication& app();
+
+// Draws in a text size and look while it lives, then in the one before.
+class ScopedLook {
+ public:
+  explicit ScopedLook(ui::theme::Look look);
+  ~ScopedLook();
+  ScopedLook(const ScopedLook&) = delete;
+  ScopedLook& operator=(const ScopedLook&) = delete;
+
+ private:
+  ui::theme::Look before_;
+};
 
 // A message's text as the player reads it: without the invisible joiners
 // that keep each change of a change line on one line.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ini.h"
-#include "engine/input_limits.h"
 #include "game/core/game.h"
+#include "game/state/settings_file.h"
 
 namespace veltrano::audio {
 
@@ -29,12 +29,7 @@ double linear_to_db(double volume) {
 
 Volumes read_volumes(Game& game) {
   Volumes out;
-  const engine::TextFile file = game.user_files().read_text(SETTINGS_FILE, engine::input_limits::MAX_SETTINGS_BYTES);
-  if (!file.text) {
-    if (file.too_large) game.log().errorf("设置文件过大，使用默认音量: %s", SETTINGS_FILE);
-    return out;
-  }
-  const auto ini = engine::Ini::parse(*file.text);
+  const std::optional<engine::Ini> ini = settings_file::read(game);
   if (!ini) return out;
   out.music = read_key(*ini, MUSIC_KEY, DEFAULT_MUSIC_VOLUME);
   out.sound = read_key(*ini, SOUND_KEY, DEFAULT_SOUND_VOLUME);
@@ -46,12 +41,9 @@ int level_of(double volume) {
 }
 
 bool write_levels(Game& game, int music_level, int sound_level) {
-  engine::Ini ini;
-  ini.set(SETTINGS_SECTION, MUSIC_KEY, std::clamp(music_level, 0, MAX_LEVEL) / static_cast<double>(MAX_LEVEL));
-  ini.set(SETTINGS_SECTION, SOUND_KEY, std::clamp(sound_level, 0, MAX_LEVEL) / static_cast<double>(MAX_LEVEL));
-  if (game.user_files().write_atomic(SETTINGS_FILE, ini.serialize())) return true;
-  game.log().errorf("设置文件写入失败: %s", SETTINGS_FILE);
-  return false;
+  const double music = std::clamp(music_level, 0, MAX_LEVEL) / static_cast<double>(MAX_LEVEL);
+  const double sound = std::clamp(sound_level, 0, MAX_LEVEL) / static_cast<double>(MAX_LEVEL);
+  return settings_file::write_section(game, SETTINGS_SECTION, {{MUSIC_KEY, music}, {SOUND_KEY, sound}});
 }
 
 void apply_volumes(engine::AudioOut& out, const Volumes& volumes) {

@@ -17,7 +17,6 @@ inline constexpr const char* MUSIC_BUS = "BGM";
 inline constexpr const char* SOUND_BUS = "SFX";
 inline constexpr const char* MUSIC_TRACK = "audio/music_1775842056939.ogg";
 inline constexpr const char* CLICK_SOUND = "audio/ui_click.ogg";
-inline constexpr const char* SETTINGS_FILE = "settings.cfg";
 inline constexpr const char* SETTINGS_SECTION = "audio";
 inline constexpr const char* MUSIC_KEY = "bgm_volume";
 inline constexpr const char* SOUND_KEY = "sfx_volume";
@@ -38,8 +37,8 @@ double linear_to_db(double volume);
 // The volumes of settings.cfg, each clamped into [0, 1]; the defaults for a
 // missing, unreadable or garbled file and for a key that is not a number.
 Volumes read_volumes(Game& game);
-// Replaces settings.cfg with the one section and its two keys, written as
-// level / 10. False when the file could not be written.
+// Replaces the audio section of settings.cfg with its two keys, written as
+// level / 10; the other sections stay. False when the file could not be written.
 bool write_levels(Game& game, int music_level, int sound_level);
 // round(volume * 10), within 0..10.
 int level_of(double volume);

@@ -14,6 +14,7 @@ namespace veltrano {
 SettingsPopup::SettingsPopup(Game& game)
     : game_(game),
       not_saved_(game, WriteFailureNotice::SETTINGS_NOT_SAVED),
+      display_(display::read(game)),
       offers_quit_(!game.screen_host() || game.screen_host()->current_screen() != screen_names::MAIN_MENU) {
   load_levels();
   apply_levels();
@@ -32,7 +33,8 @@ void SettingsPopup::apply_levels() {
 }
 
 std::vector<std::string> SettingsPopup::controls() const {
-  std::vector<std::string> out{"bgm_dec", "bgm_inc", "sfx_dec", "sfx_inc", "close", "backdrop"};
+  std::vector<std::string> out{"bgm_dec",     "bgm_inc",  "sfx_dec", "sfx_inc", "text_smaller",
+                               "text_larger", "contrast", "close",   "backdrop"};
   if (offers_quit_) out.emplace_back("quit");
   return out;
 }
@@ -43,6 +45,9 @@ bool SettingsPopup::press(const std::string& control) {
   else if (control == "bgm_inc") change_bgm(+1);
   else if (control == "sfx_dec") change_sfx(-1);
   else if (control == "sfx_inc") change_sfx(+1);
+  else if (control == "text_smaller") change_text_size(-1);
+  else if (control == "text_larger") change_text_size(+1);
+  else if (control == "contrast") toggle_contrast();
   else if (control == "close" || control == "backdrop") save_and_close();
   else if (control == "quit" && offers_quit_) on_quit_pressed();
   else return false;
@@ -50,7 +55,11 @@ bool SettingsPopup::press(const std::string& control) {
 }
 
 Value SettingsPopup::describe() const {
-  return Value{{"kind", name()}, {"bgm_level", bgm_level_}, {"sfx_level", sfx_level_}};
+  return Value{{"kind", name()},
+               {"bgm_level", bgm_level_},
+               {"sfx_level", sfx_level_},
+               {"text_size", display_.text_size},
+               {"high_contrast", display_.high_contrast}};
 }
 
 void SettingsPopup::change_bgm(int step) {
@@ -69,6 +78,20 @@ void SettingsPopup::change_sfx(int step) {
   changed.emit();
   apply_levels();
   write_levels();
+}
+
+void SettingsPopup::change_text_size(int step) {
+  set_display({display::step_text_size(display_.text_size, step), display_.high_contrast});
+}
+
+void SettingsPopup::toggle_contrast() { set_display({display_.text_size, !display_.high_contrast}); }
+
+void SettingsPopup::set_display(const display::Display& display) {
+  if (display == display_) return;
+  display_ = display;
+  not_saved_.record(display::write(game_, display_));
+  changed.emit();
+  display_changed.emit(display_);
 }
 
 void SettingsPopup::write_levels() { not_saved_.record(audio::write_levels(game_, bgm_level_, sfx_level_)); }

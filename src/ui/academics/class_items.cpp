@@ -29,8 +29,12 @@ ClassItems::ClassItems(QWidget* parent) : QFrame(parent) {
   rating_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::CORAL_DARK.name()));
   rating_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(item_);
-  layout->addWidget(attrs_, 1);
-  layout->addWidget(rating_);
+  // Both lines share what the chip leaves, so large text shrinks to fit
+  // rather than pushing over the chip.
+  attrs_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  rating_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  layout->addWidget(attrs_, 3);
+  layout->addWidget(rating_, 2);
   connect(item_, &CourseItem::course_selected, this, [this] {
     if (listening_) Q_EMIT course_selected(this);
   });

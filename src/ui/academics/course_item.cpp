@@ -13,10 +13,15 @@ constexpr int DARKER_FACTOR = 100 * 100 / CourseItem::DIM_PERCENT;
 QString chip_style(bool dim) {
   auto tone = [dim](const QColor& c) { return (dim ? c.darker(DARKER_FACTOR) : c).name(); };
   const QString face = QStringLiteral("background: %1; color: %2; border: 3px solid %3; border-radius: 20px;"
-                                      " padding: 4px 10px; font-size: 24px;")
+                                      " padding: 4px 10px;")
                            .arg(tone(theme::PAPER), tone(theme::INK), tone(theme::PAPER_EDGE));
   return QStringLiteral("QPushButton { %1 } QPushButton:disabled { %1 } QPushButton:pressed { background: %2; }")
       .arg(face, tone(theme::PAPER_EDGE));
+}
+
+void dress(QPushButton* chip, bool dim) {
+  chip->setStyleSheet(chip_style(dim));
+  theme::set_font(chip, 24, true);
 }
 
 }  // namespace
@@ -24,7 +29,7 @@ QString chip_style(bool dim) {
 CourseItem::CourseItem(QWidget* parent) : QPushButton(parent) {
   setObjectName("course_item");
   setMinimumHeight(theme::MIN_TOUCH);
-  setStyleSheet(chip_style(false));
+  dress(this, false);
   connect(this, &QPushButton::clicked, this, [this] { Q_EMIT course_selected(this); });
 }
 
@@ -36,7 +41,7 @@ void CourseItem::show_course(const std::string& coursename) {
 void CourseItem::set_disabled_style(bool is_disabled) {
   dimmed_ = is_disabled;
   setEnabled(!is_disabled);
-  setStyleSheet(chip_style(is_disabled));
+  dress(this, is_disabled);
 }
 
 }  // namespace veltrano::ui

@@ -93,7 +93,8 @@ class ExamPaper : public QWidget {
 // A score as a filled bar out of 100.
 class ScoreBar : public QWidget {
  public:
-  ScoreBar(long long score, QWidget* parent) : QWidget(parent), score_(score) { setMinimumHeight(22); }
+  // Wide enough to read even beside a long course name in large text.
+  ScoreBar(long long score, QWidget* parent) : QWidget(parent), score_(score) { setMinimumSize(120, 22); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -65,11 +65,17 @@ void AttrBoxView::paintEvent(QPaintEvent*) {
     qDrawBorderPixmap(&p, rect(), QMargins(20, 20, 20, 20), box);
   }
   p.setPen(theme::INK_SOFT);
-  p.setFont(theme::font(26));
-  p.drawText(rect().adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name_);
+  // The name on the left, the value on the right: each keeps to its part.
+  const QString value = QString::number(value_);
+  const QRect value_box = rect().adjusted(0, 0, -24, 0);
+  p.setFont(theme::fitted_font(30, true, value, QSizeF(value_box.width() * 0.4, value_box.height())));
+  const int value_width = p.fontMetrics().horizontalAdvance(value);
   p.setPen(theme::INK);
-  p.setFont(theme::font(30, true));
-  p.drawText(rect().adjusted(0, 0, -24, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(value_));
+  p.drawText(value_box, Qt::AlignVCenter | Qt::AlignRight, value);
+  const QRect name_box = rect().adjusted(24, 0, -24 - value_width - 8, 0);
+  p.setPen(theme::INK_SOFT);
+  p.setFont(theme::fitted_font(26, false, name_, name_box.size(), Qt::AlignVCenter | Qt::AlignLeft));
+  p.drawText(name_box, Qt::AlignVCenter | Qt::AlignLeft, name_);
 }
 
 // --- the character panel ---------------------------------------------------------------
@@ -103,7 +109,7 @@ RoleAttrView::RoleAttrView(ViewContext& ctx, RoleAttr& model, QWidget* parent) :
   diet_row->setGeometry(PAD, diet_top, WIDTH - 2 * PAD, 84);
   diet_ = theme::plain_label(QString(), 28, true, diet_row);
   diet_->setObjectName("diet");
-  diet_->setGeometry(24, 0, 400, 84);
+  diet_->setGeometry(24, 0, diet_row->width() - 196 - 24 - 8, 84);  // up to the button
   auto* change = new QPushButton(QStringLiteral("切换饮食"), diet_row);
   change->setObjectName("change");
   theme::set_role(change, "secondary");

@@ -39,6 +39,7 @@ const Entry ENTRIES[] = {
 
 HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("player_tips");
+  setFocusPolicy(Qt::StrongFocus);  // Enter closes it like a press
   setGeometry(parent->rect());
   // Each row is as tall as its text: the title, then the wrapped description.
   constexpr int width = 620, text_left = 112, text_width = 468, title_height = 46, row_gap = 22;

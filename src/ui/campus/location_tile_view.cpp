@@ -48,8 +48,9 @@ void LocationTileView::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) p.drawPixmap(picture_box, picture_, picture_.rect());
 
   p.setPen(theme::INK);
-  p.setFont(theme::font(text().size() > 4 ? 20 : 24, true));
-  p.drawText(QRectF(6, area.height() - NAME_HEIGHT - 14, area.width() - 12, NAME_HEIGHT), Qt::AlignCenter, text());
+  const QRectF name_box(6, area.height() - NAME_HEIGHT - 14, area.width() - 12, NAME_HEIGHT);
+  p.setFont(theme::fitted_font(text().size() > 4 ? 20 : 24, true, text(), name_box.size()));
+  p.drawText(name_box, Qt::AlignCenter, text());
 
   // The costs of an action sit in the card's top corners: the action point
   // on the right, the money with its amount on the left (on the right when
@@ -62,9 +63,10 @@ void LocationTileView::paintEvent(QPaintEvent*) {
     p.drawPixmap(icon, money_icon_, money_icon_.rect());
     // The amount on a small label tucked under the coin.
     const QString amount = QString::number(money_);
-    p.setFont(theme::font(18, true));
+    // Kept small enough to leave the picture beneath it in view.
+    p.setFont(theme::fitted_font(18, true, amount, QSizeF(area.width() / 2.0, 24)));
     const qreal width = QFontMetricsF(p.font()).horizontalAdvance(amount) + 10;
-    const QRectF label(icon.center().x() - width / 2, icon.bottom() - 6, width, 22);
+    const QRectF label(icon.center().x() - width / 2, icon.bottom() - 6, width, QFontMetricsF(p.font()).height());
     p.setPen(Qt::NoPen);
     p.setBrush(theme::PAPER);
     p.drawRoundedRect(label, 8, 8);

@@ -77,6 +77,7 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   // The student, on a soft spotlight.
   portrait_ = new PortraitView(ctx_.assets, ctx_.game.game_data(), this);
   portrait_->setGeometry(MARGIN, 292, 300, 430);
+  portrait_->setFocusPolicy(Qt::StrongFocus);
   connect(portrait_, &PortraitView::pressed, this, [this] { model_.press("portrait"); });
   // By the portrait while the student is sick.
   sick_badge_ = new QLabel(QStringLiteral("生病中"), this);
@@ -97,6 +98,7 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
   auto* next_week = new QPushButton(qs(MainScreen::NEXT_WEEK_CONFIRM), this);
   next_week->setObjectName("next_week");
   theme::set_role(next_week, "primary");
+  theme::set_font(next_week, 36, true);
   next_week->setGeometry(150, 1150, 420, 100);
   connect(next_week, &QPushButton::clicked, this, [this] { model_.press("next_week"); });
 
@@ -108,7 +110,8 @@ MainScreenView::MainScreenView(ViewContext& ctx, MainScreen& model, QWidget* par
 #ifdef VELTRANO_DEV_TOOLS
   debug->setText(QStringLiteral("调试"));
   theme::set_role(debug, "ghost");
-  debug->setStyleSheet(QStringLiteral("font-size: 18px; padding: 0;"));
+  debug->setStyleSheet(QStringLiteral("padding: 0;"));
+  theme::set_font(debug, 18, true);
   connect(debug, &QPushButton::clicked, this, [this] { model_.press("debug_btn"); });
 #else
   debug->setEnabled(false);

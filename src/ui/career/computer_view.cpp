@@ -33,8 +33,9 @@ ComputerEventTile::ComputerEventTile(AssetLocator& assets, const std::string& na
   setFixedSize(SIZE, SIZE);
   setCursor(Qt::PointingHandCursor);
   setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; color: white;"
-                               " font-size: 24px; font-weight: bold; }"
+                               " font-weight: bold; }"
                                "QToolButton:pressed { background: rgba(255,255,255,60); border-radius: 24px; }"));
+  theme::set_font(this, 24, true);
 }
 
 void ComputerEventTile::paintEvent(QPaintEvent* event) {

@@ -1,10 +1,15 @@
 #include "ui/framework/qt_host.h"
 
+#include <QAbstractAnimation>
+#include <QAnimationGroup>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "ui/framework/keyboard_focus.h"
 #include "ui/framework/popup_view.h"
 
 namespace veltrano::ui {
@@ -28,9 +33,17 @@ class RetiredScreen : public QObject {
   QPointer<QWidget> view_;
 };
 
+// A view built again appears as it stands: its entrance is played to the end.
+void skip_entrances(QWidget* view) {
+  for (QAbstractAnimation* a : view->findChildren<QAbstractAnimation*>())
+    if (!a->group() && a->state() == QAbstractAnimation::Running && a->loopCount() == 1)
+      a->setCurrentTime(a->totalDuration());
+}
+
 }  // namespace
 
-QtHost::QtHost(ViewContext context, QWidget* stage) : context_(context), stage_(stage) {}
+QtHost::QtHost(ViewContext context, QWidget* stage)
+    : context_(context), stage_(stage), focus_(std::make_unique<KeyboardFocus>(stage, [this] { return input_layer(); })) {}
 
 QtHost::~QtHost() {
   for (auto& p : popups_) {
@@ -135,12 +148,63 @@ PopupView* QtHost::top_popup_view() const {
   return nullptr;
 }
 
+QWidget* QtHost::input_layer() const {
+  for (auto it = popups_.rbegin(); it != popups_.rend(); ++it)
+    if (it->target != ROOT && it->view && it->view->isVisible()) return it->view;
+  return screen_view_;
+}
+
 bool QtHost::handle_key(int key) {
+  // Typing in a text field keeps its own cursor keys and spaces.
+  const bool typing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return focus_->move(key);
+    case Qt::Key_Left:
+    case Qt::Key_Right: return !typing && focus_->move(key);
+    case Qt::Key_Space: return !typing && focus_->press();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focus_->press()) return true;
+      break;
+    default: break;
+  }
   PopupView* top = top_popup_view();
   if (!top) return false;
   if (key == Qt::Key_Escape) return top->dismiss();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) return top->confirm();
   return false;
+}
+
+void QtHost::rebuild_views() {
+  if (screen_model_) {
+    if (screen_view_) {
+      screen_view_->hide();
+      screen_view_->deleteLater();
+    }
+    screen_view_ = context_.views.make(context_, *screen_model_, stage_);
+    if (screen_view_) {
+      screen_view_->setGeometry(stage_->rect());
+      screen_view_->show();
+      skip_entrances(screen_view_);
+    }
+  }
+  for (auto& p : popups_) {
+    if (p.model->is_closed()) continue;
+    QWidget* view = context_.views.make(context_, *p.model, stage_);
+    if (!view) continue;
+    view->show();
+    skip_entrances(view);
+    QObject::connect(view, &QObject::destroyed, [keep = p.model] {});
+    if (p.view) {
+      p.view->hide();
+      p.view->deleteLater();
+    }
+    p.view = view;
+  }
+  restack();
 }
 
 void QtHost::watch_keys(QWidget* window) { window->installEventFilter(this); }
@@ -149,6 +213,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->isAutoRepeat()) return false;
+  // Some keyboards send Shift+Tab as Tab with Shift held.
+  if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)) return handle_key(Qt::Key_Backtab);
   return handle_key(key->key());
 }
 

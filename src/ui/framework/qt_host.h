@@ -18,6 +18,7 @@
 
 namespace veltrano::ui {
 
+class KeyboardFocus;
 class PopupView;
 
 class QtHost : public QObject, public engine::PopupHost, public engine::ScreenHost {
@@ -39,10 +40,20 @@ class QtHost : public QObject, public engine::PopupHost, public engine::ScreenHo
   QWidget* view_of(const engine::PopupModel& popup) const;
   // The topmost popup that takes input (floating tips do not), or null.
   PopupView* top_popup_view() const;
-  // Esc and Enter for the topmost popup; true when one took the key.
+  // The widget that takes the player's input now: the topmost popup that
+  // takes input, else the screen's view.
+  QWidget* input_layer() const;
+  // The keys of the desktop: Tab, Shift+Tab and the arrows move the focus
+  // over the input layer's controls, Enter and Space press the one in focus;
+  // otherwise Esc and Enter go to the topmost popup. True when taken.
   bool handle_key(int key);
-  // Routes the window's Esc and Enter presses to handle_key.
+  // Routes the window's key presses to handle_key.
   void watch_keys(QWidget* window);
+  KeyboardFocus& keyboard_focus() { return *focus_; }
+  // Builds every view again from its model, the screen's first, then each
+  // popup's in the order opened, shown at once without their entrances:
+  // after the player changed the text size or the look.
+  void rebuild_views();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +77,7 @@ class QtHost : public QObject, public engine::PopupHost, public engine::ScreenHo
   std::vector<OpenPopup> popups_;
   // Screens left but not yet freed (they go once control is back in the event loop).
   std::vector<QPointer<QObject>> retired_;
+  std::unique_ptr<KeyboardFocus> focus_;
 };
 
 }  // namespace veltrano::ui

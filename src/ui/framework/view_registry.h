@@ -24,6 +24,9 @@ struct ViewContext {
   Game& game;
   AssetLocator& assets;
   ViewRegistry& views;
+  // Draws every screen and popup again in this text size (percent) and
+  // look (true for high contrast); the window sets it.
+  std::function<void(int, bool)> restyle = [](int, bool) {};
 };
 
 class ViewRegistry {

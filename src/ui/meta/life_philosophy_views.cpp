@@ -62,8 +62,9 @@ void PhilosophyItem::paintEvent(QPaintEvent*) {
     text_left = 18 + ICON + 14;
   }
   p.setPen(theme::INK);
-  p.setFont(theme::font(30, true));
-  p.drawText(QRect(text_left, 0, ITEM_WIDTH - text_left - 12, ITEM_HEIGHT),
+  const QRect text_box(text_left, 0, ITEM_WIDTH - text_left - 12, ITEM_HEIGHT);
+  p.setFont(theme::fitted_font(30, true, name_, text_box.size()));
+  p.drawText(text_box,
              (icon_.isNull() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, name_);
 }
 

@@ -99,7 +99,7 @@ void ShopView::refresh_buttons() {
     buttons_[i]->setEnabled(state.enabled);
     // The long refusal needs a smaller face to fit the button.
     const bool long_text = buttons_[i]->text().size() > 4;
-    buttons_[i]->setStyleSheet(long_text ? QStringLiteral("font-size: 22px;") : QString());
+    theme::set_font(buttons_[i], long_text ? 22 : 28, true);
   }
 }
 

@@ -28,7 +28,7 @@ QLabel* caption(const QString& text, QWidget* parent, int top) {
 
 // Radio buttons read as chips: white, coral when chosen.
 const QString RADIO_STYLE = QStringLiteral(
-    "QPushButton { background: white; color: %1; border: 3px solid %2; font-size: 23px; padding: 0px; }"
+    "QPushButton { background: white; color: %1; border: 3px solid %2; padding: 0px; }"
     "QPushButton:checked { background: %3; color: white; border-color: %4; }");
 
 }  // namespace
@@ -93,6 +93,7 @@ std::vector<QPushButton*> HostingSetupView::radio_row(const std::vector<std::str
     button->setObjectName(qs(names[i]));
     button->setCheckable(true);
     button->setStyleSheet(style);
+    theme::set_font(button, 23, true);
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     button->setGeometry(PAD + column * (width + gap), top + row * (height + gap), width, height);
     // The model decides what is chosen; a press only asks.

@@ -15,6 +15,7 @@ const char* portrait_sex(const NpcCard& card) { return card.female() ? "女" : "
 NpcListItem::NpcListItem(AssetLocator& assets, const GameData* data, const NpcCard& card, QWidget* parent)
     : QFrame(parent), npc_id_(card.id) {
   setObjectName("npc_list_item");
+  setFocusPolicy(Qt::StrongFocus);
   setProperty("panel", "soft");
   setFixedSize(WIDTH, HEIGHT);
   setCursor(Qt::PointingHandCursor);

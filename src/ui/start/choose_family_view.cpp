@@ -24,6 +24,7 @@ class FamilyPanelView : public QFrame {
  public:
   FamilyPanelView(const FamilyPanel& family, ChooseFamily& model, QWidget* parent)
       : QFrame(parent), model_(model), panel_(family.panel) {
+    setFocusPolicy(Qt::StrongFocus);
     setObjectName(qs(family.panel));
     setProperty("panel", "card");
     setCursor(Qt::PointingHandCursor);

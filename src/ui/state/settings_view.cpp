@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/state/audio_settings.h"
+#include "game/state/display_settings.h"
 #include "game/state/settings_popup.h"
 #include "ui/framework/qt_text.h"
 #include "ui/widgets/card_header.h"
@@ -14,10 +18,10 @@ namespace veltrano::ui {
 
 void register_state_views(ViewRegistry& views) { views.add_view<SettingsPopup, SettingsView>(SettingsPopup::NAME); }
 
-// Ten little bars, filled up to the level.
+// A row of little bars growing to the right, filled up to the level.
 class LevelPips : public QWidget {
  public:
-  using QWidget::QWidget;
+  LevelPips(int steps, QWidget* parent) : QWidget(parent), steps_(steps) {}
   void set_level(int level) {
     level_ = level;
     update();
@@ -28,21 +32,26 @@ class LevelPips : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const qreal gap = 6, w = (width() - gap * (audio::MAX_LEVEL - 1)) / audio::MAX_LEVEL;
-    for (int i = 0; i < audio::MAX_LEVEL; ++i) {
-      const qreal h = height() * (0.45 + 0.55 * (i + 1) / audio::MAX_LEVEL);
-      p.setBrush(i < level_ ? theme::CORAL : QColor(0x4a, 0x36, 0x41, 36));
+    const qreal gap = 6, w = (width() - gap * (steps_ - 1)) / steps_;
+    QColor empty = theme::INK;
+    empty.setAlpha(theme::look().high_contrast ? 90 : 36);
+    for (int i = 0; i < steps_; ++i) {
+      const qreal h = height() * (0.45 + 0.55 * (i + 1) / steps_);
+      p.setBrush(i < level_ ? theme::CORAL : empty);
       p.drawRoundedRect(QRectF(i * (w + gap), height() - h, w, h), 5, 5);
     }
   }
 
  private:
+  int steps_;
   int level_ = 0;
 };
 
 namespace {
 
-constexpr int WIDTH = 620, HEIGHT = 640, PAD = 44, QUIT_ROW = 150;
+constexpr int WIDTH = 620, PAD = 44, ROW = 128, SWITCH_ROW = 96, GAP = 12, QUIT_HEIGHT = 84;
+constexpr int FIRST_ROW = 150;
+constexpr int STRIP_WIDTH = WIDTH - 2 * PAD + 16;
 
 QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string& control, SettingsPopup& model) {
   auto* b = new QPushButton(parent);
@@ -54,9 +63,28 @@ QPushButton* step_button(QWidget* parent, theme::Glyph glyph, const std::string&
   return b;
 }
 
+QFrame* strip(QWidget* card, int y, int height) {
+  auto* s = new QFrame(card);
+  s->setProperty("panel", "soft");
+  s->setGeometry(PAD - 8, y, STRIP_WIDTH, height);
+  return s;
+}
+
+// The caption of a strip, after its icon when it has one.
+void strip_caption(QFrame* s, const QString& caption, int left, int top) {
+  auto* label = theme::plain_label(caption, 28, true, s);
+  label->setGeometry(left, top, STRIP_WIDTH - left - 150, 52);
+}
+
+// Where the text size stands in the list, counted from 1.
+int text_size_step(int text_size) {
+  const auto& sizes = display::TEXT_SIZES;
+  return static_cast<int>(std::distance(sizes.begin(), std::find(sizes.begin(), sizes.end(), text_size))) + 1;
+}
+
 }  // namespace
 
-SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) : PopupView(parent), model_(model) {
+SettingsView::SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* parent) : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
@@ -64,54 +92,79 @@ SettingsView::SettingsView(ViewContext&, SettingsPopup& model, QWidget* parent) 
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
-  music_ = add_row(card, 150, theme::Glyph::Music, QStringLiteral("音乐"), "bgm");
-  sound_ = add_row(card, 300, theme::Glyph::Speaker, QStringLiteral("音效"), "sfx");
+  int y = FIRST_ROW;
+  auto next_row = [&y](int height) {
+    const int top = y;
+    y += height + GAP;
+    return top;
+  };
+  music_ = add_row(card, next_row(ROW), theme::Glyph::Music, QStringLiteral("音乐"), "bgm_dec", "bgm_inc",
+                   audio::MAX_LEVEL);
+  music_.level->setObjectName("bgm_level");
+  sound_ = add_row(card, next_row(ROW), theme::Glyph::Speaker, QStringLiteral("音效"), "sfx_dec", "sfx_inc",
+                   audio::MAX_LEVEL);
+  sound_.level->setObjectName("sfx_level");
+  text_size_ = add_row(card, next_row(ROW), std::nullopt, QStringLiteral("文字大小"), "text_smaller", "text_larger",
+                       static_cast<int>(display::TEXT_SIZES.size()));
+  text_size_.level->setObjectName("text_size");
+  contrast_ = add_switch(card, next_row(SWITCH_ROW), QStringLiteral("高对比度"), "contrast");
 
-  // Without a run to leave the card ends below the sound row.
-  int height = HEIGHT - QUIT_ROW;
+  // Without a run to leave the card ends below the last row.
+  int height = y - GAP + PAD;
   if (model.offers_quit()) {
-    height = HEIGHT;
     auto* quit = new QPushButton(QStringLiteral("返回主菜单"), card);
     quit->setObjectName("quit");
     theme::set_role(quit, "ghost");
-    quit->setGeometry(PAD + 60, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 120, 84);
+    quit->setGeometry(PAD + 60, y + GAP, WIDTH - 2 * PAD - 120, QUIT_HEIGHT);
     connect(quit, &QPushButton::clicked, this, [this] { model_.press("quit"); });
+    height = y + GAP + QUIT_HEIGHT + PAD;
   }
 
   panel->place_card(QRect((width() - WIDTH) / 2, (this->height() - height) / 2, WIDTH, height));
   set_panel(panel);
   link_ = std::make_unique<ModelLink>(model_, [this] { refresh(); });
+  // Every view, this one too, is built again in the new look.
+  display_connection_ = model_.display_changed.connect(
+      [restyle = ctx.restyle](const display::Display& d) { restyle(d.text_size, d.high_contrast); });
   refresh();
   play_entrance(panel);
 }
 
-SettingsView::Row SettingsView::add_row(QWidget* card, int y, theme::Glyph glyph, const QString& caption,
-                                        const std::string& control) {
-  auto* strip = new QFrame(card);
-  strip->setProperty("panel", "soft");
-  strip->setGeometry(PAD - 8, y, WIDTH - 2 * PAD + 16, 128);
+SettingsView::~SettingsView() { model_.display_changed.disconnect(display_connection_); }
 
-  auto* icon = new QLabel(strip);
-  icon->setPixmap(theme::icon(glyph, theme::SEA_DARK, 48).pixmap(40, 40));
-  icon->setGeometry(22, 18, 40, 40);
-  auto* label = new QLabel(caption, strip);
-  label->setFont(theme::font(28, true));
-  label->setGeometry(72, 14, 160, 48);
+SettingsView::Row SettingsView::add_row(QWidget* card, int y, std::optional<theme::Glyph> glyph, const QString& caption,
+                                        const std::string& dec, const std::string& inc, int steps) {
+  QFrame* s = strip(card, y, ROW);
+  int left = 22;
+  if (glyph) {
+    auto* icon = new QLabel(s);
+    icon->setPixmap(theme::icon(*glyph, theme::SEA_DARK, 48).pixmap(40, 40));
+    icon->setGeometry(22, 18, 40, 40);
+    left = 72;
+  }
+  strip_caption(s, caption, left, 10);
 
   Row row;
-  row.level = new QLabel(strip);
-  row.level->setObjectName(qs(control + "_level"));
+  row.level = new QLabel(s);
   row.level->setFont(theme::font(34, true));
   row.level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  row.level->setGeometry(strip->width() - 110, 12, 88, 52);
+  row.level->setGeometry(STRIP_WIDTH - 150, 10, 128, 54);
 
-  auto* dec = step_button(strip, theme::Glyph::Minus, control + "_dec", model_);
-  dec->setGeometry(20, 68, 48, 48);
-  row.pips = new LevelPips(strip);
-  row.pips->setGeometry(84, 72, strip->width() - 168, 40);
-  auto* inc = step_button(strip, theme::Glyph::Plus, control + "_inc", model_);
-  inc->setGeometry(strip->width() - 68, 68, 48, 48);
+  step_button(s, theme::Glyph::Minus, dec, model_)->setGeometry(20, 68, 48, 48);
+  row.pips = new LevelPips(steps, s);
+  row.pips->setGeometry(84, 72, STRIP_WIDTH - 168, 40);
+  step_button(s, theme::Glyph::Plus, inc, model_)->setGeometry(STRIP_WIDTH - 68, 68, 48, 48);
   return row;
+}
+
+QPushButton* SettingsView::add_switch(QWidget* card, int y, const QString& caption, const std::string& control) {
+  QFrame* s = strip(card, y, SWITCH_ROW);
+  strip_caption(s, caption, 22, (SWITCH_ROW - 52) / 2);
+  auto* button = new QPushButton(s);
+  button->setObjectName(qs(control));
+  button->setGeometry(STRIP_WIDTH - 150, 14, 128, SWITCH_ROW - 28);
+  connect(button, &QPushButton::clicked, this, [this, control] { model_.press(control); });
+  return button;
 }
 
 void SettingsView::refresh() {
@@ -119,6 +172,11 @@ void SettingsView::refresh() {
   music_.pips->set_level(model_.bgm_level());
   sound_.level->setText(QString::number(model_.sfx_level()));
   sound_.pips->set_level(model_.sfx_level());
+  const display::Display& display = model_.display();
+  text_size_.level->setText(QStringLiteral("%1%").arg(display.text_size));
+  text_size_.pips->set_level(text_size_step(display.text_size));
+  contrast_->setText(display.high_contrast ? QStringLiteral("开") : QStringLiteral("关"));
+  theme::set_role(contrast_, display.high_contrast ? "primary" : "ghost");
 }
 
 void SettingsView::on_pressed(bool on_panel) {

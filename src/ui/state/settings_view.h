@@ -1,9 +1,12 @@
 #pragma once
-// The settings popup: two volume rows of ten steps, a close button and the
-// button that abandons the run. A press on the backdrop closes it too.
+// The settings popup: two volume rows of ten steps, the text size in five
+// steps, the high-contrast switch, a close button and the button that
+// abandons the run. A press on the backdrop closes it too.
 #include <string>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "ui/framework/model_link.h"
 #include "ui/framework/popup_view.h"
@@ -11,6 +14,7 @@
 #include "ui/theme/theme.h"
 
 class QLabel;
+class QPushButton;
 
 namespace veltrano {
 class SettingsPopup;
@@ -26,6 +30,7 @@ class SettingsView : public PopupView {
   Q_OBJECT
  public:
   SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* parent);
+  ~SettingsView() override;
   bool dismiss() override;
 
  protected:
@@ -36,12 +41,18 @@ class SettingsView : public PopupView {
     QLabel* level = nullptr;
     LevelPips* pips = nullptr;
   };
-  Row add_row(QWidget* card, int y, theme::Glyph glyph, const QString& caption, const std::string& control);
+  // A strip of an icon and caption, its value, and the buttons `dec` and
+  // `inc` around `steps` pips.
+  Row add_row(QWidget* card, int y, std::optional<theme::Glyph> glyph, const QString& caption, const std::string& dec,
+              const std::string& inc, int steps);
+  QPushButton* add_switch(QWidget* card, int y, const QString& caption, const std::string& control);
   void refresh();
 
   SettingsPopup& model_;
-  Row music_, sound_;
+  Row music_, sound_, text_size_;
+  QPushButton* contrast_ = nullptr;
   std::unique_ptr<ModelLink> link_;
+  std::size_t display_connection_;
 };
 
 }  // namespace veltrano::ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,11 +11,64 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 namespace veltrano::ui::theme {
 
 namespace {
 
 constexpr const char* FAMILY = "Noto Sans CJK SC";
+
+Look current_look;
+
+struct Palette {
+  QColor ink, ink_soft, paper, paper_edge, sky_top, sky_bottom, coral, coral_dark, sea, sea_dark, gold, fatigue, mood,
+      health, warning, dim, tip_back, focus;
+};
+
+const Palette STANDARD{{0x4a, 0x36, 0x41}, {0x7a, 0x62, 0x70}, {0xff, 0xfa, 0xf3}, {0xf6, 0xe3, 0xcf},
+                       {0xfc, 0xf3, 0xeb}, {0xdc, 0xee, 0xfa}, {0xf0, 0x7f, 0x6e}, {0xd9, 0x60, 0x4f},
+                       {0x5f, 0x93, 0xd9}, {0x3f, 0x6f, 0xb5}, {0xff, 0xd1, 0x66}, {0xb9, 0xa3, 0xea},
+                       {0xf0, 0xad, 0x3c}, {0x5f, 0xa6, 0x5a}, {0xe0, 0x4b, 0x3a}, {0x2a, 0x1c, 0x26, 120},
+                       {0x4a, 0x36, 0x41, 232}, {0x1f, 0x6f, 0xeb}};
+// Black on white, with the accents darkened until white text on them and
+// they on white both stand out clearly.
+const Palette HIGH_CONTRAST{{0x00, 0x00, 0x00}, {0x1e, 0x1e, 0x1e}, {0xff, 0xff, 0xff}, {0x00, 0x00, 0x00},
+                            {0xff, 0xff, 0xff}, {0xf2, 0xf2, 0xf2}, {0xb0, 0x24, 0x18}, {0x6e, 0x10, 0x08},
+                            {0x0b, 0x4a, 0xa0}, {0x05, 0x2a, 0x60}, {0xff, 0xd0, 0x00}, {0x55, 0x33, 0xa8},
+                            {0x9a, 0x52, 0x00}, {0x1a, 0x6b, 0x1e}, {0xc0, 0x00, 0x00}, {0x00, 0x00, 0x00, 180},
+                            {0x00, 0x00, 0x00, 245}, {0xff, 0x8c, 0x00}};
+
+void use(const Palette& p) {
+  INK = p.ink;
+  INK_SOFT = p.ink_soft;
+  PAPER = p.paper;
+  PAPER_EDGE = p.paper_edge;
+  SKY_TOP = p.sky_top;
+  SKY_BOTTOM = p.sky_bottom;
+  CORAL = p.coral;
+  CORAL_DARK = p.coral_dark;
+  SEA = p.sea;
+  SEA_DARK = p.sea_dark;
+  GOLD = p.gold;
+  FATIGUE = p.fatigue;
+  MOOD = p.mood;
+  HEALTH = p.health;
+  WARNING = p.warning;
+  DIM = p.dim;
+  TIP_BACK = p.tip_back;
+  FOCUS = p.focus;
+}
+
+QFont unscaled_font(int pixel_size, bool bold) {
+  QFont f(FAMILY);
+  f.setPixelSize(std::max(1, pixel_size));
+  f.setWeight(bold ? QFont::Bold : QFont::Normal);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
 
 QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -53,8 +107,8 @@ void draw_bell(QPainter& p, qreal s, bool dot) {
 }
 
 void draw_text_glyph(QPainter& p, qreal s, const QString& text) {
-  QFont f = font(int(s * 0.8), true);
-  p.setFont(f);
+  // A glyph is part of its icon: it keeps its size whatever the text size.
+  p.setFont(unscaled_font(int(s * 0.8), true));
   p.drawText(QRectF(0, -s * 0.04, s, s), Qt::AlignCenter, text);
 }
 
@@ -135,11 +189,26 @@ void draw_coin(QPainter& p, qreal s, const QColor& color) {
 
 }  // namespace
 
-QFont font(int pixel_size, bool bold) {
-  QFont f(FAMILY);
-  f.setPixelSize(pixel_size);
-  f.setWeight(bold ? QFont::Bold : QFont::Normal);
-  f.setStyleStrategy(QFont::PreferAntialias);
+void configure(const Look& look) {
+  current_look = look;
+  use(look.high_contrast ? HIGH_CONTRAST : STANDARD);
+}
+
+const Look& look() { return current_look; }
+
+int text_px(int design_px) { return std::max(1, int(std::lround(design_px * current_look.text_percent / 100.0))); }
+
+QFont font(int pixel_size, bool bold) { return unscaled_font(text_px(pixel_size), bold); }
+
+QFont fitted_font(int pixel_size, bool bold, const QString& text, const QSizeF& box, int flags) {
+  QFont f = font(pixel_size, bold);
+  const int floor = std::min(pixel_size, f.pixelSize());
+  const QRect area(0, 0, int(box.width()), int(box.height()));
+  while (f.pixelSize() > floor) {
+    const QRect needed = QFontMetrics(f).boundingRect(area, flags, text);
+    if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+    f.setPixelSize(f.pixelSize() - 1);
+  }
   return f;
 }
 
@@ -153,26 +222,26 @@ QLabel* plain_label(const QString& text, int pixel_size, bool bold, QWidget* par
 }
 
 QString style_sheet() {
-  const QString s = QStringLiteral(R"(
+  const bool contrast = current_look.high_contrast;
+  QString s = QStringLiteral(R"(
 * { color: %1; }
 QLabel { background: transparent; }
 QFrame[panel="card"] { background: %2; border: 3px solid %3; border-radius: 28px; }
-QFrame[panel="soft"] { background: rgba(255,255,255,170); border: 2px solid rgba(240,220,196,200); border-radius: 24px; }
+QFrame[panel="soft"] { background: @SOFT_BACK@; border: @SOFT_EDGE@; border-radius: 24px; }
 QFrame[panel="chip"] { background: %4; border-radius: 22px; }
 QPushButton { min-height: 44px; border: none; border-radius: 22px; padding: 6px 22px; font-weight: bold; }
-QPushButton[role="primary"] { background: %5; color: white; border-bottom: 5px solid %6; font-size: 30px; }
-QPushButton#next_week { font-size: 36px; }
+QPushButton[role="primary"] { background: %5; color: white; border-bottom: 5px solid %6; }
 QPushButton[role="primary"]:pressed { background: %6; border-bottom: 1px solid %6; }
-QPushButton[role="secondary"] { background: %7; color: white; border-bottom: 5px solid %8; font-size: 28px; }
+QPushButton[role="secondary"] { background: %7; color: white; border-bottom: 5px solid %8; }
 QPushButton[role="secondary"]:pressed { background: %8; border-bottom: 1px solid %8; }
-QPushButton[role="ghost"] { background: white; color: %1; border: 3px solid %3; font-size: 28px; }
+QPushButton[role="ghost"] { background: white; color: %1; border: 3px solid %3; }
 QPushButton[role="ghost"]:pressed { background: %3; }
 QPushButton[role="round"] { background: %5; color: white; border-radius: 24px; padding: 0px; min-width: 48px; min-height: 48px; max-width: 48px; max-height: 48px; font-size: 34px; }
 QPushButton[role="round"]:pressed { background: %6; }
-QPushButton[role="icon"] { background: rgba(255,255,255,215); border: 3px solid %3; border-radius: 30px; padding: 0px; min-width: 60px; min-height: 60px; max-width: 60px; max-height: 60px; }
+QPushButton[role="icon"] { background: @ICON_BACK@; border: 3px solid %3; border-radius: 30px; padding: 0px; min-width: 60px; min-height: 60px; max-width: 60px; max-height: 60px; }
 QPushButton[role="icon"]:pressed { background: %3; }
-QPushButton:disabled { background: #d9d3cc; color: #f6f2ee; border-bottom-color: #c6beb6; }
-QProgressBar { background: rgba(74,54,65,30); border: none; border-radius: 12px; min-height: 24px; max-height: 24px; text-align: center; font-size: 18px; color: transparent; }
+QPushButton:disabled { background: @OFF_BACK@; color: @OFF_TEXT@; border-bottom-color: #c6beb6; }
+QProgressBar { background: @BAR_BACK@; border: none; border-radius: 12px; min-height: 24px; max-height: 24px; text-align: center; font-size: 18px; color: transparent; }
 QProgressBar::chunk { border-radius: 12px; }
 QProgressBar[bar="fatigue"]::chunk { background: %9; }
 QProgressBar[bar="mood"]::chunk { background: %10; }
@@ -181,6 +250,12 @@ QProgressBar[warning="true"]::chunk { background: %12; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");
+  s.replace("@SOFT_BACK@", contrast ? "white" : "rgba(255,255,255,170)");
+  s.replace("@SOFT_EDGE@", contrast ? "2px solid black" : "2px solid rgba(240,220,196,200)");
+  s.replace("@ICON_BACK@", contrast ? "white" : "rgba(255,255,255,215)");
+  s.replace("@OFF_BACK@", contrast ? "#8a8a8a" : "#d9d3cc");
+  s.replace("@OFF_TEXT@", contrast ? "white" : "#f6f2ee");
+  s.replace("@BAR_BACK@", contrast ? "rgba(0,0,0,60)" : "rgba(74,54,65,30)");
   return s.arg(hex(INK), hex(PAPER), hex(PAPER_EDGE), hex(GOLD), hex(CORAL), hex(CORAL_DARK), hex(SEA), hex(SEA_DARK),
                hex(FATIGUE))
       .arg(hex(MOOD), hex(HEALTH), hex(WARNING));
@@ -198,6 +273,7 @@ void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confe
   sky.setColorAt(1, SKY_BOTTOM);
   painter.fillRect(area, sky);
   painter.setPen(Qt::NoPen);
+  if (current_look.high_contrast) return;  // nothing behind the text but the plain sky
   for (const Confetti& c : confetti) {
     painter.setBrush(c.colour);
     painter.drawEllipse(QPoint(c.x, c.y), c.radius, c.radius);
@@ -208,6 +284,16 @@ void set_role(QWidget* widget, const char* role) {
   widget->setProperty("role", role);
   widget->style()->unpolish(widget);
   widget->style()->polish(widget);
+  // The text size of a face is the widget's own font, so that it follows the
+  // player's text size and can be fitted to the button.
+  const std::string_view face = role;
+  if (face == "primary") set_font(widget, 30, true);
+  else if (face == "secondary" || face == "ghost") set_font(widget, 28, true);
+}
+
+void set_font(QWidget* widget, int pixel_size, bool bold) {
+  widget->ensurePolished();
+  widget->setFont(font(pixel_size, bold));
 }
 
 QIcon icon(Glyph glyph, const QColor& color, int size) {

@@ -13,7 +13,8 @@ class TapCard : public QWidget {
   Q_OBJECT
  public:
   static constexpr int TAP_SLOP = 24;
-  explicit TapCard(QWidget* parent) : QWidget(parent) {}
+  // Reached by the keyboard like a button.
+  explicit TapCard(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
  Q_SIGNALS:
   void tapped();

@@ -1,4 +1,5 @@
 #include "game/state/audio_settings.h"
+#include "game/state/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@ class AudioSettingsTest : public ::testing::Test {
     std::ofstream(root / "res" / audio::MUSIC_TRACK) << "ogg";
     std::ofstream(root / "res" / audio::CLICK_SOUND) << "ogg";
   }
-  void write_settings(const std::string& text) { std::ofstream(root / "data" / audio::SETTINGS_FILE) << text; }
-  std::string settings() { return game.user_files().read_text(audio::SETTINGS_FILE, 1 << 16).text.value_or(""); }
+  void write_settings(const std::string& text) { std::ofstream(root / "data" / settings_file::NAME) << text; }
+  std::string settings() { return game.user_files().read_text(settings_file::NAME, 1 << 16).text.value_or(""); }
 
   engine::ScratchDir scratch{"audio"};
   const fs::path root = scratch.path();

@@ -9,7 +9,10 @@
 #include "game/messages/tips_manager.h"
 #include "game/state/audio_settings.h"
 #include "game/state/global.h"
+#include "game/state/settings_file.h"
+#include "support_qt/layout_check.h"
 #include "support_qt/ui_game.h"
+#include "ui/framework/keyboard_focus.h"
 #include "ui/messages/message_views.h"
 #include "ui/state/settings_view.h"
 
@@ -29,7 +32,7 @@ class SettingsViewTest : public ::testing::Test {
   void press(const char* name, int times = 1) {
     for (int i = 0; i < times; ++i) ui.click(ui.find(name));
   }
-  std::string file() { return ui.game().user_files().read_text(audio::SETTINGS_FILE, 1 << 16).text.value_or(""); }
+  std::string file() { return ui.game().user_files().read_text(settings_file::NAME, 1 << 16).text.value_or(""); }
 
   test::UiGame ui;
 };
@@ -105,6 +108,49 @@ TEST_F(SettingsViewTest, QuittingAsksThenEndsTheRunAndGoesToTheMenu) {
   EXPECT_TRUE(ui.game().user_files().exists("game_save"));  // written at once
   EXPECT_TRUE(ui.popups<ui::SettingsView>().empty());
   EXPECT_EQ(ui.game().current_screen(), "begin");
+}
+
+TEST_F(SettingsViewTest, TheTextSizeAndLookApplyAtOnceToEveryViewAndAreKept) {
+  test::ScopedLook restore({});  // the window's restyle changes the look of the whole program
+  const int week_px = ui.find<QLabel>("week")->font().pixelSize();
+  press("bgm_inc");
+  press("text_larger", 5);  // the last press is at the end of the list
+  ui.settle();
+  ASSERT_EQ(ui.popups<ui::SettingsView>().size(), 1u);  // built again, still open
+  EXPECT_EQ(level("text_size"), "200%");
+  EXPECT_EQ(ui::theme::look().text_percent, 200);
+  // The screen beneath was built again at the new size.
+  EXPECT_GT(ui.find<QLabel>("week")->font().pixelSize(), week_px);
+  EXPECT_EQ(test::layout_faults(ui), std::vector<std::string>{});
+  ui.save_shot("settings_text_200");
+
+  const QColor ink = ui::theme::INK;
+  press("contrast");
+  EXPECT_TRUE(ui::theme::look().high_contrast);
+  EXPECT_NE(ui::theme::INK, ink);
+  EXPECT_EQ(ui.find<QPushButton>("contrast")->text(), QString::fromUtf8("开"));
+  EXPECT_NE(file().find("text_size=200"), std::string::npos) << file();
+  EXPECT_NE(file().find("look=\"high_contrast\""), std::string::npos) << file();
+  EXPECT_NE(file().find("bgm_volume"), std::string::npos) << file();  // the volumes stay
+  ui.settle();
+  ui.save_shot("settings_contrast_200");
+}
+
+TEST_F(SettingsViewTest, TheKeyboardReachesEveryControlOfThePopupOnly) {
+  ui.settle();
+  ui::KeyboardFocus& focus = ui.window().host().keyboard_focus();
+  std::vector<QString> names;
+  for (QWidget* c : focus.controls()) names.push_back(c->objectName());
+  EXPECT_EQ(names, (std::vector<QString>{"close", "bgm_dec", "bgm_inc", "sfx_dec", "sfx_inc", "text_smaller",
+                                         "text_larger", "contrast", "quit"}));
+  // Enter presses what Tab reached; Esc closes the popup as its close does.
+  while (!focus.current() || focus.current()->objectName() != "bgm_inc") QTest::keyClick(&ui.window(), Qt::Key_Tab);
+  QTest::keyClick(&ui.window(), Qt::Key_Return);
+  EXPECT_EQ(level("bgm_level"), "3");
+  QTest::keyClick(&ui.window(), Qt::Key_Escape);
+  ui.frames(2);
+  EXPECT_TRUE(ui.popups<ui::SettingsView>().empty());
+  EXPECT_NE(file().find("bgm_volume=0.3"), std::string::npos) << file();
 }
 
 }  // namespace
