@@ -82,9 +82,7 @@ class Console {
     if (line.empty() || line[0] == '#') return true;
     auto [command, rest] = first_word(line);
     // Commands that only look keep the window of texts the last action showed.
-    const bool inspects = command == "popups" || command == "expect" || command == "expect-text" ||
-                          command == "get" || command == "screen" || command == "state";
-    if (!inspects) texts_from_ = session_.host().history().size();
+    if (!only_looks(command)) texts_from_ = session_.host().history().size();
     if (command == "quit") {
       out_ << "ok quit\n";
       return false;
@@ -107,8 +105,15 @@ class Console {
     failed_ = true;
   }
 
+  static bool only_looks(const std::string& command) {
+    for (const char* looking : {"popups", "expect", "expect-text", "get", "screen", "state", "controls",
+                                "expect-control", "expect-no-control"})
+      if (command == looking) return true;
+    return false;
+  }
+
   void dispatch(const std::string& command, const std::string& rest) {
-    if (command == "screen") return ok("screen " + session_.host().current_screen());
+    if (command == "screen") return screen();
     if (command == "new") return create_run(true, "new");
     if (command == "create") return create_run(false, "create");
     if (command == "continue") return press_screen_control(MainMenu::NAME, MainMenu::CONTINUE, "continue");
@@ -123,6 +128,9 @@ class Console {
     if (command == "state") return state();
     if (command == "expect") return expect(rest);
     if (command == "expect-text") return expect_text(rest);
+    if (command == "controls") return controls();
+    if (command == "expect-control") return expect_control(rest, true);
+    if (command == "expect-no-control") return expect_control(rest, false);
     if (command == "save") return save();
     if (command == "ads") return ads(rest);
     error("unknown command '" + command + "'");
@@ -208,6 +216,47 @@ class Console {
       if (how == "close" || !popup->press("close")) return error("the popup " + popup->name() + " cannot be answered with '" + how + "'");
     }
     if (after_input("answer " + how)) ok("answer " + how);
+  }
+
+  void screen() {
+    const engine::UiModel* model = screen_model();
+    ok("screen " + session_.host().current_screen() + " text " + Value(model ? model->text() : "").dump());
+  }
+
+  // What input reaches: the topmost popup that takes it, else the screen.
+  const engine::UiModel* input_model() {
+    if (auto popup = session_.host().top_popup()) return popup.get();
+    return screen_model();
+  }
+
+  void controls() {
+    Value shown = Value::array();
+    if (const engine::UiModel* model = input_model())
+      for (const auto& control : model->shown_controls())
+        shown.push_back(Value{{"name", control.name}, {"label", control.label}, {"enabled", control.enabled}});
+    ok("controls " + shown.dump());
+  }
+
+  // `expect-control NAME [enabled|disabled]`: a control of that name or
+  // label is shown (and in that state); `expect-no-control NAME`: none is.
+  void expect_control(const std::string& rest, bool wanted) {
+    auto [name, state] = first_word(rest);
+    if (name.empty()) return error("expect-control needs a control name or label");
+    if (!state.empty() && (!wanted || (state != "enabled" && state != "disabled")))
+      return error("expect-control takes a name and perhaps enabled or disabled; expect-no-control a name");
+    const engine::UiModel* model = input_model();
+    const std::string where = session_.host().top_popup() ? "the popup " + session_.host().top_popup()->name()
+                                                          : "the screen " + session_.host().current_screen();
+    std::optional<engine::ShownControl> found;
+    if (model)
+      for (const auto& control : model->shown_controls())
+        if (control.name == name || control.label == name) found = control;
+    const std::string command = wanted ? "expect-control " : "expect-no-control ";
+    if (!wanted) return found ? fail(where + " shows the control '" + name + "'") : ok(command + name);
+    if (!found) return fail(where + " shows no control '" + name + "'");
+    if (!state.empty() && found->enabled != (state == "enabled"))
+      return fail("the control '" + name + "' of " + where + " is " + (found->enabled ? "enabled" : "disabled"));
+    ok(command + rest);
   }
 
   void popups() {
@@ -307,12 +356,18 @@ class Console {
     ok("expect " + path + " " + op + " " + want->dump());
   }
 
+  // Searches the popups and floating tips the last acting command showed,
+  // and what the screen and the open popups show now.
   void expect_text(const std::string& text) {
     if (text.empty()) return error("expect-text needs a text");
+    const auto shows = [&text](const engine::UiModel& model) { return model.text().find(text) != std::string::npos; };
     const auto& history = session_.host().history();
     for (std::size_t i = texts_from_; i < history.size(); ++i)
-      if (history[i]->text().find(text) != std::string::npos) return ok("expect-text " + text);
-    fail("no popup or floating tip showed '" + text + "'");
+      if (shows(*history[i])) return ok("expect-text " + text);
+    for (const auto& popup : session_.host().open_popups())
+      if (shows(*popup)) return ok("expect-text " + text);
+    if (const engine::UiModel* model = screen_model(); model && shows(*model)) return ok("expect-text " + text);
+    fail("no screen, popup or floating tip showed '" + text + "'");
   }
 
   // A save request is carried out by the next frame, as in the game.

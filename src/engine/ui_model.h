@@ -11,6 +11,16 @@
 
 namespace veltrano::engine {
 
+// A control as its view shows it: the name `press` takes, the text on it,
+// and whether it can be pressed now.
+struct ShownControl {
+  std::string name;
+  std::string label;
+  bool enabled = true;
+};
+// The label of the × that closes a card.
+inline constexpr const char* CLOSE_LABEL = "关闭";
+
 class UiModel {
  public:
   virtual ~UiModel() = default;
@@ -22,14 +32,20 @@ class UiModel {
   virtual bool press(const std::string& control) { return false; }
   // A compact description for tools and tests (kind, text, values).
   virtual Value describe() const { return Value::object(); }
+  // What the view shows, in words, for a reader without the window (the
+  // console, tests). By default the texts and numbers of describe(), one a
+  // line.
+  virtual std::string text() const;
+  // The controls the view shows now. By default every control that can be
+  // pressed, labelled with its name; a model that knows the texts on its
+  // buttons, or whose view shows a button greyed out, lists them itself.
+  virtual std::vector<ShownControl> shown_controls() const;
 
   Signal<> changed;
 };
 
 class PopupModel : public UiModel {
  public:
-  // Main text shown by the popup.
-  virtual std::string text() const { return ""; }
   // False for a notice that shows itself and goes by itself, letting every
   // press through (a floating tip): input goes to the popup under it.
   virtual bool takes_input() const { return true; }

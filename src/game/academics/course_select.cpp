@@ -113,6 +113,18 @@ std::vector<std::string> CourseSelect::controls() const {
   return out;
 }
 
+std::vector<engine::ShownControl> CourseSelect::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (const Item& item : page_items())
+    out.push_back({std::string(CHOOSE) + item.course_name, item.course_name, !item.disabled});
+  for (const std::string& course : chosen_) out.push_back({std::string(REMOVE) + course, course});
+  out.push_back({"prev", "‹", prev_enabled()});
+  out.push_back({"next", "›", next_enabled()});
+  out.push_back({"confirm", CONFIRM_CAPTION, confirm_enabled()});
+  out.push_back({"close", engine::CLOSE_LABEL});
+  return out;
+}
+
 bool CourseSelect::press(const std::string& control) {
   if (is_closed()) return false;
   if (control.starts_with(CHOOSE)) {

@@ -18,6 +18,7 @@ class CourseSelect : public engine::PopupModel {
   static constexpr const char* TOO_MANY_TIP = "最多只能选择5门课程";
   static constexpr const char* NEED_FIVE_TIP = "请选择5门课程";
   static constexpr const char* DONE_MESSAGE = "你已完成选课，请积极去学院上课";
+  static constexpr const char* CONFIRM_CAPTION = "确认选课";
 
   // An offered course on the current page; a chosen one is disabled and dimmed.
   struct Item {
@@ -35,6 +36,9 @@ class CourseSelect : public engine::PopupModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
+  // Every item of the page and the page buttons, greyed out where the view
+  // greys them.
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   // --- what the view shows -------------------------------------------------
   std::vector<Item> page_items() const;

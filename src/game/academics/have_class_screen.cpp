@@ -206,6 +206,21 @@ bool HaveClass::press(const std::string& control) {
   return true;
 }
 
+std::vector<engine::ShownControl> HaveClass::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (const Row& row : rows_)
+    if (row.known) out.push_back({std::string(COURSE) + row.course_name, row.course_name});
+  out.push_back({"close", engine::CLOSE_LABEL});
+  return out;
+}
+
+std::string HaveClass::text() const {
+  std::string out = TITLE;
+  for (const Row& row : rows_)
+    if (row.known) out += "\n" + row.course_name + " " + row.attr_line + " " + row.rating;
+  return out;
+}
+
 Value HaveClass::describe() const {
   Value rows = Value::array();
   for (const Row& row : rows_)

@@ -14,6 +14,7 @@ class Game;
 class HaveClass : public engine::PopupModel {
  public:
   static constexpr const char* CLASS_MODE = "class";
+  static constexpr const char* TITLE = "上课";
   static constexpr const char* NO_ENERGY_TIP = "行动点不足，请进入下周";
   static constexpr const char* SICK_TIP = "你生病了，请去医务室治疗";
   static constexpr long long SICK_HEALTH = 50;
@@ -37,6 +38,9 @@ class HaveClass : public engine::PopupModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
+  // The title, then a row a line: the course, its attribute line, its rating.
+  std::string text() const override;
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   const std::string& mode() const { return mode_; }
   const std::vector<Row>& rows() const { return rows_; }

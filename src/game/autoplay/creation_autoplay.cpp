@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/rng.h"
+#include "game/ads/ad_manager.h"
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/meta/elite_points.h"
+#include "game/meta/elite_points_popup.h"
 #include "game/start/appearance_editor.h"
 #include "game/start/choose_family.h"
 #include "game/start/choose_talents.h"
@@ -55,6 +57,8 @@ bool CreationAutoplay::walk(bool varied) {
   if (!press(ChooseTalents::CONFIRM) || !on(ChooseFamily::NAME)) return false;
   if (!choose_family(varied)) return false;
   const Global* global = game_.global();
+  // Short of the points to skip the exam, the player tries the ad that earns some.
+  if (varied && global && available_elite_points(*global) < ExamIntro::SKIP_SURCHARGE) watch_elite_points_ad();
   const bool skip = varied && global &&
                     available_elite_points(*global) >= ExamIntro::SKIP_SURCHARGE && chance(50);
   if (skip) return press(ExamIntro::SKIP) && press(ExamIntro::LETTER_CONFIRM) && on(MainScreen::NAME);
@@ -76,6 +80,20 @@ bool CreationAutoplay::choose_family(bool varied) {
   else if (std::find(affordable.begin(), affordable.end(), "normal") != affordable.end())
     choice = "normal";
   return press(choice) && on(ExamIntro::NAME);
+}
+
+void CreationAutoplay::watch_elite_points_ad() {
+  press(EliteCounter::CONTROL);
+  engine::PopupHost* host = game_.popup_host();
+  const auto open = host ? host->open_popups() : std::vector<std::shared_ptr<engine::PopupModel>>{};
+  if (open.empty() || open.back()->name() != ElitePointsPopup::NAME) return;
+  const auto popup = open.back();
+  popup->press(ElitePointsPopup::AD);
+  // A phone's ad plays for seconds; the service ends every flow within its limits.
+  const AdManager* ads = game_.ad_manager();
+  for (double waited = 0; ads && ads->is_flow_active() && waited < AD_WAIT_LIMIT; waited += AD_WAIT_STEP)
+    game_.scheduler().tick(AD_WAIT_STEP);
+  popup->close();
 }
 
 bool CreationAutoplay::sit_exam() {

@@ -95,6 +95,11 @@ std::vector<std::string> AttributePopup::controls() const {
   return out;
 }
 
+std::vector<engine::ShownControl> AttributePopup::shown_controls() const {
+  if (hidden_) return {};
+  return {{"get", get_label_, get_enabled_}, {"close", engine::CLOSE_LABEL}};
+}
+
 bool AttributePopup::press(const std::string& control) {
   if (hidden_) return false;
   if (control == "get" && get_enabled_) return on_get_pressed(), true;

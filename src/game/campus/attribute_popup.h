@@ -35,6 +35,8 @@ class AttributePopup : public engine::PopupModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "get", "close"
   Value describe() const override;
+  // The get button greyed out once the run's top-ups are used up.
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   void update_display();
   void on_get_pressed();

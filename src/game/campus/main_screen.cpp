@@ -11,6 +11,7 @@
 #include "game/messages/tips_panel.h"
 #include "game/organisations/student_union_manager.h"
 #include "game/people/npc_manager.h"
+#include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 #include "game/state/settings_popup.h"
 
@@ -250,6 +251,26 @@ Value MainScreen::describe() const {
                {"feeling", Value{mood_.value, mood_.max}},
                {"health", Value{health_.value, health_.max}},
                {"help", help_visible_}};
+}
+
+std::string MainScreen::text() const {
+  const auto shown = [](const char* key, const std::string& value) {
+    return std::string(attr_name_of_key(key)) + " " + value;
+  };
+  const auto bar = [&shown](const char* key, const Bar& b) {
+    return shown(key, std::to_string(b.value) + "/" + std::to_string(b.max));
+  };
+  return calendar_text_ + " " + week_text_ + "\n" + player_name_ + "\n" +
+         shown("energy", std::to_string(energy_)) + " " + shown("money", std::to_string(money_)) + " " +
+         shown("reputation", std::to_string(reputation_)) + "\n" + bar("tired", fatigue_) + " " +
+         bar("feeling", mood_) + " " + bar("health", health_);
+}
+
+std::vector<engine::ShownControl> MainScreen::shown_controls() const {
+  std::vector<engine::ShownControl> out = UiModel::shown_controls();
+  for (engine::ShownControl& control : out)
+    if (control.name == "next_week") control.label = NEXT_WEEK_CONFIRM;
+  return out;
 }
 
 void MainScreen::on_next_week_pressed() {

@@ -51,6 +51,9 @@ class MainScreen : public engine::UiModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
+  // The calendar, the student, the resources and the bars: "疲劳 0/100".
+  std::string text() const override;
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   // The location menus; the screen owns them from now on.
   void set_location_menus(std::unique_ptr<LocationMenus> menus);

@@ -4,30 +4,46 @@
 #include <utility>
 
 #include "game/calendar/time_manager.h"
+#include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
-#include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
 
 namespace {
 
-using Button = std::pair<const char*, void (DebugPanel::*)()>;
+struct Button {
+  const char* control;
+  const char* caption;
+  void (DebugPanel::*action)();
+};
 constexpr Button BUTTONS[] = {
-    {"money", &DebugPanel::add_money},         {"energy", &DebugPanel::add_energy},
-    {"attributes", &DebugPanel::add_attributes}, {"affection", &DebugPanel::max_affection},
-    {"courses", &DebugPanel::complete_courses},  {"event", &DebugPanel::advance_event},
-    {"reputation", &DebugPanel::add_reputation}, {"last_term", &DebugPanel::jump_to_last_term},
-    {"credits", &DebugPanel::add_credits},
+    {"money", "金钱\n+5000", &DebugPanel::add_money},
+    {"energy", "行动力\n+50", &DebugPanel::add_energy},
+    {"attributes", "全属性\n+20", &DebugPanel::add_attributes},
+    {"affection", "好感度\n全满", &DebugPanel::max_affection},
+    {"courses", "课程进度\n100%", &DebugPanel::complete_courses},
+    {"event", "活动进度\n+50%", &DebugPanel::advance_event},
+    {"reputation", "声望\n+100", &DebugPanel::add_reputation},
+    {"last_term", "跳到\n大四下", &DebugPanel::jump_to_last_term},
+    {"credits", "学分\n+100", &DebugPanel::add_credits},
 };
 
 }  // namespace
 
 std::vector<std::string> DebugPanel::controls() const {
   std::vector<std::string> out;
-  for (const auto& [control, action] : BUTTONS) out.emplace_back(control);
+  for (const Button& button : BUTTONS) out.emplace_back(button.control);
   out.emplace_back("close");
+  return out;
+}
+
+std::vector<engine::ShownControl> DebugPanel::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (const Button& button : BUTTONS) out.push_back({button.control, button.caption});
+  out.push_back({"close", engine::CLOSE_LABEL});
   return out;
 }
 
@@ -36,19 +52,17 @@ bool DebugPanel::press(const std::string& control) {
     close();
     return true;
   }
-  for (const auto& [name, action] : BUTTONS) {
-    if (control != name) continue;
-    (this->*action)();
+  for (const Button& button : BUTTONS) {
+    if (control != button.control) continue;
+    (this->*button.action)();
     return true;
   }
   return false;
 }
 
-void DebugPanel::tell(const std::string& text) {
-  if (TipsManager* tips = game_.tips_manager()) tips->show_float(text);
-}
+void DebugPanel::tell(const std::string& text) { float_tip(game_, text); }
 
-void DebugPanel::refresh_main_screen() { game_.redraw_requested.emit(); }
+void DebugPanel::refresh_main_screen() { request_redraw(game_); }
 
 void DebugPanel::add_straight(const char* resource, long long amount) {
   Global* global = game_.global();
@@ -76,8 +90,10 @@ void DebugPanel::add_attributes() {
 }
 
 void DebugPanel::max_affection() {
-  // Wired once the roster of the other students exists.
-  tell("NPC管理器未初始化");
+  NPCManager* npcs = game_.npc_manager();
+  if (!npcs) return tell("NPC管理器未初始化");
+  npcs->set_every_affection(FULL_AFFECTION);
+  tell("所有NPC好感度已满");
 }
 
 void DebugPanel::complete_courses() {
@@ -94,8 +110,8 @@ void DebugPanel::advance_event() {
   if (!events) return tell("事件管理器未初始化");
   const HostingStage stage = events->hosting_stage();
   if (stage == HostingStage::NONE || stage == HostingStage::FINISHED) return tell("当前无进行中的活动");
-  const double progress = get_real(events->hosting_event, "progress", 0.0) + 0.5;
-  events->hosting_event["progress"] = progress;
+  // At 1.0 the stage is complete and the next one begins.
+  events->add_hosting_progress(EVENT_PROGRESS);
   tell("活动进度 +50%");
 }
 

@@ -16,8 +16,11 @@ class Game;
 class DebugPanel : public engine::PopupModel {
  public:
   static constexpr const char* NAME = "debug_panel";
+  static constexpr const char* TITLE = "调试面板";
   static constexpr int LAST_TERM_WEEK = 57;  // the first week of the last term
   static constexpr int LAST_SEMESTER = 8;
+  static constexpr long long FULL_AFFECTION = 100;
+  static constexpr double EVENT_PROGRESS = 0.5;
 
   explicit DebugPanel(Game& game) : game_(game) {}
 
@@ -25,6 +28,9 @@ class DebugPanel : public engine::PopupModel {
   // money, energy, attributes, affection, courses, event, reputation,
   // last_term, credits, close
   std::vector<std::string> controls() const override;
+  // Each button with its caption ("金钱\n+5000"), as the view shows it.
+  std::vector<engine::ShownControl> shown_controls() const override;
+  std::string text() const override { return TITLE; }
   bool press(const std::string& control) override;
 
   void add_money();

@@ -100,6 +100,19 @@ Value EndingGalleryPopup::describe() const {
   return Value{{"progress", progress_text()}, {"cards", std::move(cards)}};
 }
 
+std::string EndingGalleryPopup::text() const {
+  std::string out = std::string(TITLE) + "\n" + progress_text();
+  for (const Card& card : cards_) out += std::string("\n") + (card.reached ? "已达成 " : "未达成 ") + card.name;
+  return out;
+}
+
+std::vector<engine::ShownControl> EndingGalleryPopup::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (std::size_t i = 0; i < cards_.size(); ++i) out.push_back({CARD_PREFIX + std::to_string(i), cards_[i].name});
+  out.push_back({"close", engine::CLOSE_LABEL});
+  return out;
+}
+
 // --- the details of one ending ----------------------------------------------------------
 
 EndingDetailPopup::EndingDetailPopup(Game& game, Value ending) : game_(game), ending_(std::move(ending)) {
@@ -152,6 +165,20 @@ void EndingDetailPopup::on_ad_pressed() {
       [&game](const std::string&) {
         if (TipsManager* tips = game.tips_manager()) tips->show_float(AD_FAILED);
       });
+}
+
+std::string EndingDetailPopup::text() const {
+  std::string out = name_ + "\n" + CONDITIONS_CAPTION;
+  if (!conditions_visible()) return out + "\n" + HIDDEN_TEXT;
+  for (const std::string& line : conditions_) out += "\n" + line;
+  return out;
+}
+
+std::vector<engine::ShownControl> EndingDetailPopup::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  if (ad_button_visible()) out.push_back({"ad", AD_CAPTION});
+  out.push_back({"close", engine::CLOSE_LABEL});
+  return out;
 }
 
 Value EndingDetailPopup::describe() const {

@@ -24,6 +24,7 @@ class EndingGalleryPopup : public engine::PopupModel {
  public:
   static constexpr const char* ICON = "UI/ending_icon_1.png";
   static constexpr const char* NO_ENDINGS = "暂无结局数据";
+  static constexpr const char* TITLE = "结局图鉴";
 
   struct Card {
     std::string name;
@@ -40,6 +41,9 @@ class EndingGalleryPopup : public engine::PopupModel {
   // "card:<index>" opens the details of that card; "close".
   bool press(const std::string& control) override;
   Value describe() const override;
+  // The title, the progress line, then a card a line: "已达成 name" or "未达成 name".
+  std::string text() const override;
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   const std::vector<Card>& cards() const { return cards_; }
   int reached_count() const;
@@ -57,6 +61,9 @@ class EndingDetailPopup : public engine::PopupModel {
   static constexpr const char* AD_TYPE = "ending_unlock";
   static constexpr const char* AD_REWARD = "解锁条件";
   static constexpr const char* AD_FAILED = "观看未完成，未解锁条件说明";
+  static constexpr const char* CONDITIONS_CAPTION = "达成条件";
+  static constexpr const char* HIDDEN_TEXT = "达成该结局后即可查看条件";
+  static constexpr const char* AD_CAPTION = "观看广告查看条件";
 
   EndingDetailPopup(Game& game, Value ending);
 
@@ -65,6 +72,9 @@ class EndingDetailPopup : public engine::PopupModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;  // "ad", "close"
   Value describe() const override;
+  // The name, the caption, then the condition lines or the hidden text.
+  std::string text() const override;
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   const std::string& ending_name() const { return name_; }
   bool reached() const { return reached_; }

@@ -22,6 +22,8 @@ class ElitePointsPopup : public engine::PopupModel, public std::enable_shared_fr
   static constexpr const char* REWARD_NAME = "精英点";
   static constexpr const char* REWARDED_TEXT = "观看广告成功，精英点 +5";
   static constexpr const char* FAILED_TEXT = "未能获得精英点奖励";
+  static constexpr const char* TITLE = "精英点";
+  static constexpr const char* AD_CAPTION = "观看广告";
 
   explicit ElitePointsPopup(Game& game) : game_(game) {}
 
@@ -29,6 +31,12 @@ class ElitePointsPopup : public engine::PopupModel, public std::enable_shared_fr
   std::vector<std::string> controls() const override { return {AD, CLOSE}; }
   bool press(const std::string& control) override;
   Value describe() const override;
+  // What the points are for, and the reward of one ad.
+  static std::string explanation();
+  std::string text() const override { return std::string(TITLE) + "\n" + explanation(); }
+  std::vector<engine::ShownControl> shown_controls() const override {
+    return {{AD, AD_CAPTION}, {CLOSE, engine::CLOSE_LABEL}};
+  }
 
   void on_ad_pressed();
 

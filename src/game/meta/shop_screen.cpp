@@ -34,6 +34,16 @@ std::vector<std::string> ShopScreen::controls() const {
   return out;
 }
 
+std::vector<engine::ShownControl> ShopScreen::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Button shown = button(i);
+    out.push_back({BUY_PREFIX + std::to_string(i), shown.text, shown.enabled});
+  }
+  out.push_back({"close", engine::CLOSE_LABEL});
+  return out;
+}
+
 bool ShopScreen::press(const std::string& control) {
   if (control == "close") {
     close();

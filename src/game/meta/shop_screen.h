@@ -30,6 +30,8 @@ class ShopScreen : public engine::PopupModel {
   // "buy:<card index>", "close".
   bool press(const std::string& control) override;
   Value describe() const override;
+  // Each card's button with its text, greyed out once bought or unaffordable.
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   const std::vector<Value>& items() const { return items_; }
   static std::string price_text(const Value& item);

@@ -8,6 +8,7 @@
 #include "game/core/feedback.h"
 #include "game/core/game.h"
 #include "game/organisations/school_activity_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -19,6 +20,13 @@ struct Prize {
 };
 constexpr std::array<Prize, 3> PRIZES{{{1000, 20}, {500, 10}, {200, 5}}};
 constexpr long long MAX_REPUTATION_REWARD = 200, MIN_REPUTATION_REWARD = 30;
+
+// A student's value in a contest skill; a student whose skill is 0 but who
+// keeps the key among the basic attributes competes with that value.
+long long contest_score(const NPCData& npc, std::string_view skill) {
+  const long long value = get_int(npc.skill_attrs, skill, 0);
+  return value == 0 && has(npc.basic_attrs, skill) ? get_int(npc.basic_attrs, skill, 0) : value;
+}
 
 }  // namespace
 
@@ -40,7 +48,9 @@ long long CampusStar::calc_reputation_reward(std::size_t participants, std::size
 std::vector<CampusStar::Contestant> CampusStar::contestants(std::string_view skill) const {
   const Global& global = *game_.global();
   std::vector<Contestant> all{{global.player_name + " (我)", get_int(global.attrs, skill, 0), true}};
-  // The students of the roster join here once the game has a roster.
+  // Every student competes, known to the player or not.
+  if (const NPCManager* roster = game_.npc_manager())
+    for (const NPCData& npc : roster->npcs()) all.push_back({npc.name, contest_score(npc, skill), false});
   return all;
 }
 

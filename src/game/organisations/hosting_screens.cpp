@@ -8,6 +8,8 @@
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
+#include "game/people/relationship_actions.h"
 
 namespace veltrano {
 
@@ -22,6 +24,10 @@ void replace_with(Game& game, engine::PopupModel& closing, const char* next) {
 const Value& hosting_record(const Game& game) {
   const EventManager* events = game.event_manager();
   return events ? events->hosting_event : empty_object();
+}
+
+bool listed(const Value& ids, const std::string& id) {
+  return ids.is_array() && std::find(ids.begin(), ids.end(), Value(id)) != ids.end();
 }
 
 }  // namespace
@@ -137,25 +143,70 @@ std::vector<HostingEventStatus::Row> HostingEventStatus::rows() const {
 
 std::string HostingEventStatus::invitee_text() const {
   const Value& invited = get(hosting_record(game_), "invited_npcs");
+  const NPCManager* roster = game_.npc_manager();
   std::string names;
-  // Students are named by the roster once the game has one.
-  if (invited.is_array())
+  if (invited.is_array() && roster)
     for (const Value& id : invited)
-      if (id.is_string()) names += (names.empty() ? "" : "、") + id.get<std::string>();
+      if (const NPCData* npc = id.is_string() ? roster->get_npc(id.get<std::string>()) : nullptr)
+        names += (names.empty() ? "" : "、") + npc->name;
   return names.empty() ? "已邀请: 无 (请前往NPC页面邀请)" : "已邀请: " + names;
 }
 
+const char* HostingEventStatus::Candidate::label() const {
+  switch (state) {
+    case InviteState::Invited: return "已邀请";
+    case InviteState::Refused: return "已拒绝";
+    case InviteState::Open: break;
+  }
+  return "邀请";
+}
+
+std::vector<HostingEventStatus::Candidate> HostingEventStatus::candidates() const {
+  std::vector<Candidate> out;
+  const NPCManager* roster = game_.npc_manager();
+  if (!roster) return out;
+  const Value& event = hosting_record(game_);
+  for (const NPCData* npc : roster->get_known_npcs_sorted()) {
+    Candidate candidate{npc->id, npc->name, npc->affection};
+    if (listed(get(event, "invited_npcs"), npc->id)) candidate.state = InviteState::Invited;
+    else if (listed(get(event, "refused_npcs"), npc->id)) candidate.state = InviteState::Refused;
+    out.push_back(std::move(candidate));
+  }
+  return out;
+}
+
+void HostingEventStatus::invite(const std::string& npc_id) {
+  RelationshipActions(game_).invite(npc_id);
+  changed.emit();
+}
+
+std::vector<std::string> HostingEventStatus::controls() const {
+  std::vector<std::string> out{"close"};
+  for (const Candidate& candidate : candidates()) out.push_back(INVITE_PREFIX + candidate.id);
+  return out;
+}
+
 bool HostingEventStatus::press(const std::string& control) {
-  if (is_closed() || control != "close") return false;
-  close();
+  if (is_closed()) return false;
+  if (control == "close") {
+    close();
+    return true;
+  }
+  const std::string_view prefix = INVITE_PREFIX;
+  if (control.rfind(prefix, 0) != 0) return false;
+  invite(control.substr(prefix.size()));
   return true;
 }
 
 Value HostingEventStatus::describe() const {
   Value rows_out = Value::array();
   for (const Row& row : rows()) rows_out.push_back(row.stage + " " + row.status);
+  Value students = Value::array();
+  for (const Candidate& candidate : candidates())
+    students.push_back(Value{{"id", candidate.id}, {"name", candidate.name}, {"affection", candidate.affection},
+                             {"button", candidate.label()}});
   Value out{{"kind", NAME}, {"info", info_text()}, {"rows", rows_out}, {"invited", invitee_text()},
-            {"hold", hold_text()}};
+            {"students", students}, {"hold", hold_text()}};
   if (finished()) out["hint"] = HOLD_HINT;
   return out;
 }

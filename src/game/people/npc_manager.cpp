@@ -178,6 +178,11 @@ void NPCManager::increase_affection(const std::string& npc_id, long long amount)
   if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_friends_changed();
 }
 
+void NPCManager::set_every_affection(long long affection) {
+  for (NPCData& npc : npcs_) npc.affection = affection;
+  roster_changed.emit();
+}
+
 void NPCManager::get_to_know(NPCData& npc) {
   npc.is_known = true;
   npc.affection = MEETING_AFFECTION;

@@ -46,6 +46,8 @@ class NPCManager {
 
   // --- affection and the soul mate -----------------------------------------
   void increase_affection(const std::string& npc_id, long long amount);
+  // Every student of the roster, known or not, gets `affection`.
+  void set_every_affection(long long affection);
   // Makes an unmet student known, with the affection of a first meeting.
   void get_to_know(NPCData& npc);
   void set_soul_mate(const std::string& npc_id);

@@ -1,6 +1,7 @@
 #include "game/start/main_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/ads/ad_manager.h"
 #include "game/core/feedback.h"
@@ -27,6 +28,11 @@ constexpr PopupButton POPUP_BUTTONS[] = {
     {MainMenu::GALLERY, EndingGalleryPopup::NAME, true},
     {MainMenu::ACHIEVEMENTS, "achievement_menu", true},
     {MainMenu::SETTINGS, SettingsPopup::NAME, false},
+};
+
+constexpr std::pair<const char*, const char*> CAPTIONS[] = {
+    {MainMenu::CONTINUE, "继续游戏"}, {MainMenu::NEW_GAME, "新游戏"}, {MainMenu::GALLERY, "结局图鉴"},
+    {MainMenu::ACHIEVEMENTS, "成就"}, {MainMenu::SETTINGS, "设置"},  {MainMenu::QUIT, "退出游戏"},
 };
 
 const PopupButton* popup_button(const std::string& control) {
@@ -84,6 +90,18 @@ bool MainMenu::press(const std::string& control) {
   else
     on_popup_button_pressed(control);
   return true;
+}
+
+const char* MainMenu::caption(const std::string& control) {
+  for (const auto& [name, text] : CAPTIONS)
+    if (control == name) return text;
+  return "";
+}
+
+std::vector<engine::ShownControl> MainMenu::shown_controls() const {
+  std::vector<engine::ShownControl> out;
+  for (const std::string& control : controls()) out.push_back({control, caption(control)});
+  return out;
 }
 
 Value MainMenu::describe() const {

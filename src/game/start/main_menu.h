@@ -29,6 +29,7 @@ class MainMenu : public engine::UiModel {
   static constexpr const char* ACHIEVEMENTS = "achievement_but";
   static constexpr const char* SETTINGS = "settings_but";
   static constexpr const char* QUIT = "quit_but";
+  static constexpr const char* TITLE = "Veltrano";
   static constexpr const char* NEW_GAME_QUESTION = "开始新游戏将结束当前进度，确定吗？";
   static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
 
@@ -40,6 +41,10 @@ class MainMenu : public engine::UiModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
+  std::string text() const override { return TITLE; }
+  std::vector<engine::ShownControl> shown_controls() const override;
+  // The text on a button of the menu.
+  static const char* caption(const std::string& control);
 
   bool continue_visible() const { return continue_visible_; }
   const MenuLook& look() const { return LOOKS[look_]; }

@@ -32,6 +32,10 @@ class PrivacyGate : public engine::UiModel {
   std::vector<std::string> controls() const override { return {ACCEPT, DECLINE}; }
   bool press(const std::string& control) override;
   Value describe() const override;
+  std::string text() const override { return std::string(TITLE) + "\n" + TEXT; }
+  std::vector<engine::ShownControl> shown_controls() const override {
+    return {{ACCEPT, ACCEPT_CAPTION}, {DECLINE, DECLINE_CAPTION}};
+  }
 
   void on_accept_pressed();
   void on_decline_pressed();

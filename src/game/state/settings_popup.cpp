@@ -39,6 +39,20 @@ std::vector<std::string> SettingsPopup::controls() const {
   return out;
 }
 
+std::string SettingsPopup::text() const {
+  return std::string(TITLE) + "\n" + MUSIC + " " + std::to_string(bgm_level_) + "\n" + SOUND + " " +
+         std::to_string(sfx_level_);
+}
+
+std::vector<engine::ShownControl> SettingsPopup::shown_controls() const {
+  std::vector<engine::ShownControl> out{{"bgm_dec", std::string(MUSIC) + " -"}, {"bgm_inc", std::string(MUSIC) + " +"},
+                                        {"sfx_dec", std::string(SOUND) + " -"}, {"sfx_inc", std::string(SOUND) + " +"},
+                                        {"text_smaller", "文字大小 -"},          {"text_larger", "文字大小 +"},
+                                        {"contrast", "高对比度"},                {"close", engine::CLOSE_LABEL}};
+  if (offers_quit_) out.push_back({"quit", QUIT_CAPTION});
+  return out;
+}
+
 bool SettingsPopup::press(const std::string& control) {
   if (is_closed()) return false;
   if (control == "bgm_dec") change_bgm(-1);

@@ -18,6 +18,10 @@ class Game;
 class SettingsPopup : public engine::PopupModel {
  public:
   static constexpr const char* QUIT_QUESTION = "确定要放弃当前游戏并返回主菜单吗？未保存的进度将丢失。";
+  static constexpr const char* TITLE = "设置";
+  static constexpr const char* MUSIC = "音乐";
+  static constexpr const char* SOUND = "音效";
+  static constexpr const char* QUIT_CAPTION = "返回主菜单";
 
   // Opening finds the channels, loads the levels and applies them.
   explicit SettingsPopup(Game& game);
@@ -33,6 +37,9 @@ class SettingsPopup : public engine::PopupModel {
   std::vector<std::string> controls() const override;
   bool press(const std::string& control) override;
   Value describe() const override;
+  // The title and both rows with their levels: "音乐 2".
+  std::string text() const override;
+  std::vector<engine::ShownControl> shown_controls() const override;
 
   int bgm_level() const { return bgm_level_; }
   int sfx_level() const { return sfx_level_; }

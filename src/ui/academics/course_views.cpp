@@ -82,7 +82,7 @@ CourseSelectView::CourseSelectView(ViewContext&, CourseSelect& model, QWidget* p
   credits_->setAlignment(Qt::AlignCenter);
   credits_->setGeometry(PAD, CHOSEN_TOP + CHOSEN_HEIGHT + 14, WIDTH - 2 * PAD, 48);
 
-  confirm_ = new QPushButton(QStringLiteral("确认选课"), c);
+  confirm_ = new QPushButton(qs(CourseSelect::CONFIRM_CAPTION), c);
   confirm_->setObjectName("confirm");
   theme::set_role(confirm_, "primary");
   confirm_->setGeometry((WIDTH - 320) / 2, HEIGHT - 118, 320, 82);
@@ -136,7 +136,7 @@ void CourseSelectView::refresh() {
 HaveClassView::HaveClassView(ViewContext&, HaveClass& model, QWidget* parent)
     : DeskPopupView(parent, model,
                     QSize(WIDTH, DeskPopupView::HEADING_BOTTOM + 5 * (ROW_HEIGHT + ROW_GAP) + PAD),
-                    QStringLiteral("上课"), Backdrop::Ignored),
+                    qs(HaveClass::TITLE), Backdrop::Ignored),
       model_(model) {
   enter([this] { refresh(); });
 }

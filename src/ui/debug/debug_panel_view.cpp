@@ -15,35 +15,26 @@ namespace {
 
 constexpr int WIDTH = 640, HEIGHT = 540, PAD = 36, COLUMNS = 3, GAP = 16, BUTTON_H = 110, TOP = 140;
 
-struct Face {
-  const char* control;
-  const char* caption;
-};
-constexpr Face FACES[] = {
-    {"money", "金钱\n+5000"},      {"energy", "行动力\n+50"},     {"attributes", "全属性\n+20"},
-    {"affection", "好感度\n全满"}, {"courses", "课程进度\n100%"}, {"event", "活动进度\n+50%"},
-    {"reputation", "声望\n+100"},  {"last_term", "跳到\n大四下"}, {"credits", "学分\n+100"},
-};
-
 }  // namespace
 
 DebugPanelView::DebugPanelView(ViewContext&, DebugPanel& model, QWidget* parent) : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this);
   QFrame* card = panel->card();
-  card_title(QStringLiteral("调试面板"), card, WIDTH);
+  card_title(qs(DebugPanel::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
   const int button_w = (WIDTH - 2 * PAD - (COLUMNS - 1) * GAP) / COLUMNS;
   int index = 0;
-  for (const Face& face : FACES) {
-    auto* button = new QPushButton(qs(face.caption), card);
+  for (const engine::ShownControl& face : model.shown_controls()) {
+    if (face.name == "close") continue;  // the card's ×
+    auto* button = new QPushButton(qs(face.label), card);
     // The main screen underneath has widgets of the same names.
-    button->setObjectName(QStringLiteral("debug_") + QString::fromLatin1(face.control));
+    button->setObjectName(QStringLiteral("debug_") + qs(face.name));
     theme::set_role(button, "secondary");
     const int column = index % COLUMNS, row = index / COLUMNS;
     button->setGeometry(PAD + column * (button_w + GAP), TOP + row * (BUTTON_H + GAP), button_w, BUTTON_H);
-    const std::string control = face.control;
+    const std::string control = face.name;
     connect(button, &QPushButton::clicked, this, [this, control] { model_.press(control); });
     ++index;
   }

@@ -77,7 +77,7 @@ EndingGalleryView::EndingGalleryView(ViewContext& ctx, EndingGalleryPopup& model
     : PopupView(parent), ctx_(ctx), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Star);
   QFrame* card = panel->card();
-  card_title(QStringLiteral("结局图鉴"), card, GALLERY_WIDTH);
+  card_title(qs(EndingGalleryPopup::TITLE), card, GALLERY_WIDTH);
   auto* close = card_close_button(card, GALLERY_WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
@@ -155,7 +155,7 @@ EndingDetailView::EndingDetailView(ViewContext& ctx, EndingDetailPopup& model, Q
   name_->setFont(theme::font(40, true));
   name_->setGeometry(0, 262, DETAIL_WIDTH, 64);
 
-  auto* caption = new QLabel(QStringLiteral("达成条件"), card);
+  auto* caption = new QLabel(qs(EndingDetailPopup::CONDITIONS_CAPTION), card);
   caption->setAlignment(Qt::AlignCenter);
   caption->setFont(theme::font(26, true));
   caption->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
@@ -167,14 +167,14 @@ EndingDetailView::EndingDetailView(ViewContext& ctx, EndingDetailPopup& model, Q
   conditions_->setGeometry(PAD + 10, 394, DETAIL_WIDTH - 2 * PAD - 20, 380);
   new QVBoxLayout(conditions_);
 
-  hidden_ = new QLabel(QStringLiteral("达成该结局后即可查看条件"), card);
+  hidden_ = new QLabel(qs(EndingDetailPopup::HIDDEN_TEXT), card);
   hidden_->setObjectName("hidden");
   hidden_->setAlignment(Qt::AlignCenter);
   hidden_->setFont(theme::font(28));
   hidden_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::INK_SOFT.name()));
   hidden_->setGeometry(PAD, 440, DETAIL_WIDTH - 2 * PAD, 120);
 
-  ad_ = new QPushButton(QStringLiteral("观看广告查看条件"), card);
+  ad_ = new QPushButton(qs(EndingDetailPopup::AD_CAPTION), card);
   ad_->setObjectName("ad");
   theme::set_role(ad_, "secondary");
   ad_->setGeometry((DETAIL_WIDTH - 400) / 2, 620, 400, 90);

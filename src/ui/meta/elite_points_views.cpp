@@ -34,18 +34,16 @@ ElitePointsPopupView::ElitePointsPopupView(ViewContext&, ElitePointsPopup& model
     : PopupView(parent), model_(model) {
   auto* panel = new PopupPanel(this, theme::Glyph::Star);
   QFrame* card = panel->card();
-  card_title(QStringLiteral("精英点"), card, WIDTH);
+  card_title(qs(ElitePointsPopup::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press(ElitePointsPopup::CLOSE); });
 
-  auto* text = theme::plain_label(QStringLiteral("精英点可以重新抽取天赋、选择更好的家庭或跳过高考。\n观看一段广告，即可获得 %1 精英点。")
-                                      .arg(ElitePointsPopup::AD_REWARD),
-                                  26, false, card, true);
+  auto* text = theme::plain_label(qs(ElitePointsPopup::explanation()), 26, false, card, true);
   text->setObjectName("text");
   text->setAlignment(Qt::AlignCenter);
   text->setGeometry(PAD, 130, WIDTH - 2 * PAD, 170);
 
-  auto* ad = new QPushButton(QStringLiteral("观看广告"), card);
+  auto* ad = new QPushButton(qs(ElitePointsPopup::AD_CAPTION), card);
   ad->setObjectName(ElitePointsPopup::AD);
   theme::set_role(ad, "primary");
   ad->setGeometry(PAD + 40, HEIGHT - PAD - 96, WIDTH - 2 * PAD - 80, 90);

@@ -2,9 +2,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "game/events/hosting_tables.h"
 #include "game/organisations/hosting_screens.h"
+#include "game/people/npc_screens.h"
+#include "game/people/relationship_actions.h"
 #include "ui/framework/qt_text.h"
 #include "ui/organisations/organisation_widgets.h"
 #include "ui/theme/theme.h"
@@ -151,32 +156,76 @@ HostingStatusView::HostingStatusView(ViewContext&, HostingEventStatus& model, QW
   info_->setAlignment(Qt::AlignCenter);
   info_->setGeometry(PAD, 124, inner, 56);
 
-  auto* stages = soft_frame(c, QRect(PAD, 200, inner, 5 * 76 + 24));
+  constexpr int ROW = 60;
+  auto* stages = soft_frame(c, QRect(PAD, 192, inner, 5 * ROW + 16));
   for (int i = 0; i < 5; ++i) {
     auto* name = theme::plain_label(QString(), 28, true, stages);
     name->setObjectName("stage_name");
-    name->setGeometry(28, 12 + i * 76, 240, 76);
+    name->setGeometry(28, 8 + i * ROW, 240, ROW);
     auto* state = theme::plain_label(QString(), 27, false, stages);
     state->setObjectName("stage_state");
     state->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    state->setGeometry(inner - 28 - 260, 12 + i * 76, 260, 76);
+    state->setGeometry(inner - 28 - 260, 8 + i * ROW, 260, ROW);
     names_.push_back(name);
     states_.push_back(state);
   }
 
   invitees_ = theme::plain_label(QString(), 26, false, c, true);
   invitees_->setObjectName("invitees");
-  invitees_->setGeometry(PAD, 640, inner, 90);
+  invitees_->setGeometry(PAD, 520, inner, 76);
+  const QRect list_area(PAD, 604, inner, HEIGHT - 250 - 604);
+  soft_frame(c, list_area);
+  students_ = scroll_list(list_area.adjusted(12, 8, -12, -8), "students");
+  no_students_ = empty_note(list_area, qs(NpcRelationship::EMPTY_TEXT));
+  no_students_->setWordWrap(true);
+
   hold_ = new QPushButton(c);
   hold_->setObjectName("hold");
   theme::set_role(hold_, "primary");
   hold_->setEnabled(false);
-  hold_->setGeometry((WIDTH - 320) / 2, HEIGHT - 230, 320, 96);
+  hold_->setGeometry((WIDTH - 320) / 2, HEIGHT - 226, 320, 96);
   hint_ = theme::plain_label(qs(HostingEventStatus::HOLD_HINT), 24, false, c, false, colour(CURRENT_ORANGE));
   hint_->setObjectName("hint");
   hint_->setAlignment(Qt::AlignCenter);
-  hint_->setGeometry(PAD, HEIGHT - 120, inner, 44);
+  hint_->setGeometry(PAD, HEIGHT - 116, inner, 44);
   enter([this] { refresh(); });
+}
+
+QWidget* HostingStatusView::student_row(const HostingEventStatus::Candidate& student) {
+  auto* row = new QWidget;
+  row->setFixedHeight(72);
+  auto* name = theme::plain_label(qs(student.name), 28, true, row);
+  name->setObjectName("student_name");
+  name->setGeometry(8, 0, 220, 72);
+  auto* affection = theme::plain_label(QStringLiteral("好感 %1").arg(student.affection), 24, false, row, false,
+                                       colour(QColor(QString::fromUtf8(affection_colour(student.affection)))));
+  affection->setGeometry(230, 0, 140, 72);
+  auto* invite = new QPushButton(row);
+  invite->setObjectName(qs(HostingEventStatus::INVITE_PREFIX + student.id));
+  invite->setGeometry(WIDTH - 2 * PAD - 24 - 190, 6, 180, 60);
+  connect(invite, &QPushButton::clicked, this,
+          [this, control = HostingEventStatus::INVITE_PREFIX + student.id] { model_.press(control); });
+  invite_buttons_.push_back({student.id, invite});
+  return row;
+}
+
+void HostingStatusView::refresh_students() {
+  const auto students = model_.candidates();
+  const bool same_students =
+      std::equal(students.begin(), students.end(), invite_buttons_.begin(), invite_buttons_.end(),
+                 [](const auto& student, const auto& shown) { return student.id == shown.first; });
+  // The same students keep their rows, so the list stays where it was scrolled to.
+  if (!same_students) {
+    clear(students_);
+    invite_buttons_.clear();
+    for (const auto& student : students) students_->addWidget(student_row(student));
+  }
+  for (std::size_t i = 0; i < students.size(); ++i) {
+    QPushButton* invite = invite_buttons_[i].second;
+    invite->setText(qs(students[i].label()));
+    theme::set_role(invite, students[i].state == HostingEventStatus::InviteState::Open ? "secondary" : "ghost");
+  }
+  no_students_->setVisible(students.empty());
 }
 
 void HostingStatusView::refresh() {
@@ -193,6 +242,7 @@ void HostingStatusView::refresh() {
     states_[i]->setStyleSheet(colour(tint));
   }
   invitees_->setText(qs(model_.invitee_text()));
+  refresh_students();
   hold_->setText(qs(model_.hold_text()));
   hold_->setToolTip(model_.finished() ? qs(HostingEventStatus::HOLD_HINT) : QString());
   hint_->setVisible(model_.finished());

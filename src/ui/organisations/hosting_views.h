@@ -4,20 +4,18 @@
 // of the preparation.
 #include <QWidget>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/organisations/hosting_screens.h"
 #include "ui/career/desk_popup_view.h"
 #include "ui/framework/view_registry.h"
 
 class QButtonGroup;
 class QLabel;
 class QPushButton;
-
-namespace veltrano {
-class HostingEventEmpty;
-class HostingEventSetup;
-class HostingEventStatus;
-}  // namespace veltrano
+class QVBoxLayout;
 
 namespace veltrano::ui {
 
@@ -62,22 +60,31 @@ class HostingSetupView : public DeskPopupView {
 class HostingStatusView : public DeskPopupView {
   Q_OBJECT
  public:
-  static constexpr int WIDTH = 640, HEIGHT = 1000;
+  static constexpr int WIDTH = 640, HEIGHT = 1120;
   HostingStatusView(ViewContext& ctx, HostingEventStatus& model, QWidget* parent);
   QLabel* info() const { return info_; }
   const std::vector<QLabel*>& stage_states() const { return states_; }
   QLabel* invitees() const { return invitees_; }
+  QVBoxLayout* students() const { return students_; }
+  QLabel* no_students() const { return no_students_; }
   QPushButton* hold_button() const { return hold_; }
   QLabel* hint() const { return hint_; }
 
  private:
   void refresh();
+  void refresh_students();
+  // A student the player knows, with the button that invites them.
+  QWidget* student_row(const HostingEventStatus::Candidate& student);
 
   HostingEventStatus& model_;
   QLabel* info_;
   std::vector<QLabel*> names_;
   std::vector<QLabel*> states_;
   QLabel* invitees_;
+  QVBoxLayout* students_;
+  QLabel* no_students_;
+  // Each row's student id and invite button, in list order.
+  std::vector<std::pair<std::string, QPushButton*>> invite_buttons_;
   QPushButton* hold_;
   QLabel* hint_;
 };

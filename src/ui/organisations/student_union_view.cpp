@@ -131,6 +131,8 @@ void StudentUnionView::refresh() {
   bonus_->setText(joined_lines(model_.bonus_lines()));
   promotion_->setText(qs(model_.promotion_text()));
   promote_->setVisible(model_.promote_visible());
+  // Alone at the top position, the work button sits in the middle.
+  work_->move(model_.promote_visible() ? PAD : (WIDTH - work_->width()) / 2, work_->y());
   set_brightened(promote_, model_.promote_highlighted());
 }
 

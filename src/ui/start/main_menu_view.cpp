@@ -45,14 +45,12 @@ constexpr int CARD_TOP = 520;
 
 struct ButtonFace {
   const char* control;
-  const char* caption;
   const char* role;
 };
 // In the order they stand on the card.
 constexpr ButtonFace FACES[] = {
-    {MainMenu::CONTINUE, "继续游戏", "primary"},  {MainMenu::NEW_GAME, "新游戏", "primary"},
-    {MainMenu::GALLERY, "结局图鉴", "secondary"}, {MainMenu::ACHIEVEMENTS, "成就", "secondary"},
-    {MainMenu::SETTINGS, "设置", "secondary"},    {MainMenu::QUIT, "退出游戏", "ghost"},
+    {MainMenu::CONTINUE, "primary"},  {MainMenu::NEW_GAME, "primary"}, {MainMenu::GALLERY, "secondary"},
+    {MainMenu::ACHIEVEMENTS, "secondary"}, {MainMenu::SETTINGS, "secondary"}, {MainMenu::QUIT, "ghost"},
 };
 
 }  // namespace
@@ -68,7 +66,7 @@ MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) :
   plaque->setObjectName("title_plaque");
   plaque->setProperty("panel", "card");
   plaque->setGeometry(110, 250, WIDTH - 220, 190);
-  auto* title = new QLabel(QStringLiteral("Veltrano"), plaque);
+  auto* title = new QLabel(qs(MainMenu::TITLE), plaque);
   title->setObjectName("title");
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 96px; font-weight: bold;")
@@ -79,7 +77,7 @@ MainMenuView::MainMenuView(ViewContext& ctx, MainMenu& model, QWidget* parent) :
   card_->setObjectName("menu_card");
   card_->setProperty("panel", "card");
   for (const ButtonFace& face : FACES) {
-    auto* button = new QPushButton(qs(face.caption), card_);
+    auto* button = new QPushButton(qs(MainMenu::caption(face.control)), card_);
     button->setObjectName(face.control);
     theme::set_role(button, face.role);
     const std::string control = face.control;

@@ -88,7 +88,7 @@ SettingsView::SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* pare
   auto* panel = new PopupPanel(this, theme::Glyph::Gear);
   QFrame* card = panel->card();
 
-  card_title(QStringLiteral("设置"), card, WIDTH);
+  card_title(qs(SettingsPopup::TITLE), card, WIDTH);
   auto* close = card_close_button(card, WIDTH);
   connect(close, &QPushButton::clicked, this, [this] { model_.press("close"); });
 
@@ -98,10 +98,10 @@ SettingsView::SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* pare
     y += height + GAP;
     return top;
   };
-  music_ = add_row(card, next_row(ROW), theme::Glyph::Music, QStringLiteral("音乐"), "bgm_dec", "bgm_inc",
+  music_ = add_row(card, next_row(ROW), theme::Glyph::Music, qs(SettingsPopup::MUSIC), "bgm_dec", "bgm_inc",
                    audio::MAX_LEVEL);
   music_.level->setObjectName("bgm_level");
-  sound_ = add_row(card, next_row(ROW), theme::Glyph::Speaker, QStringLiteral("音效"), "sfx_dec", "sfx_inc",
+  sound_ = add_row(card, next_row(ROW), theme::Glyph::Speaker, qs(SettingsPopup::SOUND), "sfx_dec", "sfx_inc",
                    audio::MAX_LEVEL);
   sound_.level->setObjectName("sfx_level");
   text_size_ = add_row(card, next_row(ROW), std::nullopt, QStringLiteral("文字大小"), "text_smaller", "text_larger",
@@ -112,7 +112,7 @@ SettingsView::SettingsView(ViewContext& ctx, SettingsPopup& model, QWidget* pare
   // Without a run to leave the card ends below the last row.
   int height = y - GAP + PAD;
   if (model.offers_quit()) {
-    auto* quit = new QPushButton(QStringLiteral("返回主菜单"), card);
+    auto* quit = new QPushButton(qs(SettingsPopup::QUIT_CAPTION), card);
     quit->setObjectName("quit");
     theme::set_role(quit, "ghost");
     quit->setGeometry(PAD + 60, y + GAP, WIDTH - 2 * PAD - 120, QUIT_HEIGHT);

@@ -5,6 +5,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
+#include "game/people/npc_manager.h"
 #include "support/save_test_game.h"
 #include "support/fakes.h"
 
@@ -71,7 +72,15 @@ TEST_F(DebugPanelTest, TheEventButtonMovesOnlyAnEventInPreparation) {
   events.hosting_event["stage"] = static_cast<int>(HostingStage::PREPARATION);
   EXPECT_EQ(press("event"), "活动进度 +50%");
   EXPECT_DOUBLE_EQ(get_real(events.hosting_event, "progress", 0), 0.5);
-  events.hosting_event["stage"] = static_cast<int>(HostingStage::FINISHED);
+  // The second half completes the stage; the next one starts from nothing.
+  EXPECT_EQ(press("event"), "活动进度 +50%");
+  EXPECT_EQ(events.hosting_stage(), HostingStage::PROMOTION);
+  EXPECT_DOUBLE_EQ(get_real(events.hosting_event, "progress", 1), 0.0);
+  events.hosting_event["stage"] = static_cast<int>(HostingStage::WAITING);
+  press("event");
+  EXPECT_EQ(press("event"), "活动进度 +50%");
+  EXPECT_EQ(events.hosting_stage(), HostingStage::FINISHED);
+  EXPECT_EQ(press("event"), "当前无进行中的活动");
   EXPECT_EQ(press("event"), "当前无进行中的活动");
 
   session.game.install_event_manager(std::unique_ptr<EventManager>());
@@ -89,7 +98,19 @@ TEST_F(DebugPanelTest, TheLastTermButtonMovesTheRunToItsFirstWeekAndTheWeekGoesO
   EXPECT_EQ(global().current_week, 58);
 }
 
-TEST_F(DebugPanelTest, AffectionWaitsForTheRoster) {
+TEST_F(DebugPanelTest, EveryStudentKnownOrNotGetsFullAffection) {
+  NPCManager& npcs = *session.game.npc_manager();
+  NPCData& met = *npcs.get_npc(npcs.npcs().front().id);
+  npcs.get_to_know(met);
+  npcs.increase_affection(met.id, 150);  // above full: it too becomes 100
+  int changes = 0;
+  npcs.roster_changed.connect([&changes] { ++changes; });
+  EXPECT_EQ(press("affection"), "所有NPC好感度已满");
+  EXPECT_EQ(changes, 1);
+  ASSERT_EQ(npcs.size(), static_cast<std::size_t>(NPCManager::ROSTER_SIZE));
+  for (const NPCData& npc : npcs.npcs()) EXPECT_EQ(npc.affection, 100) << npc.id;
+
+  session.game.install_npc_manager(std::unique_ptr<NPCManager>());
   EXPECT_EQ(press("affection"), "NPC管理器未初始化");
 }
 

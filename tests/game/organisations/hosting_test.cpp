@@ -219,5 +219,32 @@ TEST_F(HostingTest, StatusRowsFollowTheStage) {
   EXPECT_EQ(status.hold_text(), "正式举办");
 }
 
+TEST_F(HostingTest, StatusInvitesFromTheStudentsThePlayerKnows) {
+  roster({{"npc_1", "苏晴", 100}, {"npc_2", "陈默", 0}, {"npc_3", "王一", 0, Value::object(), false}});
+  ASSERT_TRUE(events->start_hosting_event("歌唱比赛", "学院", 300, 2));
+  HostingEventStatus status(game);
+  EXPECT_EQ(status.controls(), (std::vector<std::string>{"close", "invite:npc_1", "invite:npc_2"}));
+  shown();
+
+  EXPECT_TRUE(status.press("invite:npc_1"));
+  EXPECT_TRUE(status.press("invite:npc_2"));
+  EXPECT_TRUE(status.press("invite:npc_2"));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"苏晴 接受了你的邀请！", "陈默 委婉地拒绝了你的邀请。",
+                                               "他/她已经拒绝过你了，还是去找别人吧。"}));
+  const auto students = status.candidates();
+  ASSERT_EQ(students.size(), 2u);
+  EXPECT_EQ(students[0].name, "苏晴");
+  EXPECT_EQ(students[0].label(), std::string("已邀请"));
+  EXPECT_EQ(students[1].label(), std::string("已拒绝"));
+  EXPECT_EQ(status.invitee_text(), "已邀请: 苏晴");
+  events->hosting_event["invited_npcs"].push_back("npc_gone");  // an id the roster does not have
+  EXPECT_EQ(status.invitee_text(), "已邀请: 苏晴");
+
+  events->reset_hosting_invite_weekly();
+  EXPECT_EQ(status.candidates()[1].label(), std::string("邀请"));
+  status.press("invite:npc_2");
+  EXPECT_EQ(shown(), std::vector<std::string>{"邀请人数已达上限"}) << "the stale id still takes a place";
+}
+
 }  // namespace
 }  // namespace veltrano

@@ -6,6 +6,7 @@
 #include "support/campus_game_fixture.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 
 namespace veltrano::testing {
 
@@ -29,6 +30,25 @@ class OrganisationsTest : public CampusGameTest {
     time->update_time_display();
   }
   Value& union_data() { return global->student_union_data; }
+
+  struct Student {
+    const char* id;
+    const char* name;
+    long long affection;
+    Value skills = Value::object();
+    bool known = true;
+  };
+  // A roster of just these students.
+  NPCManager& roster(const std::vector<Student>& students) {
+    NPCManager* npcs = game.npc_manager();
+    if (!npcs) npcs = game.install_npc_manager(std::make_unique<NPCManager>(game));
+    Value stored = Value::object();
+    for (const Student& s : students)
+      stored[s.id] = Value{{"name", s.name}, {"affection", s.affection}, {"skill_attrs", s.skills},
+                           {"is_known", s.known}};
+    npcs->load_save_data(Value{{"npcs", stored}});
+    return *npcs;
+  }
   // The first popup of that name still open, as its model class.
   template <typename T>
   std::shared_ptr<T> open_popup(const std::string& name) const {

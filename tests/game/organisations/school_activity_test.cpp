@@ -94,6 +94,27 @@ TEST_F(SchoolActivityTest, ContestPrizeReputationAndResult) {
   EXPECT_EQ(contest.controls(), std::vector<std::string>{"close"});
 }
 
+TEST_F(SchoolActivityTest, ContestAgainstTheWholeRosterKnownOrNot) {
+  NPCManager& npcs = roster({{"npc_1", "苏晴", 10, {{"guanli", 80}}},
+                             {"npc_2", "陈默", 0, {{"guanli", 0}}},
+                             {"npc_3", "王一", 0, {{"guanli", 90}}, false},
+                             {"npc_4", "赵二", 0, {{"guanli", 20}}, false}});
+  npcs.get_npc("npc_2")->basic_attrs["guanli"] = 70;  // a skill of 0 falls back on a basic value of the key
+  global->attrs["guanli"] = 75;
+  set("money", 0);
+  CampusStar contest(game);
+  contest.press("manage");
+  EXPECT_EQ(contest.top_three(), (std::vector<std::string>{"第1名：王一", "第2名：苏晴", "第3名：林小满 (我)"}));
+  EXPECT_EQ(res("reputation"), 115) << "third of five";
+  EXPECT_EQ(res("money"), 200);
+  EXPECT_EQ(attr("guanli"), 80);
+
+  global->attrs["guanli"] = 65;
+  CampusStar second(game);
+  second.press("manage");
+  EXPECT_EQ(second.result_text(), "很遗憾，你没能赢得奖品。\n你的排名是第4名 / 共5人。\n声望+73");
+}
+
 TEST_F(SchoolActivityTest, ReputationAtItsCapIsWrittenStraightIn) {
   data->attributes_data["reputation"]["max_value"] = 100;
   set("reputation", 999999);

@@ -9,6 +9,7 @@
 #include "game/calendar/time_manager.h"
 #include "game/events/event_manager.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_manager.h"
 #include "game/state/global.h"
 #include "ui/events/event_tip_view.h"
 #include "ui/messages/message_views.h"
@@ -117,6 +118,7 @@ TEST_F(OrganisationsViewsTest, ContestFromTheWeekFourEntryToItsResult) {
   TimeManager* time = window.game().time_manager();
   time->current_week = 4;
   time->update_time_display();
+  g.attrs["yundong"] = 9999;  // ahead of every student of the roster
   window.open("CampusStar");
   auto* contest = window.top<ui::CampusStarView>();
   ASSERT_NE(contest, nullptr);
@@ -129,7 +131,9 @@ TEST_F(OrganisationsViewsTest, ContestFromTheWeekFourEntryToItsResult) {
   EXPECT_TRUE(contest->result_panel()->isVisible());
   EXPECT_FALSE(contest->main_panel()->isVisible());
   EXPECT_TRUE(contest->result_text()->text().startsWith(qs("恭喜你获得第 1 名！")));
-  EXPECT_EQ(contest->places()->text(), qs("第1名：林晓 (我)"));
+  const QStringList places = contest->places()->text().split('\n');
+  ASSERT_EQ(places.size(), 3) << "the whole roster takes part";
+  EXPECT_EQ(places.front(), qs("第1名：林晓 (我)"));
   window.save_shot("campus_star_result");
 }
 
@@ -152,8 +156,13 @@ TEST_F(OrganisationsViewsTest, QuizFromStartToResult) {
   window.save_shot("one_stop_result");
 }
 
-TEST_F(OrganisationsViewsTest, HostingSetupChoosesAndStartsAnEvent) {
+TEST_F(OrganisationsViewsTest, HostingSetupChoosesAndStartsAnEventThenInvitesFromItsList) {
   global().other_attrs["money"] = 2000;
+  NPCManager& roster = *window.game().npc_manager();
+  ASSERT_GT(roster.size(), 1u);
+  NPCData& friend_ = *roster.get_npc(roster.npcs()[0].id);
+  friend_.is_known = true;
+  friend_.affection = 100;
   window.open("hosting_event_empty");
   window.save_shot("hosting_empty");
   window.click(window.find<QPushButton>("host"));
@@ -186,6 +195,15 @@ TEST_F(OrganisationsViewsTest, HostingSetupChoosesAndStartsAnEvent) {
   EXPECT_FALSE(status->hint()->isVisible());
   EXPECT_EQ(global().other_attrs["money"], 1400);
   window.save_shot("hosting_status");
+
+  auto* invite = window.find<QPushButton>(qs("invite:") + QString::fromStdString(friend_.id));
+  ASSERT_NE(invite, nullptr);
+  EXPECT_EQ(invite->text(), qs("邀请"));
+  window.click(invite);
+  window.settle();
+  EXPECT_EQ(status->invitees()->text(), qs("已邀请: ") + QString::fromStdString(friend_.name));
+  EXPECT_EQ(window.find<QPushButton>(qs("invite:") + QString::fromStdString(friend_.id))->text(), qs("已邀请"));
+  window.save_shot("hosting_invited");
 }
 
 }  // namespace

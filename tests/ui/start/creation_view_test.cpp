@@ -60,6 +60,9 @@ TEST(CreationViews, ANewRunIsCreatedByClickingFromTheMenuToTheMainScreen) {
   window.save_shot("elite_points_popup");
   window.click(window.find("ad"));
   EXPECT_NE(window.top<ui::ElitePointsPopupView>(), nullptr) << "a failed ad keeps the popup open";
+  window.wait(0.6);  // the popup's own tip follows the ad service's
+  window.settle();
+  window.save_shot("elite_points_failed");
   window.click(window.find("close"));
   window.settle();
 

@@ -8,10 +8,13 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/scripted_ad_plugin.h"
 #include "game/flows/game_setup.h"
+#include "game/messages/tips_manager.h"
+#include "game/meta/elite_points_popup.h"
 #include "game/start/main_menu.h"
 #include "game/start/privacy_gate.h"
 #include "game/state/global.h"
 #include "support_qt/test_window.h"
+#include "ui/meta/elite_points_views.h"
 
 namespace veltrano {
 namespace {
@@ -60,6 +63,23 @@ TEST(PrivacyGateView, ButtonsMakeNoClickWhileAnAdIsLoading) {
   ASSERT_TRUE(window.game().ad_manager()->should_suppress_ui_sfx());
   window.click(window.find("settings_but"));
   EXPECT_EQ(window.audio().clicks, before);
+}
+
+TEST(PrivacyGateView, AWatchedAdPaysTheElitePointsAndClosesTheirPopup) {
+  PhoneWindow window;
+  window.plugin.set_outcome(ScriptedAdPlugin::Outcome::REWARD);
+  window.click(window.find("accept"));
+  window.frames(2);
+  Global& global = *window.game().global();
+  const long long before = global.jingyingdian;
+  window.game().tips_manager()->open_named(ElitePointsPopup::NAME);
+  window.settle();
+  window.click(window.find(ElitePointsPopup::AD));
+  for (int step = 0; step < 12 && global.jingyingdian == before; ++step) window.wait(0.5);
+  window.settle();
+  EXPECT_EQ(global.jingyingdian, before + ElitePointsPopup::AD_REWARD);
+  EXPECT_EQ(window.top<ui::ElitePointsPopupView>(), nullptr);
+  window.save_shot("elite_points_rewarded");
 }
 
 }  // namespace
