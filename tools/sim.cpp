@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/content_cache.h"
 #include "game/autoplay/headless_session.h"
 #include "game/academics/transcript.h"
 #include "game/autoplay/whole_run_autoplay.h"
@@ -17,6 +18,7 @@
 #include "game/events/random_event_table.h"
 #include "game/people/npc_manager.h"
 #include "game/meta/achievement_manager.h"
+#include "game/organisations/student_union_manager.h"
 #include "game/state/global.h"
 
 namespace fs = std::filesystem;
@@ -48,8 +50,8 @@ void record_week(Game& game, RunResult& result) {
 
 }  // namespace
 
-RunResult play_run(const SimOptions& options, std::uint64_t seed) {
-  HeadlessSession session({options.assets_dir, options.data_dir, seed, options.data_dir.empty()});
+RunResult play_run(const SimOptions& options, std::uint64_t seed, std::shared_ptr<engine::ContentCache> content) {
+  HeadlessSession session({options.assets_dir, options.data_dir, seed, options.data_dir.empty(), std::move(content)});
   Game& game = session.game();
   game.log().add_sink(engine::stderr_sink(/*errors_only=*/true));
   session.run_frames(1);
@@ -89,6 +91,10 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
   result.style = play_style_name(player.style());
   const NPCManager* npcs = game.npc_manager();
   result.partner = npcs && npcs->soul_mate();
+  if (const StudentUnionManager* union_office = game.student_union_manager())
+    result.union_outcome = union_office->is_kicked_out() ? "被开除"
+                           : union_office->is_joined()   ? union_office->get_position_name()
+                                                         : "未加入";
   if (const AchievementManager* achievements = game.achievement_manager()) {
     result.achievements_total = static_cast<int>(achievements->achievements_data().size());
     for (const Value& record : achievements->achievements_data()) {
@@ -101,10 +107,11 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed) {
 
 std::vector<RunResult> play_runs(const SimOptions& options) {
   std::vector<RunResult> results(static_cast<std::size_t>(options.runs));
+  const auto content = std::make_shared<engine::ContentCache>(engine::ContentCache::Keeps::parsed_files);
   std::atomic<int> next{0};
   auto worker = [&] {
     for (int i = next++; i < options.runs; i = next++)
-      results[static_cast<std::size_t>(i)] = play_run(options, run_seed(options, i + 1));
+      results[static_cast<std::size_t>(i)] = play_run(options, run_seed(options, i + 1), content);
   };
   std::vector<std::thread> threads;
   for (int j = 1; j < std::min(options.jobs, options.runs); ++j) threads.emplace_back(worker);

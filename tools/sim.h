@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace veltrano::engine {
+class ContentCache;
+}
 
 namespace veltrano::cli {
 
@@ -51,6 +56,8 @@ struct RunResult {
   // Dates the player went on, and whether the run ended with a soul mate.
   int dates = 0;
   bool partner = false;
+  // Where the run left the student union: a position, 被开除 or 未加入.
+  std::string union_outcome;
   // The life the simulated student led (the players' play style).
   std::string style;
   // Ids of the achievements the run reached (unlocked in it, or met again
@@ -61,7 +68,9 @@ struct RunResult {
 
 // Run K (from 1) plays with this seed, whatever the number of jobs.
 std::uint64_t run_seed(const SimOptions& options, int k);
-RunResult play_run(const SimOptions& options, std::uint64_t seed);
+// The runs of one sim share the content files, parsed by the first that
+// reads each.
+RunResult play_run(const SimOptions& options, std::uint64_t seed, std::shared_ptr<engine::ContentCache> content);
 // Every run, `jobs` at a time; result K-1 belongs to run K.
 std::vector<RunResult> play_runs(const SimOptions& options);
 // Prints the report; returns the process exit code (0, or 1 when any error

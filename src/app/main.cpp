@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
       app.quit();
     });
   }
+  // The sound system comes up once the first frame is on screen.
+  QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, &audio,
+                   [&audio] { QTimer::singleShot(0, &audio, [&audio] { audio.open_device(); }); });
   if (start.quit_after_start) {
     QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {
       std::cout << "startup_ms " << started.elapsed() << std::endl;

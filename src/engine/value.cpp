@@ -1,5 +1,6 @@
 #include "engine/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -52,6 +53,35 @@ const Value* member(const Value& obj, std::string_view key) {
 }
 
 bool has(const Value& obj, std::string_view key) { return member(obj, key) != nullptr; }
+
+bool identical(const Value& a, const Value& b) {
+  if (a.type() != b.type()) return false;
+  switch (a.type()) {
+    case Value::value_t::object: {
+      const auto& x = a.get_ref<const Value::object_t&>();
+      const auto& y = b.get_ref<const Value::object_t&>();
+      return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const auto& m, const auto& n) {
+               return m.first == n.first && identical(m.second, n.second);
+             });
+    }
+    case Value::value_t::array: {
+      const auto& x = a.get_ref<const Value::array_t&>();
+      const auto& y = b.get_ref<const Value::array_t&>();
+      return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), identical);
+    }
+    case Value::value_t::number_float: {
+      // 0.0 and -0.0 are written differently.
+      const double x = a.get<double>(), y = b.get<double>();
+      return x == y && std::signbit(x) == std::signbit(y);
+    }
+    default:
+      return a == b;
+  }
+}
+
+void append_member(Value& object, std::string key, Value member) {
+  object.get_ref<Value::object_t&>().emplace_back(std::move(key), std::move(member));
+}
 
 long long get_int(const Value& obj, std::string_view key, long long dflt) {
   return to_int(get(obj, key), dflt);

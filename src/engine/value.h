@@ -29,6 +29,16 @@ const Value& get(const Value& obj, std::string_view key);
 const Value* member(const Value& obj, std::string_view key);
 bool has(const Value& obj, std::string_view key);
 
+// Appends a member under a key the object does not hold yet, without
+// looking for it first: for records built field by field. `object` must be
+// an object. Reserve its members first: a growing object copies every
+// member it holds (the keys are const, so they cannot be moved).
+void append_member(Value& object, std::string key, Value member);
+
+// The same kinds and values all the way down, members in the same order.
+// Unlike ==, a whole number and a real are never the same (1 and 1.0).
+bool identical(const Value& a, const Value& b);
+
 // Shared empty records, for readers that hand out a reference even when
 // there is nothing to read.
 const Value& empty_object();

@@ -14,6 +14,8 @@
 
 #include "charts.h"
 #include "engine/text.h"
+#include "game/meta/achievement_manager.h"
+#include "game/organisations/student_union_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +53,18 @@ std::vector<std::string> all_endings(const fs::path& assets) {
   return names;
 }
 
+// Every achievement of the content as (id, name), in file order, so the ones
+// never reached show.
+std::vector<std::pair<std::string, std::string>> all_achievements(const fs::path& assets) {
+  std::vector<std::pair<std::string, std::string>> named;
+  std::ifstream in(assets / "DATA" / "json" / "achievements.json");
+  const Value doc = Value::parse(in, nullptr, false);
+  if (!doc.is_array()) return named;
+  for (const Value& record : doc)
+    if (const std::string id = AchievementManager::id_of(record); !id.empty()) named.emplace_back(id, get_str(record, "name", id));
+  return named;
+}
+
 std::string escape_html(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -65,17 +79,21 @@ std::string escape_html(const std::string& s) {
   return out;
 }
 
-// Ten equal ranges over the values, labelled by their lower bound.
+// Ten equal ranges over the values, labelled by their lower bound; whole
+// numbers spread over ten or fewer get one bar each, so no bar holds two.
 std::vector<Bar> bins_of(const std::vector<double>& values, int digits) {
   if (values.empty()) return {};
   const auto [lo_it, hi_it] = std::minmax_element(values.begin(), values.end());
   const double lo = *lo_it, hi = *hi_it;
-  constexpr int BINS = 10;
-  const double width = hi > lo ? (hi - lo) / BINS : 1.0;
-  std::vector<Bar> bins(BINS);
-  for (int i = 0; i < BINS; ++i) bins[static_cast<std::size_t>(i)].label = fmt::format("{:.{}f}", lo + width * i, digits);
+  constexpr int MOST_BINS = 10;
+  const bool one_per_value = digits == 0 && hi - lo < MOST_BINS &&
+                             std::all_of(values.begin(), values.end(), [](double v) { return v == std::floor(v); });
+  const int count = one_per_value ? static_cast<int>(hi - lo) + 1 : MOST_BINS;
+  const double width = one_per_value ? 1.0 : hi > lo ? (hi - lo) / MOST_BINS : 1.0;
+  std::vector<Bar> bins(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) bins[static_cast<std::size_t>(i)].label = fmt::format("{:.{}f}", lo + width * i, digits);
   for (double v : values) {
-    const int i = std::clamp(static_cast<int>((v - lo) / width), 0, BINS - 1);
+    const int i = std::clamp(static_cast<int>((v - lo) / width), 0, count - 1);
     bins[static_cast<std::size_t>(i)].value += 1;
   }
   return bins;
@@ -108,6 +126,46 @@ std::vector<Bar> most_used(const std::map<std::string, int>& counts, std::size_t
   for (const auto& [name, count] : counts) bars.push_back({name, static_cast<double>(count)});
   std::stable_sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
   if (bars.size() > limit) bars.resize(limit);
+  return bars;
+}
+
+struct Section {
+  std::string heading;
+  std::string note;
+  std::vector<std::string> charts;
+};
+
+// How many runs reached each achievement (those never reached named in the
+// note), and how many each run reached.
+Section achievements_section(report::ChartRenderer& charts, const std::vector<std::pair<std::string, std::string>>& named,
+                             const std::map<std::string, int>& runs_by_id, const std::vector<double>& per_run) {
+  std::vector<Bar> reached;
+  std::string never;
+  for (const auto& [id, name] : named) {
+    const auto it = runs_by_id.find(id);
+    if (it != runs_by_id.end())
+      reached.push_back({name, static_cast<double>(it->second)});
+    else
+      never += (never.empty() ? "" : "、") + name;
+  }
+  std::stable_sort(reached.begin(), reached.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
+  return {"成就",
+          fmt::format("{} 个成就中有 {} 个至少在一局中达成。从未达成：{}", named.size(), reached.size(),
+                      never.empty() ? "无" : never),
+          {charts.bars("每个成就的达成局数", reached, "局数"),
+           charts.histogram("每局达成的成就数", bins_of(per_run, 0), "成就")}};
+}
+
+// The union's outcomes from the top position down, then the runs that were
+// expelled or never joined.
+std::vector<Bar> union_outcomes(const std::map<std::string, int>& counts) {
+  std::vector<std::string> order;
+  for (auto it = StudentUnionManager::POSITIONS.rbegin(); it != StudentUnionManager::POSITIONS.rend(); ++it)
+    order.push_back(it->name);
+  order.insert(order.end(), {"被开除", "未加入"});
+  std::vector<Bar> bars;
+  for (const std::string& outcome : order)
+    if (const auto it = counts.find(outcome); it != counts.end()) bars.push_back({outcome, static_cast<double>(it->second)});
   return bars;
 }
 
@@ -153,12 +211,6 @@ std::string weeks_csv(const std::vector<RunResult>& runs) {
     }
   return csv.str();
 }
-
-struct Section {
-  std::string heading;
-  std::string note;
-  std::vector<std::string> charts;
-};
 
 std::string page(const ReportOptions& options, const std::string& checksum, const std::vector<Section>& sections,
                  const std::string& summary) {
@@ -214,8 +266,17 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
 
   std::map<std::string, int> endings, actions, events;
   std::vector<double> gpa, credits, money, reputation;
+  std::map<std::string, int> achievement_runs, unions;
+  std::vector<double> achievements_per_run, dates, union_works;
+  int partners = 0;
   int errors = 0;
   for (const RunResult& r : runs) {
+    for (const std::string& id : r.achievements) ++achievement_runs[id];
+    achievements_per_run.push_back(static_cast<double>(r.achievements.size()));
+    partners += r.partner ? 1 : 0;
+    dates.push_back(r.dates);
+    if (!r.union_outcome.empty()) ++unions[r.union_outcome];
+    union_works.push_back(r.union_works);
     if (r.ending != "-") ++endings[r.ending];
     for (const auto& [name, n] : r.actions) actions[name] += n;
     for (const std::string& e : r.random_events) ++events[e];
@@ -262,6 +323,16 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
   sections.push_back({"行动与事件", "模拟玩家选择各行动的次数，以及随机事件出现的局数。",
                       {charts.bars("最常用的行动", most_used(actions, 30), "次数"),
                        charts.bars("随机事件", most_used(events, 30), "局数")}});
+
+  sections.push_back(achievements_section(charts, all_achievements(options.sim.assets_dir), achievement_runs,
+                                          achievements_per_run));
+  sections.push_back({"恋爱与学生会",
+                      fmt::format("{} 局中 {} 局以灵魂伴侣结束。学生会一栏是每局结束时的职位。", runs.size(), partners),
+                      {charts.bars("灵魂伴侣", {{"有", static_cast<double>(partners)},
+                                               {"没有", static_cast<double>(runs.size()) - partners}}, "局数"),
+                       charts.histogram("每局约会次数", bins_of(dates, 0), "约会"),
+                       charts.bars("学生会结局", union_outcomes(unions), "局数"),
+                       charts.histogram("每局学生会工作次数", bins_of(union_works, 0), "工作")}});
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::string summary = fmt::format("{} 局，{} 局达成结局，错误 {} 条，用时 {:.1f} 秒。", runs.size(),

@@ -7,7 +7,10 @@ Game::Game(GameOptions options)
       rng_(options_.seed),
       resources_(options_.assets_dir),
       user_files_(options_.in_memory_user_files ? engine::UserFiles::in_memory()
-                                                : engine::UserFiles(options_.data_dir)) {}
+                                                : engine::UserFiles(options_.data_dir)),
+      content_cache_(options_.content_cache
+                         ? options_.content_cache
+                         : std::make_shared<engine::ContentCache>(engine::ContentCache::Keeps::nothing)) {}
 
 Game::~Game() {
   // Services may still use one another while they go: free the late ones

@@ -3,6 +3,7 @@
 // source, the log, the file roots, the ports to the platform and every
 // service. Services reach each other through it; an accessor returns null
 // when its service was not created, and callers then skip the step.
+#include "engine/content_cache.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/ports.h"
@@ -54,6 +55,9 @@ struct GameOptions {
   std::uint64_t seed = 0x5eed;
   // Keeps the per-user files in memory (the headless sim); data_dir unused.
   bool in_memory_user_files = false;
+  // Content files parsed by another game of the process; null: this game
+  // parses every file it reads itself.
+  std::shared_ptr<engine::ContentCache> content_cache = nullptr;
 };
 
 class Game {
@@ -68,6 +72,7 @@ class Game {
   engine::Log& log() { return log_; }
   engine::ResourceFiles& resources() { return resources_; }
   engine::UserFiles& user_files() { return user_files_; }
+  engine::ContentCache& content_cache() { return *content_cache_; }
   const GameOptions& options() const { return options_; }
   // Screen and popup models by name.
   ScreenRegistry& screens() { return screens_; }
@@ -132,6 +137,7 @@ class Game {
   engine::Log log_;
   engine::ResourceFiles resources_;
   engine::UserFiles user_files_;
+  std::shared_ptr<engine::ContentCache> content_cache_;
   ScreenRegistry screens_;
   engine::DesktopPlatform desktop_platform_;
   engine::Platform* platform_ = &desktop_platform_;

@@ -174,6 +174,10 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
     return false;
   }
   const std::string path = std::string(DATA_PATH) + filename;
+  if (const auto shared = game_.content_cache().find(path)) {
+    *target = *shared;
+    return true;
+  }
   const auto& files = game_.resources();
   if (!files.exists(path)) {
     game_.log().errorf("数据文件不存在: %s", path);
@@ -194,6 +198,7 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
   }
   try {
     *target = Value::parse(text);
+    game_.content_cache().keep_copy(path, *target);
   } catch (const Value::exception& e) {
     // The library prefixes its messages with "[json.exception.<kind>.<id>] ".
     std::string_view message = e.what();

@@ -40,31 +40,36 @@ long long int_with_fallback(const Value& ending, const char* key, const char* al
 
 EndingManager::EndingManager(Game& game) : game_(game) { load_endings_data(); }
 
-void EndingManager::load_endings_data() {
-  endings_data = Value::array();
+std::shared_ptr<const Value> EndingManager::parse_endings_file() const {
+  if (auto shared = game_.content_cache().find(ENDINGS_PATH)) return shared;
   const engine::ResourceFiles& files = game_.resources();
   const std::string path = ENDINGS_PATH;
   if (!files.exists(ENDINGS_PATH)) {
     game_.log().errorf("结局配置文件不存在: %s", path);
-    return;
+    return nullptr;
   }
   const engine::TextFile file = files.read_text(ENDINGS_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text || engine::input_limits::nesting_exceeds(*file.text)) {
     game_.log().errorf(file.text || file.too_large ? "结局配置文件过大或嵌套过深: %s" : "无法打开结局配置文件: %s", path);
-    return;
+    return nullptr;
   }
-  Value parsed;
   try {
-    parsed = Value::parse(*file.text);
+    return game_.content_cache().keep(ENDINGS_PATH, Value::parse(*file.text));
   } catch (const Value::exception&) {
     game_.log().errorf("解析结局配置JSON失败: %s", path);
-    return;
+    return nullptr;
   }
-  if (!parsed.is_object()) {
+}
+
+void EndingManager::load_endings_data() {
+  endings_data = Value::array();
+  const std::shared_ptr<const Value> parsed = parse_endings_file();
+  if (!parsed) return;
+  if (!parsed->is_object()) {
     game_.log().error("结局配置格式错误");
     return;
   }
-  const Value& table = get(parsed, "endings");
+  const Value& table = get(*parsed, "endings");
   if (!table.is_array()) return;
   // Only records can be endings; anything else in the list is skipped.
   for (const Value& record : table)

@@ -3,6 +3,7 @@
 // lists of endings ever reached and of endings whose conditions an ad
 // revealed, which live in Global and outlast every run; and the gallery's
 // order of the endings.
+#include <memory>
 #include <string>
 
 #include "engine/value.h"
@@ -65,6 +66,8 @@ class EndingManager {
   Value endings_data = Value::array();
 
  private:
+  // The file as parsed, or null (and the reason logged) when it cannot be read.
+  std::shared_ptr<const Value> parse_endings_file() const;
   // The best qualified ending, or null when none qualifies.
   const Value* best_qualified_ending(InternshipOverride internship) const;
   void add_to_persistent_list(Value& list, const std::string& name);

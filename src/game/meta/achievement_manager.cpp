@@ -22,28 +22,34 @@ std::string AchievementManager::id_of(const Value& record) {
   return digits ? std::to_string(std::stoll(text)) : "";
 }
 
-void AchievementManager::load_achievements() {
-  achievements_data_.clear();
-  index_.clear();
+std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const {
+  if (auto shared = game_.content_cache().find(FILE_PATH)) return shared;
   // A file too large or too deeply nested to read counts as one that cannot
   // be opened.
   const engine::TextFile file = game_.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text || engine::input_limits::nesting_exceeds(*file.text)) {
     game_.log().error("Failed to open achievements.json");
-    return;
+    return nullptr;
   }
-  Value table;
   try {
-    table = Value::parse(*file.text);
+    return game_.content_cache().keep(FILE_PATH, Value::parse(*file.text));
   } catch (const Value::exception&) {
     game_.log().error("Failed to parse achievements.json");
-    return;
+    return nullptr;
   }
-  if (!table.is_array()) {
+}
+
+void AchievementManager::load_achievements() {
+  achievements_data_.clear();
+  ids_.clear();
+  index_.clear();
+  const std::shared_ptr<const Value> table = parse_achievements_file();
+  if (!table) return;
+  if (!table->is_array()) {
     game_.log().error("Failed to parse achievements.json");
     return;
   }
-  for (const Value& record : table) {
+  for (const Value& record : *table) {
     const std::string id = id_of(record);
     const std::string problem = achievements::condition_problem(get(record, "condition"));
     if (id.empty()) {
@@ -55,6 +61,7 @@ void AchievementManager::load_achievements() {
     } else {
       index_[id] = achievements_data_.size();
       achievements_data_.push_back(record);
+      ids_.push_back(id);
     }
   }
 }
@@ -110,10 +117,9 @@ long long AchievementManager::friends_at_least(long long threshold) const {
 
 bool AchievementManager::all_shop_items_owned() const {
   const Global* global = game_.global();
-  const auto items = shop::read_items(game_);
-  if (!global || !items) return false;
-  return std::all_of(items->begin(), items->end(),
-                     [global](const Value& item) { return global->has_item(get_str(item, "id")); });
+  const auto ids = shop::read_item_ids(game_);
+  if (!global || !ids) return false;
+  return std::all_of(ids->begin(), ids->end(), [global](const std::string& id) { return global->has_item(id); });
 }
 
 bool AchievementManager::check_condition(const Value& condition) const {
@@ -129,9 +135,9 @@ bool AchievementManager::check_condition(const Value& condition) const {
 }
 
 void AchievementManager::check_achievements() {
-  for (const Value& record : achievements_data_) {
-    const std::string id = id_of(record);
-    if (!is_achievement_unlocked(id) && check_condition(get(record, "condition"))) unlock_achievement(id);
+  for (std::size_t i = 0; i < achievements_data_.size(); ++i) {
+    const std::string& id = ids_[i];
+    if (!is_achievement_unlocked(id) && check_condition(get(achievements_data_[i], "condition"))) unlock_achievement(id);
   }
 }
 

@@ -10,6 +10,7 @@
 // count as arguments, so this service never needs the areas that call it.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ class AchievementManager {
   const UnlockNotifications& notifications() const { return notifications_; }
 
  private:
+  // The file as parsed, or null (and the reason logged) when it cannot be read.
+  std::shared_ptr<const Value> parse_achievements_file() const;
   void count(std::initializer_list<std::string> keys);
   Value* state_of(const std::string& id) const;
   void request_save();
@@ -97,6 +100,7 @@ class AchievementManager {
 
   Game& game_;
   std::vector<Value> achievements_data_;
+  std::vector<std::string> ids_;  // of each record, as id_of gives it
   std::map<std::string, std::size_t> index_;
   AffectionSource affection_source_;
   UnlockNotifications notifications_;

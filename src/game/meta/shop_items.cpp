@@ -13,35 +13,33 @@ namespace veltrano::shop {
 
 namespace {
 
-std::optional<Value> parse_table(Game& game) {
+std::shared_ptr<const Value> parse_table(Game& game) {
+  if (auto shared = game.content_cache().find(FILE_PATH)) return shared;
   const engine::TextFile file = game.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
-  if (!file.text) return std::nullopt;
+  if (!file.text) return nullptr;
   if (engine::input_limits::nesting_exceeds(*file.text)) {
     game.log().error("Shop JSON Parse Error: 商品表嵌套过深");
-    return std::nullopt;
+    return nullptr;
   }
   try {
     Value table = Value::parse(*file.text);
-    if (table.is_array()) return table;
+    if (table.is_array()) return game.content_cache().keep(FILE_PATH, std::move(table));
     game.log().error("Shop JSON Parse Error: 商品表不是列表");
   } catch (const Value::exception& e) {
     game.log().error(std::string("Shop JSON Parse Error: ") + e.what());
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-}  // namespace
-
-std::optional<std::vector<Value>> read_items(Game& game) {
-  const std::optional<Value> table = parse_table(game);
-  if (!table) return std::nullopt;
+// The items of a table that can be bought, in file order.
+std::vector<const Value*> usable_items(Game& game, const Value& table) {
   std::set<std::string> ids;
-  for (const Value& item : *table)
+  for (const Value& item : table)
     if (const std::string id = get_str(item, "id"); !id.empty()) ids.insert(id);
 
-  std::vector<Value> items;
+  std::vector<const Value*> items;
   std::set<std::string> seen;
-  for (const Value& item : *table) {
+  for (const Value& item : table) {
     const std::string id = get_str(item, "id");
     const std::string requirement = get_str(item, "requirement");
     if (id.empty()) {
@@ -52,10 +50,28 @@ std::optional<std::vector<Value>> read_items(Game& game) {
       // It could never be bought.
       game.log().errorf("商品%s需要的%s不存在，已跳过", id, requirement);
     } else {
-      items.push_back(item);
+      items.push_back(&item);
     }
   }
   return items;
+}
+
+}  // namespace
+
+std::optional<std::vector<Value>> read_items(Game& game) {
+  const std::shared_ptr<const Value> table = parse_table(game);
+  if (!table) return std::nullopt;
+  std::vector<Value> items;
+  for (const Value* item : usable_items(game, *table)) items.push_back(*item);
+  return items;
+}
+
+std::optional<std::vector<std::string>> read_item_ids(Game& game) {
+  const std::shared_ptr<const Value> table = parse_table(game);
+  if (!table) return std::nullopt;
+  std::vector<std::string> ids;
+  for (const Value* item : usable_items(game, *table)) ids.push_back(get_str(*item, "id"));
+  return ids;
 }
 
 Value purchase_changes(const Value& item_data) {

@@ -1,7 +1,8 @@
 #pragma once
 // The shop's item table, shop_items.json, read afresh each time it is needed
-// (each opening of the shop, each "buy everything" achievement check) and
-// the purchase of one item. What a player owns is Global.purchased_items.
+// (each opening of the shop, each "buy everything" achievement check; a
+// game that shares its content cache parses it once) and the purchase of
+// one item. What a player owns is Global.purchased_items.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ inline constexpr const char* CONSUMABLE = "consumable";
 // no list. Items without an id, with an id used before, or needing an item
 // the table does not have are logged and left out.
 std::optional<std::vector<Value>> read_items(Game& game);
+// The ids of those items.
+std::optional<std::vector<std::string>> read_item_ids(Game& game);
 
 // Pays for one item and records it: false, and nothing spent, when the money
 // does not cover the price or the item is already owned. A consumable's

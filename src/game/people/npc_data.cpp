@@ -46,23 +46,27 @@ long long NPCData::attribute_total() const {
 
 Value NPCData::face() const {
   Value out = Value::object();
-  for (std::string_view part : FACE_PARTS) out[std::string(part)] = std::max(0LL, get_int(face_data, part, 0));
+  out.get_ref<Value::object_t&>().reserve(FACE_PARTS.size());
+  for (std::string_view part : FACE_PARTS) append_member(out, std::string(part), std::max(0LL, get_int(face_data, part, 0)));
   return out;
 }
 
 Value NPCData::to_value() const {
-  return Value{{"id", id},
-               {"name", name},
-               {"gender", gender},
-               {"face_data", face_data},
-               {"basic_attrs", basic_attrs},
-               {"skill_attrs", skill_attrs},
-               {"specialty", specialty},
-               {"affection", affection},
-               {"is_soul_mate", is_soul_mate},
-               {"personality", personality},
-               {"is_known", is_known},
-               {"gpa", gpa}};
+  Value out = Value::object();
+  out.get_ref<Value::object_t&>().reserve(12);
+  append_member(out, "id", id);
+  append_member(out, "name", name);
+  append_member(out, "gender", gender);
+  append_member(out, "face_data", face_data);
+  append_member(out, "basic_attrs", basic_attrs);
+  append_member(out, "skill_attrs", skill_attrs);
+  append_member(out, "specialty", specialty);
+  append_member(out, "affection", affection);
+  append_member(out, "is_soul_mate", is_soul_mate);
+  append_member(out, "personality", personality);
+  append_member(out, "is_known", is_known);
+  append_member(out, "gpa", gpa);
+  return out;
 }
 
 NPCData NPCData::from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems) {

@@ -261,13 +261,19 @@ void NPCManager::weekly_update() {
 // --- the save record -----------------------------------------------------------------------
 
 Value NPCManager::get_save_data() const {
+  // The roster's ids differ from one another, so each student is appended
+  // without a lookup.
   Value roster = Value::object();
-  for (const NPCData& npc : npcs_) roster[npc.id] = npc.to_value();
-  return Value{{"npcs", std::move(roster)},
-               {"soul_mate_id", soul_mate_id_},
-               {"weekly_gift_records", weekly_gift_records_},
-               {"weekly_dating_records", weekly_dating_records_},
-               {"weekly_confession_used", weekly_confession_used_}};
+  roster.get_ref<Value::object_t&>().reserve(npcs_.size());
+  for (const NPCData& npc : npcs_) append_member(roster, npc.id, npc.to_value());
+  Value data = Value::object();
+  data.get_ref<Value::object_t&>().reserve(5);
+  append_member(data, "npcs", std::move(roster));
+  append_member(data, "soul_mate_id", soul_mate_id_);
+  append_member(data, "weekly_gift_records", weekly_gift_records_);
+  append_member(data, "weekly_dating_records", weekly_dating_records_);
+  append_member(data, "weekly_confession_used", weekly_confession_used_);
+  return data;
 }
 
 void NPCManager::load_save_data(const Value& data) {

@@ -1,5 +1,7 @@
 #include "game/saving/save_codec.h"
 
+#include "engine/json_text.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -25,8 +27,6 @@ std::uint64_t fnv1a(std::string_view a, std::string_view b = {}) {
     for (unsigned char c : part) h = (h ^ c) * 0x100000001b3ULL;
   return h;
 }
-
-std::string dump(const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
 // Builds the record from the parser's events. Compared with the parser's
 // own builder it fills each dictionary in one go (reserved, never
@@ -130,15 +130,15 @@ std::string SaveCodec::encode(const GameSave& save) {
   std::string body;
   body.reserve(64 * 1024);
   body += "{\"player_basic_attrs\":";
-  body += dump(save.player_basic_attrs);
+  engine::append_json(body, save.player_basic_attrs);
   body += ",\"game_attrs\":";
-  body += dump(save.game_attrs);
+  engine::append_json(body, save.game_attrs);
   body += ",\"npc_attrs\":";
-  body += dump(save.npc_attrs);
+  engine::append_json(body, save.npc_attrs);
   body += ",\"save_version\":";
-  body += dump(Value(save.save_version));
+  engine::append_json(body, Value(save.save_version));
   body += ",\"save_timestamp\":";
-  body += dump(Value(save.save_timestamp));
+  engine::append_json(body, Value(save.save_timestamp));
   // The sum covers the body up to here plus its closing brace, exactly the
   // text a reader rebuilds by cutting the checksum member off.
   body += fmt::format("{}{:016x}\"}}", CHECKSUM_OPENING, fnv1a(body, "}"));

@@ -29,12 +29,31 @@ std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
 }
 
 int SaveFiles::write(const std::string& name, const std::string& encoded, bool sync_directory_now) {
+  if (!readable(name, encoded)) return EINVAL;
+  return write_readable(name, encoded, sync_directory_now);
+}
+
+int SaveFiles::write_main_and_backup(const std::string& encoded) {
+  if (!readable(MAIN, encoded)) return EINVAL;
+  // Both renames are made durable by one directory sync at the end.
+  if (const int code = write_readable(MAIN, encoded, /*sync_directory_now=*/false)) return code;
+  // The backup follows only a good main file; its failure is logged, and the
+  // save still counts as done because game_save holds it.
+  if (const int code = write_readable(BACKUP, encoded, /*sync_directory_now=*/false))
+    log_.errorf("备份存档失败，错误代码: %d", code);
+  sync_directory();
+  return 0;
+}
+
+bool SaveFiles::readable(const std::string& name, const std::string& encoded) const {
   // A file the reader would refuse would lose the run on the next start:
   // nothing is written and the old file stays.
-  if (const std::string refused = SaveCodec::refusal(encoded); !refused.empty()) {
-    log_.errorf("存档内容超出读取限制（%s），未写入: %s", refused, name);
-    return EINVAL;
-  }
+  const std::string refused = SaveCodec::refusal(encoded);
+  if (!refused.empty()) log_.errorf("存档内容超出读取限制（%s），未写入: %s", refused, name);
+  return refused.empty();
+}
+
+int SaveFiles::write_readable(const std::string& name, const std::string& encoded, bool sync_directory_now) {
   errno = 0;
   if (files_.write_atomic(name, encoded, sync_directory_now)) return 0;
   return errno != 0 ? errno : 1;

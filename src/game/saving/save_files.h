@@ -36,6 +36,10 @@ class SaveFiles {
   // system's error code (at least 1). A text the reader would refuse is not
   // written (logged, EINVAL).
   int write(const std::string& name, const std::string& encoded, bool sync_directory_now = true);
+  // Writes game_save and then, from the same text, the backup: the error
+  // code of game_save, or 0 when it was written (a backup that failed is
+  // logged, and game_save still holds the run).
+  int write_main_and_backup(const std::string& encoded);
   // Makes earlier writes' renames durable, for writes made without it.
   void sync_directory();
   // Moves an unreadable file aside so that the next write cannot destroy
@@ -43,6 +47,9 @@ class SaveFiles {
   void set_aside(const std::string& name);
 
  private:
+  // Whether the reader would accept the text; the refusal is logged.
+  bool readable(const std::string& name, const std::string& encoded) const;
+  int write_readable(const std::string& name, const std::string& encoded, bool sync_directory_now);
   engine::UserFiles& files_;
   engine::Log& log_;
 };

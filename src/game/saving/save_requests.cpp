@@ -62,11 +62,10 @@ void Global::hold_saves_at_week_end() {
   held_record_ = game_data;
 }
 
-GameSave Global::record_to_write() const {
+const GameSave& Global::record_to_write() {
   if (!held_record_ || run_finished) return game_data;
-  GameSave held = *held_record_;
-  held.player_basic_attrs["ranking_students"] = ranking_students;
-  return held;
+  held_record_->player_basic_attrs["ranking_students"] = ranking_students;
+  return *held_record_;
 }
 
 bool Global::do_save() {
@@ -78,18 +77,10 @@ bool Global::do_save() {
 
 bool Global::write_both_files() {
   sync_all_data_to_save();
-  const std::string encoded = SaveCodec::encode(record_to_write());
-  SaveFiles files = save_files(game_);
-  // Both renames are made durable by one directory sync at the end.
-  if (const int code = files.write(SaveFiles::MAIN, encoded, /*sync_directory_now=*/false)) {
+  if (const int code = save_files(game_).write_main_and_backup(SaveCodec::encode(record_to_write()))) {
     game_.log().errorf("保存失败，错误代码: %d", code);
     return false;
   }
-  // The backup follows only a good main file; its failure is logged, and the
-  // save still counts as done because game_save holds it.
-  if (const int code = files.write(SaveFiles::BACKUP, encoded, /*sync_directory_now=*/false))
-    game_.log().errorf("备份存档失败，错误代码: %d", code);
-  files.sync_directory();
   return true;
 }
 

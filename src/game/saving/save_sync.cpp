@@ -22,6 +22,14 @@ Value talent_choices_for_save(const Value& choices) {
   return out;
 }
 
+// Copies a field into the record. A field identical to the one the record
+// holds is left alone: most of the run does not change between two saves,
+// and comparing costs far less than copying it again.
+void put(Value& record, const char* key, const Value& value) {
+  Value& slot = record[key];
+  if (!identical(slot, value)) slot = value;
+}
+
 }  // namespace
 
 void Global::sync_all_data_to_save() {
@@ -31,61 +39,61 @@ void Global::sync_all_data_to_save() {
 
   Value& basic = game_data.player_basic_attrs;
   if (!basic.is_object()) basic = Value::object();
-  basic["player_name"] = player_name;
-  basic["player_sex"] = player_sex;
-  basic["privacy_policy_accepted"] = privacy_policy_accepted;
-  basic["outfits"] = outfits;
-  basic["universitiy"] = universitiy;
-  basic["family"] = family;
-  basic["family_health_max"] = family_health_max;
-  basic["family_feeling_max"] = family_feeling_max;
-  basic["attrs"] = attrs;
-  basic["other_attrs"] = other_attrs;
-  basic["talents"] = talents;
-  basic["pending_talent_choices"] = talent_choices_for_save(pending_talent_choices);
-  basic["jingyingdian"] = jingyingdian;
-  basic["attribute_purchase_counts"] = attribute_purchase_counts;
-  basic["diet_mode"] = diet_mode;
-  basic["course_selection"] = course_selection;
-  basic["course_estimated_scores"] = course_estimated_scores;
-  basic["transcript_history"] = transcript_history;
-  basic["ranking_students"] = ranking_students;
-  basic["total_credits"] = total_credits;
-  basic["initial_attrs_snapshot"] = initial_attrs_snapshot;
-  basic["initial_other_attrs_snapshot"] = initial_other_attrs_snapshot;
-  basic["last_term_attrs_snapshot"] = last_term_attrs_snapshot;
-  basic["last_term_other_attrs_snapshot"] = last_term_other_attrs_snapshot;
-  basic["last_term_total_credits"] = last_term_total_credits;
-  basic["joined_club"] = joined_club;
-  basic["student_union_data"] = student_union_data;
-  basic["hosted_activities_history"] = hosted_activities_history;
-  basic["internship_data"] = internship_data;
-  basic["achievements"] = achievements;
-  basic["achievement_counters"] = achievement_counters;
-  basic["purchased_items"] = purchased_items;
-  basic["final_ending"] = final_ending;
-  basic["gaokao_score"] = gaokao_score;
-  basic["internship_job"] = internship_job;
-  basic["failed_courses_count"] = failed_courses_count;
-  basic["unlocked_endings"] = unlocked_endings;
-  basic["ad_watched_endings"] = ad_watched_endings;
-  basic["run_finished"] = run_finished;
-  basic["consecutive_sickness_weeks"] = consecutive_sickness_weeks;
-  basic["npc_triggers_fired"] = npc_triggers_fired;
-  basic["ui_tips_shown"] = ui_tips_shown;
-  basic["run_diary"] = diary.saved();
-  basic["run_series"] = run_series.to_saved();
+  put(basic, "player_name", player_name);
+  put(basic, "player_sex", player_sex);
+  put(basic, "privacy_policy_accepted", privacy_policy_accepted);
+  put(basic, "outfits", outfits);
+  put(basic, "universitiy", universitiy);
+  put(basic, "family", family);
+  put(basic, "family_health_max", family_health_max);
+  put(basic, "family_feeling_max", family_feeling_max);
+  put(basic, "attrs", attrs);
+  put(basic, "other_attrs", other_attrs);
+  put(basic, "talents", talents);
+  put(basic, "pending_talent_choices", talent_choices_for_save(pending_talent_choices));
+  put(basic, "jingyingdian", jingyingdian);
+  put(basic, "attribute_purchase_counts", attribute_purchase_counts);
+  put(basic, "diet_mode", diet_mode);
+  put(basic, "course_selection", course_selection);
+  put(basic, "course_estimated_scores", course_estimated_scores);
+  put(basic, "transcript_history", transcript_history);
+  put(basic, "ranking_students", ranking_students);
+  put(basic, "total_credits", total_credits);
+  put(basic, "initial_attrs_snapshot", initial_attrs_snapshot);
+  put(basic, "initial_other_attrs_snapshot", initial_other_attrs_snapshot);
+  put(basic, "last_term_attrs_snapshot", last_term_attrs_snapshot);
+  put(basic, "last_term_other_attrs_snapshot", last_term_other_attrs_snapshot);
+  put(basic, "last_term_total_credits", last_term_total_credits);
+  put(basic, "joined_club", joined_club);
+  put(basic, "student_union_data", student_union_data);
+  put(basic, "hosted_activities_history", hosted_activities_history);
+  put(basic, "internship_data", internship_data);
+  put(basic, "achievements", achievements);
+  put(basic, "achievement_counters", achievement_counters);
+  put(basic, "purchased_items", purchased_items);
+  put(basic, "final_ending", final_ending);
+  put(basic, "gaokao_score", gaokao_score);
+  put(basic, "internship_job", internship_job);
+  put(basic, "failed_courses_count", failed_courses_count);
+  put(basic, "unlocked_endings", unlocked_endings);
+  put(basic, "ad_watched_endings", ad_watched_endings);
+  put(basic, "run_finished", run_finished);
+  put(basic, "consecutive_sickness_weeks", consecutive_sickness_weeks);
+  put(basic, "npc_triggers_fired", npc_triggers_fired);
+  put(basic, "ui_tips_shown", ui_tips_shown);
+  put(basic, "run_diary", diary.saved());
+  put(basic, "run_series", run_series.to_saved());
   if (const TipsManager* tips = game_.tips_manager()) {
-    basic["current_week_tips"] = tips->current_week_tips();
-    basic["has_unread_tips"] = tips->has_unread_tips();
+    put(basic, "current_week_tips", tips->current_week_tips());
+    put(basic, "has_unread_tips", tips->has_unread_tips());
   }
 
   Value& progress = game_data.game_attrs;
   if (!progress.is_object()) progress = Value::object();
-  progress["cloth_max"] = cloth_max;
-  progress["cloth_ind"] = cloth_ind;
-  progress["current_week"] = current_week;
-  if (const EventManager* events = game_.event_manager()) progress["hosting_event"] = events->hosting_event;
+  put(progress, "cloth_max", cloth_max);
+  put(progress, "cloth_ind", cloth_ind);
+  put(progress, "current_week", current_week);
+  if (const EventManager* events = game_.event_manager()) put(progress, "hosting_event", events->hosting_event);
 
   // The students: the roster service's, or what Global holds without one.
   if (const NPCManager* roster = game_.npc_manager()) game_data.npc_attrs = roster->get_save_data();

@@ -199,7 +199,7 @@ class Global {
   // One write with its outcome told (save_written, failed_saves).
   bool do_save();
   // What a write stores now: the record, or the held one.
-  GameSave record_to_write() const;
+  const GameSave& record_to_write();
   bool write_both_files();
 
   Game& game_;

@@ -27,8 +27,23 @@ bool audio_device_present() {
 }  // namespace
 
 QtAudioOut::QtAudioOut(std::filesystem::path resource_root, engine::Log& log, QObject* parent)
-    : QObject(parent), root_(std::move(resource_root)), has_device_(audio_device_present()) {
-  if (!has_device_) log.info("没有音频设备，游戏静音运行");
+    : QObject(parent), root_(std::move(resource_root)), log_(log) {}
+
+void QtAudioOut::open_device() {
+  if (opened_) return;
+  opened_ = true;
+  has_device_ = audio_device_present();
+  if (!has_device_) {
+    log_.info("没有音频设备，游戏静音运行");
+    return;
+  }
+  for (Bus& b : buses_) {
+    b.output = new QAudioOutput(this);
+    b.output->setVolume(static_cast<float>(std::pow(10.0, b.db / 20.0)));
+  }
+  if (!music_path_.empty()) load_music(music_path_, music_bus_);
+  if (!click_path_.empty()) load_click(click_path_, click_bus_);
+  if (music_wanted_) play_music();
 }
 
 QtAudioOut::Bus* QtAudioOut::bus(const std::string& name) {
@@ -65,7 +80,6 @@ double QtAudioOut::bus_volume_db(const std::string& name) const {
 
 QMediaPlayer* QtAudioOut::make_player(const std::string& resource_path, const std::string& bus_name) {
   if (!has_device_) return nullptr;
-  ensure_bus(bus_name);
   auto* player = new QMediaPlayer(this);
   player->setAudioOutput(bus(bus_name)->output);
   player->setSource(QUrl::fromLocalFile(qs((root_ / resource_path).string())));
@@ -74,18 +88,26 @@ QMediaPlayer* QtAudioOut::make_player(const std::string& resource_path, const st
 
 void QtAudioOut::load_music(const std::string& resource_path, const std::string& bus_name) {
   music_path_ = resource_path;
+  music_bus_ = bus_name;
+  ensure_bus(bus_name);
   music_ = make_player(resource_path, bus_name);
   if (music_) music_->setLoops(QMediaPlayer::Infinite);
 }
 
 void QtAudioOut::play_music() {
+  if (!opened_) music_wanted_ = true;
   if (music_ && music_->playbackState() != QMediaPlayer::PlayingState) music_->play();
 }
 
-bool QtAudioOut::music_playing() const { return music_ && music_->playbackState() == QMediaPlayer::PlayingState; }
+bool QtAudioOut::music_playing() const {
+  if (!opened_) return music_wanted_;
+  return music_ && music_->playbackState() == QMediaPlayer::PlayingState;
+}
 
 void QtAudioOut::load_click(const std::string& resource_path, const std::string& bus_name) {
   click_path_ = resource_path;
+  click_bus_ = bus_name;
+  ensure_bus(bus_name);
   click_ = make_player(resource_path, bus_name);
 }
 

@@ -2,7 +2,10 @@
 // The mixer on Qt Multimedia: each channel is an audio output whose linear
 // volume follows its dB level; the music loops, the click restarts. Without
 // an audio device nothing is played, the volumes are still kept, and one
-// plain log line says so.
+// plain log line says so. The sound system takes long to come up, so the
+// game opens the device only after its first frame is painted; until then
+// the volumes and the sounds loaded are kept, and music started early
+// begins when the device opens.
 #include <QObject>
 
 #include <filesystem>
@@ -24,6 +27,9 @@ class QtAudioOut : public QObject, public engine::AudioOut {
   Q_OBJECT
  public:
   QtAudioOut(std::filesystem::path resource_root, engine::Log& log, QObject* parent = nullptr);
+  // Looks for the device and gives every channel and sound kept so far its
+  // output; later calls do nothing.
+  void open_device();
 
   void ensure_bus(const std::string& bus) override;
   bool has_bus(const std::string& bus) const override;
@@ -48,9 +54,13 @@ class QtAudioOut : public QObject, public engine::AudioOut {
   QMediaPlayer* make_player(const std::string& resource_path, const std::string& bus_name);
 
   std::filesystem::path root_;
-  bool has_device_;
+  engine::Log& log_;
+  bool opened_ = false;
+  bool has_device_ = false;
+  bool music_wanted_ = false;  // asked for before the device opened
   std::vector<Bus> buses_;
   std::string music_path_, click_path_;
+  std::string music_bus_, click_bus_;
   QMediaPlayer* music_ = nullptr;
   QMediaPlayer* click_ = nullptr;
 };
