@@ -43,6 +43,10 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::start_frames() {
+  // The first frame is ticked at once, so the stored run is loaded and the
+  // first screen built before the window is shown: its first painted frame
+  // is that screen, never an empty stage.
+  game_.scheduler().tick(0);
   frame_clock_.start();
   connect(&frames_, &QTimer::timeout, this, [this] { game_.scheduler().tick(frame_clock_.restart() / 1000.0); });
   frames_.start(1000 / 60);
