@@ -94,7 +94,10 @@ void GameWindow::keep_place() {
   if (!isVisible()) return;  // closed already, or never shown
   // The place of the window as it is when not full screen.
   const QRect frame = isFullScreen() ? normalGeometry() : geometry();
-  window_place::write(game_, {rect_of(frame), isFullScreen()});
+  const window_place::Place place{rect_of(frame), isFullScreen()};
+  // Unmoved since it opened, as after most starts: nothing to write.
+  if (window_place::read(game_) == place) return;
+  window_place::write(game_, place);
 }
 
 }  // namespace veltrano::ui
