@@ -16,6 +16,7 @@
 
 #include "engine/signal.h"
 #include "engine/value.h"
+#include "game/meta/achievement_conditions.h"
 #include "game/meta/achievement_notifications.h"
 
 namespace veltrano {
@@ -39,12 +40,21 @@ class AchievementManager {
   void load_achievements();
   // The valid records of the file, in file order.
   const std::vector<Value>& achievements_data() const { return achievements_data_; }
+  // The id of each of those records, as id_of gives it.
+  const std::vector<std::string>& ids() const { return ids_; }
+  struct State {
+    bool unlocked = false;
+    bool claimed = false;
+  };
+  // The state of each record, read in one pass over the states kept.
+  std::vector<State> record_states() const;
   // The record of an id, or null.
   const Value* find(const std::string& id) const;
   // The id of a record as the states are keyed: the whole number as text,
   // "" when the record's id is no whole number.
   static std::string id_of(const Value& record);
 
+  // Unlocks, in file order, every locked achievement whose condition holds.
   void check_achievements();
   bool check_condition(const Value& condition) const;
   // False when the id is unknown or already unlocked.
@@ -94,14 +104,23 @@ class AchievementManager {
   void count(std::initializer_list<std::string> keys);
   Value* state_of(const std::string& id) const;
   void request_save();
-  long long friends_at_least(long long threshold) const;
+  // The run as the conditions see it; the roster's affections are read at
+  // most once for all the conditions a check tests.
+  achievements::RunFacts run_facts(const Global& global) const;
+  std::vector<long long> affections() const;
   bool all_shop_items_owned() const;
   std::string now_text() const;
 
   Game& game_;
   std::vector<Value> achievements_data_;
-  std::vector<std::string> ids_;  // of each record, as id_of gives it
+  std::vector<std::string> ids_;
+  std::vector<achievements::Condition> conditions_;  // of each record
   std::map<std::string, std::size_t> index_;
+  // The shop's usable item ids and the table they were read from. A game
+  // that shares its content cache gets the same table back on every read,
+  // so its ids are worked out once; any other table is read anew.
+  mutable std::shared_ptr<const Value> shop_table_;
+  mutable std::vector<std::string> shop_ids_;
   AffectionSource affection_source_;
   UnlockNotifications notifications_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/feedback.h"
 #include "game/core/game.h"
@@ -14,20 +15,22 @@ namespace veltrano {
 AchievementMenu::AchievementMenu(Game& game) : game_(game) { rebuild(); }
 
 void AchievementMenu::rebuild() {
-  items_.clear();
-  if (const AchievementManager* achievements = game_.achievement_manager()) {
-    for (const Value& record : achievements->achievements_data()) {
-      const std::string id = AchievementManager::id_of(record);
-      items_.push_back({id, get_str(record, "name"), achievements->is_achievement_unlocked(id),
-                        achievements->is_achievement_claimed(id)});
-    }
-  }
   // Unlocked first; within each group by id as a number (ids are whole
-  // numbers written as text).
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.unlocked != b.unlocked) return a.unlocked;
-    return std::stoll(a.id) < std::stoll(b.id);
+  // numbers written as text, read once per item for the sort).
+  std::vector<std::pair<long long, Item>> sorted;
+  if (const AchievementManager* achievements = game_.achievement_manager()) {
+    const std::vector<Value>& records = achievements->achievements_data();
+    const std::vector<std::string>& ids = achievements->ids();
+    const std::vector<AchievementManager::State> states = achievements->record_states();
+    for (std::size_t i = 0; i < records.size(); ++i)
+      sorted.emplace_back(std::stoll(ids[i]), Item{ids[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    if (a.second.unlocked != b.second.unlocked) return a.second.unlocked;
+    return a.first < b.first;
   });
+  items_.clear();
+  for (auto& [number, item] : sorted) items_.push_back(std::move(item));
   changed.emit();
 }
 
