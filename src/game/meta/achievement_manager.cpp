@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <optional>
 
 #include "engine/input_limits.h"
 
@@ -108,14 +107,13 @@ void AchievementManager::increment_counter(const std::string& key) {
   global->achievement_counters[key] = counter(key) + 1;
 }
 
-std::vector<long long> AchievementManager::affections() const {
-  std::vector<long long> affections;
-  if (affection_source_) {
-    affections = affection_source_();
-  } else if (const Global* global = game_.global(); global && global->npcs.is_object()) {
-    for (const auto& [id, npc] : global->npcs.items()) affections.push_back(get_int(npc, "affection", 0));
-  }
-  return affections;
+long long AchievementManager::friends_at_least(long long threshold) const {
+  if (friend_count_) return friend_count_(threshold);
+  const Global* global = game_.global();
+  if (!global || !global->npcs.is_object()) return 0;
+  long long friends = 0;
+  for (const auto& [id, npc] : global->npcs.items()) friends += get_int(npc, "affection", 0) >= threshold ? 1 : 0;
+  return friends;
 }
 
 bool AchievementManager::all_shop_items_owned() const {
@@ -134,11 +132,7 @@ achievements::RunFacts AchievementManager::run_facts(const Global& global) const
   facts.counter = [this](const std::string& key) { return counter(key); };
   facts.attribute = [&global](const std::string& key) { return get_int(global.attrs, key, 0); };
   facts.union_position = get_int(global.student_union_data, "position", 0);
-  facts.friends_at_least = [this, roster = std::optional<std::vector<long long>>()](long long threshold) mutable {
-    if (!roster) roster = affections();
-    return static_cast<long long>(
-        std::count_if(roster->begin(), roster->end(), [threshold](long long a) { return a >= threshold; }));
-  };
+  facts.friends_at_least = [this](long long threshold) { return friends_at_least(threshold); };
   facts.all_shop_items_owned = [this] { return all_shop_items_owned(); };
   return facts;
 }

@@ -29,9 +29,6 @@ std::shared_ptr<const Value> read_table(Game& game) {
   return nullptr;
 }
 
-namespace {
-
-// The items of a table that can be bought, in file order.
 std::vector<const Value*> usable_items(Game& game, const Value& table) {
   std::set<std::string> ids;
   for (const Value& item : table)
@@ -56,20 +53,10 @@ std::vector<const Value*> usable_items(Game& game, const Value& table) {
   return items;
 }
 
-}  // namespace
-
 std::vector<std::string> item_ids(Game& game, const Value& table) {
   std::vector<std::string> ids;
   for (const Value* item : usable_items(game, table)) ids.push_back(get_str(*item, "id"));
   return ids;
-}
-
-std::optional<std::vector<Value>> read_items(Game& game) {
-  const std::shared_ptr<const Value> table = read_table(game);
-  if (!table) return std::nullopt;
-  std::vector<Value> items;
-  for (const Value* item : usable_items(game, *table)) items.push_back(*item);
-  return items;
 }
 
 Value purchase_changes(const Value& item_data) {

@@ -5,7 +5,6 @@
 // back every time) and the purchase of one item. What a player owns is
 // Global.purchased_items.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,12 @@ inline constexpr const char* CONSUMABLE = "consumable";
 // The table as parsed; null, and the reason logged, when the file cannot be
 // read or is no list.
 std::shared_ptr<const Value> read_table(Game& game);
-// The ids of a table's usable items (those read_items gives), in file order.
+// The items of a table that can be bought, in file order, pointing into the
+// table. Items without an id, with an id used before, or needing an item the
+// table does not have are logged and left out.
+std::vector<const Value*> usable_items(Game& game, const Value& table);
+// The ids of those items.
 std::vector<std::string> item_ids(Game& game, const Value& table);
-// The usable items in file order; nothing when the file cannot be read or is
-// no list. Items without an id, with an id used before, or needing an item
-// the table does not have are logged and left out.
-std::optional<std::vector<Value>> read_items(Game& game);
 
 // Pays for one item and records it: false, and nothing spent, when the money
 // does not cover the price or the item is already owned. A consumable's
