@@ -112,9 +112,9 @@ void NPCData::set_face_part(std::size_t part, long long index) {
   if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
 }
 
-Value NPCData::face() const {
+Value NPCData::face_record(const Face& face) {
   Value out;
-  record_fields::put_numbers(out, FACE_PARTS, face_);
+  record_fields::put_numbers(out, FACE_PARTS, face);
   return out;
 }
 

@@ -13,8 +13,11 @@
 namespace veltrano {
 
 NpcCard NpcCard::of(const NPCData& npc) {
-  return NpcCard{npc.id, npc.name, npc.gender, npc.affection, veltrano::affection_colour(npc.affection), npc.face()};
+  return NpcCard{npc.id, npc.name, npc.gender, npc.affection, veltrano::affection_colour(npc.affection),
+                 npc.face_parts()};
 }
+
+Value NpcCard::face() const { return NPCData::face_record(face_parts); }
 
 Value NpcCard::describe() const {
   return Value{{"id", id}, {"name", name}, {"gender", gender}, {"affection", affection}};
@@ -41,8 +44,11 @@ NpcRelationship::NpcRelationship(Game& game) : game_(game) {
 void NpcRelationship::refresh() {
   strip_ = ResourceStrip::read(game_);
   students_.clear();
-  if (const NPCManager* npcs = game_.npc_manager())
-    for (const NPCData* npc : npcs->get_known_npcs_sorted()) students_.push_back(NpcCard::of(*npc));
+  if (const NPCManager* npcs = game_.npc_manager()) {
+    const std::vector<const NPCData*> known = npcs->get_known_npcs_sorted();
+    students_.reserve(known.size());
+    for (const NPCData* npc : known) students_.push_back(NpcCard::of(*npc));
+  }
   changed.emit();
 }
 

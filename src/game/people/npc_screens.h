@@ -9,13 +9,13 @@
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/people/npc_data.h"
 #include "game/people/relationship_actions.h"
 #include "game/people/resource_strip.h"
 
 namespace veltrano {
 
 class Game;
-struct NPCData;
 
 // What a tile or the detail screen shows of a student.
 struct NpcCard {
@@ -24,8 +24,10 @@ struct NpcCard {
   std::string gender;
   long long affection = 0;
   std::string affection_colour;
-  Value face = Value::object();  // six indices, none missing
+  NPCData::Face face_parts{};
   bool female() const { return gender == "female"; }
+  // The six indices, as a portrait reads them.
+  Value face() const;
   static NpcCard of(const NPCData& npc);
   Value describe() const;
 };
