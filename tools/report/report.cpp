@@ -223,8 +223,8 @@ std::string page(const ReportOptions& options, const std::string& checksum, cons
        << ".row{display:flex;flex-wrap:wrap;gap:16px}svg{max-width:100%;height:auto}.card{background:#fffbf4;border-radius:12px;"
        << "box-shadow:0 1px 4px rgba(0,0,0,.08);padding:8px}.summary{font-size:18px;margin:12px 0}"
        << "</style></head><body>\n";
-  html << "<h1>Veltrano 平衡报告</h1>\n<p class=\"meta\">" << options.sim.runs << " runs · seed " << options.sim.seed
-       << " · " << options.sim.weeks << " weeks · content checksum <code>" << checksum << "</code></p>\n";
+  html << "<h1>Veltrano 平衡报告</h1>\n<p class=\"meta\">" << options.sim.runs << " 局 · 种子 " << options.sim.seed
+       << " · " << options.sim.weeks << " 周 · 内容文件校验和 <code>" << checksum << "</code></p>\n";
   html << "<p class=\"summary\">" << escape_html(summary) << "</p>\n";
   for (const Section& s : sections) {
     html << "<h2>" << escape_html(s.heading) << "</h2>\n";

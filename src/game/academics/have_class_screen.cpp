@@ -68,7 +68,15 @@ HaveClass::HaveClass(Game& game, std::string mode) : game_(game), mode_(std::mov
     return;
   }
   courses_ = selected_courses(*global);
+  if (const DataManager* data = game_.data_manager())
+    for (const std::string& course : courses_) configs_.push_back(&data->get_course_by_name(course));
   build_rows();
+}
+
+const Value& HaveClass::config_of(const std::string& course_name) const {
+  for (std::size_t i = 0; i < configs_.size(); ++i)
+    if (courses_[i] == course_name) return *configs_[i];
+  return game_.data_manager()->get_course_by_name(course_name);
 }
 
 void HaveClass::build_rows() {
@@ -79,7 +87,7 @@ void HaveClass::build_rows() {
   CourseScores scores(*global);
   scores.list(courses_);
   for (const std::string& course : courses_) {
-    const Value& config = data->get_course_by_name(course);
+    const Value& config = config_of(course);
     if (config.empty()) {
       game_.log().errorf("课程不存在: %s", course);
       rows_.push_back({course, "", "", false});
@@ -121,7 +129,7 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   const DataManager* data = game_.data_manager();
   if (!global || !data) return;
   const std::string grade = global->calculate_event_result_with_state();
-  Value changes = process_attribute_changes(data->get_course_by_name(course_name), grade);
+  Value changes = process_attribute_changes(config_of(course_name), grade);
   update_estimated_score(course_name, grade);
   changes[FATIGUE] = add_fatigue();
   changes[MOOD] = -lower_mood();

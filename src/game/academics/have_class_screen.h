@@ -60,12 +60,17 @@ class HaveClass : public engine::PopupModel {
 
  private:
   void build_rows();
+  // The catalogue's entry of a course; an empty object for one it lacks.
+  const Value& config_of(const std::string& course_name) const;
   long long add_fatigue();
   long long lower_mood();
 
   Game& game_;
   std::string mode_;
   std::vector<std::string> courses_;
+  // The catalogue's entry of each course of courses_, looked up once: the
+  // rows are built again after every lesson.
+  std::vector<const Value*> configs_;
   std::vector<Row> rows_;
 };
 

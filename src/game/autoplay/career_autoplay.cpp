@@ -64,17 +64,21 @@ void CareerAutoplay::choose_courses(LocationGrid& grid) {
   auto* select = dynamic_cast<CourseSelect*>(top_popup_named(game_, CourseSelect::NAME));
   const DataManager* data = game_.data_manager();
   if (select && data) {
-    std::vector<std::string> offered = select->offered();
-    auto rank = [&](const std::string& name) {
+    // Each course is ranked once, by its appeal to the style, then its credits.
+    struct Ranked {
+      std::pair<int, long long> rank;
+      std::string name;
+    };
+    std::vector<Ranked> offered;
+    for (const std::string& name : select->offered()) {
       const Value& course = data->get_course_by_name(name);
       const int appeal = course_appeal(style_, attr_key_of_name(get_str(course, "increase_attr_type")),
                                        attr_key_of_name(get_str(course, "decrease_attr_type")));
-      return std::make_pair(appeal, course_credits(course));
-    };
-    std::stable_sort(offered.begin(), offered.end(),
-                     [&](const std::string& a, const std::string& b) { return rank(a) > rank(b); });
+      offered.push_back({{appeal, course_credits(course)}, name});
+    }
+    std::stable_sort(offered.begin(), offered.end(), [](const Ranked& a, const Ranked& b) { return a.rank > b.rank; });
     offered.resize(std::min(offered.size(), COURSES_PER_TERM));
-    for (const std::string& course : offered) select->on_course_selected(course);
+    for (const Ranked& course : offered) select->on_course_selected(course.name);
     select->press("confirm");
     if (check_course_selection_for_class(*game_.global())) ++tally_.terms_chosen;
   }

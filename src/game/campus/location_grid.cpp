@@ -11,16 +11,16 @@
 
 namespace veltrano {
 
-LocationGrid::LocationGrid(Game& game) : ctx_(game), dispatcher_(ctx_) {}
+LocationGrid::LocationGrid(Game& game) : ctx_(game), dispatcher_(ctx_) { build_menus(); }
 
 std::vector<std::string> LocationGrid::controls() const {
   std::vector<std::string> names;
-  for (const Tile& tile : tiles_) names.push_back(tile.name);
+  for (const Tile& tile : *tiles_) names.push_back(tile.name);
   return names;
 }
 
 bool LocationGrid::press(const std::string& control) {
-  const bool shown = std::any_of(tiles_.begin(), tiles_.end(), [&](const Tile& t) { return t.name == control; });
+  const bool shown = std::any_of(tiles_->begin(), tiles_->end(), [&](const Tile& t) { return t.name == control; });
   if (!shown) return false;
   on_event_action(control);
   return true;
@@ -28,7 +28,7 @@ bool LocationGrid::press(const std::string& control) {
 
 Value LocationGrid::describe() const {
   Value tiles = Value::array();
-  for (const Tile& tile : tiles_)
+  for (const Tile& tile : *tiles_)
     tiles.push_back(Value{{"name", tile.name},
                           {"style", tile.style},
                           {"picture", tile.picture},
@@ -37,26 +37,45 @@ Value LocationGrid::describe() const {
   return Value{{"kind", name()}, {"level", level_}, {"location", current_location_}, {"tiles", tiles}};
 }
 
-void LocationGrid::load_locations_and_events() { location_event_ = load_location_events(ctx_.game); }
+void LocationGrid::load_locations_and_events() {
+  location_event_ = load_location_events(ctx_.game);
+  build_menus();
+}
+
+void LocationGrid::build_menus() {
+  std::vector<std::string> top{SCHOOL};
+  for (const Value& place : get(location_event_, "校外")) top.push_back(to_text(place));
+  root_tiles_ = make_tiles(std::string(STYLE_ROOT), top);
+
+  place_tiles_.clear();
+  for (const auto& [place, entries] : location_event_.items()) {
+    std::vector<std::string> names{std::string(LEAVE)};
+    for (const Value& entry : entries) names.push_back(to_text(entry));
+    place_tiles_[place] = make_tiles(std::string(place == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), names);
+  }
+}
+
+LocationGrid::Tiles LocationGrid::make_tiles(const std::string& level, const std::vector<std::string>& names) {
+  std::vector<Tile> tiles;
+  for (const std::string& name : names) tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
+  return std::make_shared<const std::vector<Tile>>(std::move(tiles));
+}
 
 void LocationGrid::show_initial_locations() {
   location_stack_ = {ROOT};
   current_location_ = ROOT;
-  std::vector<std::string> entries{SCHOOL};
-  for (const Value& place : get(location_event_, "校外")) entries.push_back(to_text(place));
-  init(std::string(STYLE_ROOT), entries);
+  show_menu(std::string(STYLE_ROOT), root_tiles_);
 }
 
 void LocationGrid::show_location_event(const std::string& location_type, bool push_to_stack) {
-  if (!has(location_event_, location_type)) {
+  const auto menu = place_tiles_.find(location_type);
+  if (menu == place_tiles_.end()) {
     ctx_.game.log().error("地点不存在: " + location_type);
     return;
   }
-  std::vector<std::string> entries{std::string(LEAVE)};
-  for (const Value& entry : location_event_[location_type]) entries.push_back(to_text(entry));
   if (push_to_stack) location_stack_.push_back(location_type);
   current_location_ = location_type;
-  init(std::string(location_type == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), entries);
+  show_menu(std::string(location_type == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), menu->second);
 }
 
 void LocationGrid::on_leave_pressed() {
@@ -68,7 +87,7 @@ void LocationGrid::on_leave_pressed() {
 
 void LocationGrid::on_event_action(const std::string& event_name) {
   if (event_name == LEAVE) on_leave_pressed();
-  else if (has(location_event_, event_name)) show_location_event(event_name);
+  else if (place_tiles_.contains(event_name)) show_location_event(event_name);
   else handle_action_event(event_name);
   handle_npc_triggers(event_name);
 }
@@ -98,11 +117,9 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
   if (event_name == "闲逛") dispatcher_.stroll().handle_plaza_stroll();
 }
 
-void LocationGrid::init(const std::string& level, const std::vector<std::string>& events) {
+void LocationGrid::show_menu(const std::string& level, Tiles tiles) {
   level_ = level;
-  tiles_.clear();
-  for (const std::string& event_name : events)
-    tiles_.push_back(make_tile(event_name, event_name == LEAVE ? std::string(STYLE_LEAVE) : level));
+  tiles_ = std::move(tiles);
   ++generation_;
   changed.emit();
 }

@@ -2,6 +2,8 @@
 // The location grid of the main screen: the menus, the way down and back
 // up through them, the tiles of the menu shown, and what a pressed tile
 // does (open a menu, go back, or run an action).
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,7 @@ class LocationGrid : public LocationMenus {
   std::string get_current_place() const;
   void handle_npc_triggers(const std::string& event_name);
 
-  // Shows one tile per name; "离开" has the leave style.
-  void init(const std::string& level, const std::vector<std::string>& events);
-
-  const std::vector<Tile>& tiles() const { return tiles_; }
+  const std::vector<Tile>& tiles() const { return *tiles_; }
   const std::string& level() const { return level_; }
   // Grows with every init, so a view knows to play the appear animation.
   int generation() const { return generation_; }
@@ -52,13 +51,23 @@ class LocationGrid : public LocationMenus {
   ActionDispatcher& dispatcher() { return dispatcher_; }
 
  private:
+  using Tiles = std::shared_ptr<const std::vector<Tile>>;
+  // A menu's tiles are the same every time it opens, so each is made once
+  // when the menus are read; one tile per name, "离开" with the leave style.
+  static Tiles make_tiles(const std::string& level, const std::vector<std::string>& names);
+  void build_menus();
+  void show_menu(const std::string& level, Tiles tiles);
+
   CampusContext ctx_;
   ActionDispatcher dispatcher_;
   Value location_event_ = Value::object();
   std::vector<std::string> location_stack_;
   std::string current_location_;
+  Tiles root_tiles_;
+  // By place: the school's buildings and every place's actions.
+  std::map<std::string, Tiles, std::less<>> place_tiles_;
   std::string level_;
-  std::vector<Tile> tiles_;
+  Tiles tiles_ = std::make_shared<const std::vector<Tile>>();
   int generation_ = 0;
 };
 

@@ -169,28 +169,41 @@ void MainScreen::update_time_label() {
 }
 
 void MainScreen::update_attrs() {
-  if (const Global* global = game_.global()) {
-    fatigue_ = {global->other_int("tired", 0), catalogue_max(game_, "tired", 100)};
-    mood_ = {global->other_int("feeling", 100), global->family_feeling_max};
-    health_ = {global->other_int("health", 100), global->family_health_max};
-    fatigue_.warning = fatigue_.value * 3 > fatigue_.max * 2;
-    mood_.warning = mood_.value * 3 < mood_.max;
-    health_.warning = health_.value * 3 < health_.max;
-    sick_ = global->is_player_sick();
-  }
+  if (game_.global()) bars_stale_ = true;
   update_panel_display();
 }
 
 void MainScreen::update_panel_display() {
+  if (!game_.global()) return;
+  panel_stale_ = true;
+  changed.emit();
+}
+
+const MainScreen::Bars& MainScreen::bars() const {
   const Global* global = game_.global();
-  if (!global) return;
+  if (!bars_stale_ || !global) return bars_;
+  bars_stale_ = false;
+  bars_.fatigue = {global->other_int("tired", 0), catalogue_max(game_, "tired", 100)};
+  bars_.mood = {global->other_int("feeling", 100), global->family_feeling_max};
+  bars_.health = {global->other_int("health", 100), global->family_health_max};
+  bars_.fatigue.warning = bars_.fatigue.value * 3 > bars_.fatigue.max * 2;
+  bars_.mood.warning = bars_.mood.value * 3 < bars_.mood.max;
+  bars_.health.warning = bars_.health.value * 3 < bars_.health.max;
+  bars_.sick = global->is_player_sick();
+  return bars_;
+}
+
+const MainScreen::Panel& MainScreen::panel() const {
+  const Global* global = game_.global();
+  if (!panel_stale_ || !global) return panel_;
+  panel_stale_ = false;
   const TimeManager* time = game_.time_manager();
   const int week_in_term = time ? time->week_in_term : (global->current_week - 1) % TimeManager::WEEKS_PER_TERM + 1;
-  week_text_ = fmt::sprintf("第%d周", week_in_term);
-  energy_ = global->other_int("energy", 0);
-  money_ = global->other_int("money", 0);
-  reputation_ = global->other_int("reputation", 0);
-  changed.emit();
+  panel_.week_text = fmt::sprintf("第%d周", week_in_term);
+  panel_.energy = global->other_int("energy", 0);
+  panel_.money = global->other_int("money", 0);
+  panel_.reputation = global->other_int("reputation", 0);
+  return panel_;
 }
 
 void MainScreen::show_player_tips() {
@@ -245,13 +258,13 @@ Value MainScreen::describe() const {
                {"body", body_},
                {"name", player_name_},
                {"time", calendar_text_},
-               {"week", week_text_},
-               {"energy", energy_},
-               {"money", money_},
-               {"reputation", reputation_},
-               {"tired", Value{fatigue_.value, fatigue_.max}},
-               {"feeling", Value{mood_.value, mood_.max}},
-               {"health", Value{health_.value, health_.max}},
+               {"week", week_text()},
+               {"energy", energy()},
+               {"money", money()},
+               {"reputation", reputation()},
+               {"tired", Value{fatigue().value, fatigue().max}},
+               {"feeling", Value{mood().value, mood().max}},
+               {"health", Value{health().value, health().max}},
                {"help", help_visible_}};
 }
 
@@ -262,10 +275,10 @@ std::string MainScreen::text() const {
   const auto bar = [&shown](const char* key, const Bar& b) {
     return shown(key, std::to_string(b.value) + "/" + std::to_string(b.max));
   };
-  return calendar_text_ + " " + week_text_ + "\n" + player_name_ + "\n" +
-         shown("energy", std::to_string(energy_)) + " " + shown("money", std::to_string(money_)) + " " +
-         shown("reputation", std::to_string(reputation_)) + "\n" + bar("tired", fatigue_) + " " +
-         bar("feeling", mood_) + " " + bar("health", health_);
+  return calendar_text_ + " " + week_text() + "\n" + player_name_ + "\n" +
+         shown("energy", std::to_string(energy())) + " " + shown("money", std::to_string(money())) + " " +
+         shown("reputation", std::to_string(reputation())) + "\n" + bar("tired", fatigue()) + " " +
+         bar("feeling", mood()) + " " + bar("health", health());
 }
 
 std::vector<engine::ShownControl> MainScreen::shown_controls() const {

@@ -84,19 +84,32 @@ class MainScreen : public engine::UiModel {
   const Value& outfits() const { return outfits_; }
   const std::string& player_name() const { return player_name_; }
   const std::string& calendar_text() const { return calendar_text_; }
-  const std::string& week_text() const { return week_text_; }
-  long long energy() const { return energy_; }
-  long long money() const { return money_; }
-  long long reputation() const { return reputation_; }
-  const Bar& fatigue() const { return fatigue_; }
-  const Bar& mood() const { return mood_; }
-  const Bar& health() const { return health_; }
+  const std::string& week_text() const { return panel().week_text; }
+  long long energy() const { return panel().energy; }
+  long long money() const { return panel().money; }
+  long long reputation() const { return panel().reputation; }
+  const Bar& fatigue() const { return bars().fatigue; }
+  const Bar& mood() const { return bars().mood; }
+  const Bar& health() const { return bars().health; }
   bool help_visible() const { return help_visible_; }
   // The sick badge by the portrait.
-  bool sick() const { return sick_; }
+  bool sick() const { return bars().sick; }
   bool has_unread_tips() const;
 
  private:
+  // A redraw marks what it redraws; the values are read from the run when
+  // next shown, so the many changes of one action are read once.
+  struct Panel {
+    std::string week_text;
+    long long energy = 0, money = 0, reputation = 0;
+  };
+  struct Bars {
+    Bar fatigue, mood, health;
+    bool sick = false;
+  };
+  const Panel& panel() const;
+  const Bars& bars() const;
+
   void initialize();
   void show_portrait();
   void start_calendar();
@@ -117,11 +130,11 @@ class MainScreen : public engine::UiModel {
   Value outfits_ = Value::object();
   std::string player_name_;
   std::string calendar_text_;
-  std::string week_text_;
-  long long energy_ = 0, money_ = 0, reputation_ = 0;
-  Bar fatigue_, mood_, health_;
+  mutable Panel panel_;
+  mutable bool panel_stale_ = false;
+  mutable Bars bars_;
+  mutable bool bars_stale_ = false;
   bool help_visible_ = false;
-  bool sick_ = false;
   std::size_t calendar_connection_ = 0;
   std::size_t resources_connection_ = 0;
   std::size_t tips_connection_ = 0;

@@ -100,16 +100,24 @@ long long name_weight(const Value& record) {
 // total, then the first record whose running sum exceeds r. -1 when the
 // weights add up to 0 or less (the caller decides what to take then).
 long long weighted_index(engine::Rng& rng, const std::vector<const Value*>& records) {
+  std::vector<long long> weights;
+  weights.reserve(records.size());
   long long total = 0;
-  for (const Value* r : records) total += name_weight(*r);
+  for (const Value* r : records) total += weights.emplace_back(name_weight(*r));
   if (total <= 0) return -1;
   const long long draw = static_cast<long long>(rng.randi()) % total;
   long long running = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    running += name_weight(*records[i]);
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    running += weights[i];
     if (draw < running) return static_cast<long long>(i);
   }
   return static_cast<long long>(records.size()) - 1;
+}
+
+// A record's text without a copy: a name is drawn from every record, often.
+std::string_view text_of(const Value& record, std::string_view key, std::string_view dflt = "") {
+  const Value& v = get(record, key);
+  return v.is_string() ? std::string_view(v.get_ref<const std::string&>()) : dflt;
 }
 
 std::vector<const Value*> records_of(const Value& list) {
@@ -428,7 +436,7 @@ namespace {
 std::vector<const Value*> given_names_of(const Value& given_names, const std::string& gender) {
   std::vector<const Value*> out;
   for (const Value& rec : given_names) {
-    const std::string g = get_str(rec, "gender", "both");
+    const std::string_view g = text_of(rec, "gender", "both");
     if (g == gender || g == "both") out.push_back(&rec);
   }
   return out;
@@ -471,7 +479,7 @@ std::string DataManager::generate_random_name(const std::string& gender) {
   std::vector<const Value*> complete;
   std::vector<const Value*> single;
   for (const Value* rec : records)
-    (utf8_length(get_str(*rec, "character")) >= 2 ? complete : single).push_back(rec);
+    (utf8_length(text_of(*rec, "character")) >= 2 ? complete : single).push_back(rec);
 
   // With both kinds at hand a complete given name wins 70 times in 100.
   const bool take_complete =

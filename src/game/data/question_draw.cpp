@@ -22,14 +22,19 @@ bool is_usable_question(const Value& question) {
 }
 
 std::vector<Value> draw_questions(const Value& table, std::size_t count, engine::Rng& rng) {
-  std::vector<Value> pool;
+  // The rows are shuffled by their places, so only the rows drawn are copied.
+  static const std::vector<Value> standby = standby_questions();
+  std::vector<const Value*> pool;
   if (table.is_array())
     for (const Value& q : table)
-      if (is_usable_question(q)) pool.push_back(q);
-  if (pool.empty()) pool = standby_questions();
+      if (is_usable_question(q)) pool.push_back(&q);
+  if (pool.empty())
+    for (const Value& q : standby) pool.push_back(&q);
   rng.shuffle(pool);
   if (pool.size() > count) pool.resize(count);
-  return pool;
+  std::vector<Value> drawn;
+  for (const Value* q : pool) drawn.push_back(*q);
+  return drawn;
 }
 
 }  // namespace veltrano

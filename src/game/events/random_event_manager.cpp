@@ -37,7 +37,10 @@ bool contains(const Value& list, const std::string& id) {
 
 }  // namespace
 
-RandomEventManager::RandomEventManager(Game& game) : game_(game), events_config_(random_events_config()) {}
+RandomEventManager::RandomEventManager(Game& game) : game_(game), events_config_(random_events_config()) {
+  for (const auto& [id, event] : events_config_.items())
+    by_action_[get_str(event, "trigger_action")].push_back({id, &event});
+}
 
 Value& RandomEventManager::sync_triggered_events() {
   Value& record = game_.global()->game_data.player_basic_attrs;
@@ -76,10 +79,8 @@ bool RandomEventManager::affordable(const Value& option) const {
   return need <= 0 || game_.global()->other_int("money") >= need;
 }
 
-bool RandomEventManager::is_candidate(const std::string& event_id, const Value& event,
-                                      const std::string& action_name) {
-  if (get_str(event, "trigger_action") != action_name) return false;
-  if (get_bool(event, "once_only") && contains(sync_triggered_events(), event_id)) return false;
+bool RandomEventManager::is_candidate(const std::string& event_id, const Value& event, const Value& happened) const {
+  if (get_bool(event, "once_only") && contains(happened, event_id)) return false;
   if (!check_attributes(get(event, "trigger_check"))) return false;
   // An event whose options the player can afford neither of is not offered:
   // its popup would have no way out.
@@ -90,13 +91,15 @@ bool RandomEventManager::is_candidate(const std::string& event_id, const Value& 
 bool RandomEventManager::try_trigger_event(const std::string& action_name) {
   Global* global = game_.global();
   if (!global) return false;
-  sync_triggered_events();
-  std::vector<std::string> candidates;
-  for (const auto& [id, event] : events_config_.items())
-    if (is_candidate(id, event, action_name)) candidates.push_back(id);
+  const Value& happened = sync_triggered_events();
+  const auto raised = by_action_.find(action_name);
+  if (raised == by_action_.end()) return false;
+  std::vector<const Entry*> candidates;
+  for (const Entry& entry : raised->second)
+    if (is_candidate(entry.id, *entry.event, happened)) candidates.push_back(&entry);
   if (candidates.empty()) return false;
 
-  const std::string& chosen = candidates[game_.rng().pick_index(candidates.size())];
+  const std::string chosen = candidates[game_.rng().pick_index(candidates.size())]->id;
   const Value& event = events_config_[chosen];
   if (game_.rng().randf() >= get_real(event, "probability", 0.1)) return false;
   const long long cost = get_int(event, "cost_energy", 1);

@@ -4,7 +4,9 @@
 // save record, so saving and loading keep it and a new run starts afresh.
 #include "engine/value.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -33,12 +35,20 @@ class RandomEventManager {
   Value& sync_triggered_events();
 
  private:
-  bool is_candidate(const std::string& event_id, const Value& event, const std::string& action_name);
+  struct Entry {
+    std::string id;
+    const Value* event;
+  };
+  // Whether the event, raised by the action at hand, may happen now.
+  bool is_candidate(const std::string& event_id, const Value& event, const Value& happened) const;
   bool affordable(const Value& option) const;
   long long player_value(const std::string& key) const;
 
   Game& game_;
   const Value& events_config_;
+  // The events by the action that raises them, in the table's order: every
+  // action asks, so the table is sorted once.
+  std::map<std::string, std::vector<Entry>, std::less<>> by_action_;
 };
 
 }  // namespace veltrano

@@ -73,27 +73,58 @@ std::string condition_problem(const Value& condition) {
   return "unknown condition type \"" + type + "\"";
 }
 
-bool condition_holds(const Value& condition, const RunFacts& facts) {
-  if (!condition_problem(condition).empty()) return false;
+std::optional<Condition> read_condition(const Value& condition) {
+  if (!condition_problem(condition).empty()) return std::nullopt;
   const std::string type = get_str(condition, "type");
-  const long long count = get_int(condition, "count");
-  if (const CounterKind* kind = counter_kind(type)) return facts.counter(kind->counter) >= count;
-  if (type == "job") return facts.counter("job_" + get_str(condition, "target")) >= count;
-  if (type == "buy_all") return facts.all_shop_items_owned();
-  if (type == "stats") {
-    for (const auto& [key, minimum] : get(condition, "attrs").items())
-      if (facts.attribute(key) < to_int(minimum)) return false;
-    return true;
-  }
-  if (type == "skills") {
+  Condition read;
+  if (const CounterKind* kind = counter_kind(type)) {
+    read.kind = Condition::Kind::Counter;
+    read.counter = kind->counter;
+    read.at_least = get_int(condition, "count");
+  } else if (type == "job") {
+    read.kind = Condition::Kind::Counter;
+    read.counter = "job_" + get_str(condition, "target");
+    read.at_least = get_int(condition, "count");
+  } else if (type == "buy_all") {
+    read.kind = Condition::Kind::BuyAll;
+  } else if (type == "stats") {
+    read.kind = Condition::Kind::Attributes;
+    for (const auto& [key, minimum] : get(condition, "attrs").items()) read.minimums.emplace_back(key, to_int(minimum));
+  } else if (type == "skills") {
+    read.kind = Condition::Kind::Attributes;
     const long long value = get_int(condition, "value");
-    for (const Value& key : get(condition, "attrs"))
-      if (facts.attribute(key.get<std::string>()) < value) return false;
-    return true;
+    for (const Value& key : get(condition, "attrs")) read.minimums.emplace_back(key.get<std::string>(), value);
+  } else if (type == "position") {
+    read.kind = Condition::Kind::Position;
+    read.at_least = get_int(condition, "value");
+  } else {  // friends
+    read.kind = Condition::Kind::Friends;
+    read.threshold = get_int(condition, "threshold");
+    read.at_least = get_int(condition, "count");
   }
-  if (type == "position") return facts.union_position >= get_int(condition, "value");
-  // friends
-  return facts.friends_at_least(get_int(condition, "threshold")) >= count;
+  return read;
+}
+
+bool condition_holds(const Condition& condition, const RunFacts& facts) {
+  switch (condition.kind) {
+    case Condition::Kind::Counter:
+      return facts.counter(condition.counter) >= condition.at_least;
+    case Condition::Kind::BuyAll:
+      return facts.all_shop_items_owned();
+    case Condition::Kind::Attributes:
+      return std::all_of(condition.minimums.begin(), condition.minimums.end(),
+                         [&facts](const auto& minimum) { return facts.attribute(minimum.first) >= minimum.second; });
+    case Condition::Kind::Position:
+      return facts.union_position >= condition.at_least;
+    case Condition::Kind::Friends:
+      return facts.friends_at_least(condition.threshold) >= condition.at_least;
+  }
+  return false;
+}
+
+bool condition_holds(const Value& condition, const RunFacts& facts) {
+  const std::optional<Condition> read = read_condition(condition);
+  return read && condition_holds(*read, facts);
 }
 
 }  // namespace veltrano::achievements

@@ -2,8 +2,10 @@
 // The unlock conditions of achievements.json: which kinds exist, which
 // parameters each needs, and whether one holds for the run as it stands.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/value.h"
@@ -17,6 +19,24 @@ const std::vector<std::string_view>& condition_kinds();
 // unknown kind, a missing parameter or one of the wrong type).
 std::string condition_problem(const Value& condition);
 
+// A condition as read once from its record, so that the frequent checks
+// compare numbers instead of reading the record again.
+struct Condition {
+  enum class Kind { Counter, BuyAll, Attributes, Position, Friends };
+  Kind kind = Kind::BuyAll;
+  // Counter: the run's counter that must reach `at_least`.
+  std::string counter;
+  // Attributes: each attribute with the minimum it must reach.
+  std::vector<std::pair<std::string, long long>> minimums;
+  // Friends: the affection from which a student counts as a friend.
+  long long threshold = 0;
+  // What the counter, the union position or the number of friends must reach.
+  long long at_least = 0;
+};
+
+// The condition's typed form; nothing when it cannot be tested.
+std::optional<Condition> read_condition(const Value& condition);
+
 // What conditions are tested against.
 struct RunFacts {
   std::function<long long(const std::string& counter)> counter;
@@ -26,6 +46,7 @@ struct RunFacts {
   std::function<bool()> all_shop_items_owned;
 };
 
+bool condition_holds(const Condition& condition, const RunFacts& facts);
 // A condition that cannot be tested never holds.
 bool condition_holds(const Value& condition, const RunFacts& facts);
 

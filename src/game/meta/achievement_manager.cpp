@@ -1,11 +1,11 @@
 #include "game/meta/achievement_manager.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/input_limits.h"
 
 #include "game/core/game.h"
-#include "game/meta/achievement_conditions.h"
 #include "game/meta/shop_items.h"
 #include "game/state/global.h"
 
@@ -42,6 +42,7 @@ std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const
 void AchievementManager::load_achievements() {
   achievements_data_.clear();
   ids_.clear();
+  conditions_.clear();
   index_.clear();
   const std::shared_ptr<const Value> table = parse_achievements_file();
   if (!table) return;
@@ -62,6 +63,7 @@ void AchievementManager::load_achievements() {
       index_[id] = achievements_data_.size();
       achievements_data_.push_back(record);
       ids_.push_back(id);
+      conditions_.push_back(*achievements::read_condition(get(record, "condition")));
     }
   }
 }
@@ -106,39 +108,61 @@ void AchievementManager::increment_counter(const std::string& key) {
 }
 
 long long AchievementManager::friends_at_least(long long threshold) const {
-  std::vector<long long> affections;
-  if (affection_source_) {
-    affections = affection_source_();
-  } else if (const Global* global = game_.global(); global && global->npcs.is_object()) {
-    for (const auto& [id, npc] : global->npcs.items()) affections.push_back(get_int(npc, "affection", 0));
-  }
-  return std::count_if(affections.begin(), affections.end(), [threshold](long long a) { return a >= threshold; });
+  if (friend_count_) return friend_count_(threshold);
+  const Global* global = game_.global();
+  if (!global || !global->npcs.is_object()) return 0;
+  long long friends = 0;
+  for (const auto& [id, npc] : global->npcs.items()) friends += get_int(npc, "affection", 0) >= threshold ? 1 : 0;
+  return friends;
 }
 
 bool AchievementManager::all_shop_items_owned() const {
   const Global* global = game_.global();
-  const auto ids = shop::read_item_ids(game_);
-  if (!global || !ids) return false;
-  return std::all_of(ids->begin(), ids->end(), [global](const std::string& id) { return global->has_item(id); });
+  const std::shared_ptr<const Value> table = shop::read_table(game_);
+  if (!global || !table) return false;
+  if (table != shop_table_) {
+    shop_ids_ = shop::item_ids(game_, *table);
+    shop_table_ = table;
+  }
+  return std::all_of(shop_ids_.begin(), shop_ids_.end(), [global](const std::string& id) { return global->has_item(id); });
+}
+
+achievements::RunFacts AchievementManager::run_facts(const Global& global) const {
+  achievements::RunFacts facts;
+  facts.counter = [this](const std::string& key) { return counter(key); };
+  facts.attribute = [&global](const std::string& key) { return get_int(global.attrs, key, 0); };
+  facts.union_position = get_int(global.student_union_data, "position", 0);
+  facts.friends_at_least = [this](long long threshold) { return friends_at_least(threshold); };
+  facts.all_shop_items_owned = [this] { return all_shop_items_owned(); };
+  return facts;
 }
 
 bool AchievementManager::check_condition(const Value& condition) const {
   const Global* global = game_.global();
-  if (!global) return false;
-  achievements::RunFacts facts;
-  facts.counter = [this](const std::string& key) { return counter(key); };
-  facts.attribute = [global](const std::string& key) { return get_int(global->attrs, key, 0); };
-  facts.union_position = get_int(global->student_union_data, "position", 0);
-  facts.friends_at_least = [this](long long threshold) { return friends_at_least(threshold); };
-  facts.all_shop_items_owned = [this] { return all_shop_items_owned(); };
-  return achievements::condition_holds(condition, facts);
+  return global && achievements::condition_holds(condition, run_facts(*global));
+}
+
+std::vector<AchievementManager::State> AchievementManager::record_states() const {
+  std::vector<State> states(ids_.size());
+  const Global* global = game_.global();
+  if (!global || !global->achievements.is_object()) return states;
+  for (const auto& [id, state] : global->achievements.items()) {
+    const auto record = index_.find(id);
+    if (record == index_.end() || !state.is_object()) continue;
+    states[record->second] = {get_bool(state, "unlocked", false), get_bool(state, "claimed", false)};
+  }
+  return states;
 }
 
 void AchievementManager::check_achievements() {
-  for (std::size_t i = 0; i < achievements_data_.size(); ++i) {
-    const std::string& id = ids_[i];
-    if (!is_achievement_unlocked(id) && check_condition(get(achievements_data_[i], "condition"))) unlock_achievement(id);
-  }
+  const Global* global = game_.global();
+  if (!global) return;
+  // Only the achievement being unlocked changes state during the pass, so
+  // the states are read once at its start.
+  const std::vector<State> states = record_states();
+  const achievements::RunFacts facts = run_facts(*global);
+  for (std::size_t i = 0; i < conditions_.size(); ++i)
+    if (!states[i].unlocked && achievements::condition_holds(conditions_[i], facts)) unlock_achievement(ids_[i]);
 }
 
 std::string AchievementManager::now_text() const {

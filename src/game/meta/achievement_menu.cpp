@@ -16,18 +16,24 @@ AchievementMenu::AchievementMenu(Game& game) : game_(game) { rebuild(); }
 void AchievementMenu::rebuild() {
   items_.clear();
   if (const AchievementManager* achievements = game_.achievement_manager()) {
-    for (const Value& record : achievements->achievements_data()) {
-      const std::string id = AchievementManager::id_of(record);
-      items_.push_back({id, get_str(record, "name"), achievements->is_achievement_unlocked(id),
-                        achievements->is_achievement_claimed(id)});
+    const std::vector<Value>& records = achievements->achievements_data();
+    const std::vector<std::string>& ids = achievements->ids();
+    const std::vector<AchievementManager::State> states = achievements->record_states();
+    // Unlocked first; within each group by id as a number (ids are whole
+    // numbers written as text, read once each for the sort).
+    std::vector<long long> numbers;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      numbers.push_back(std::stoll(ids[i]));
+      order.push_back(i);
     }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (states[a].unlocked != states[b].unlocked) return states[a].unlocked;
+      return numbers[a] < numbers[b];
+    });
+    for (const std::size_t i : order)
+      items_.push_back({ids[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
   }
-  // Unlocked first; within each group by id as a number (ids are whole
-  // numbers written as text).
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.unlocked != b.unlocked) return a.unlocked;
-    return std::stoll(a.id) < std::stoll(b.id);
-  });
   changed.emit();
 }
 

@@ -11,9 +11,7 @@
 
 namespace veltrano::shop {
 
-namespace {
-
-std::shared_ptr<const Value> parse_table(Game& game) {
+std::shared_ptr<const Value> read_table(Game& game) {
   if (auto shared = game.content_cache().find(FILE_PATH)) return shared;
   const engine::TextFile file = game.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text) return nullptr;
@@ -31,7 +29,6 @@ std::shared_ptr<const Value> parse_table(Game& game) {
   return nullptr;
 }
 
-// The items of a table that can be bought, in file order.
 std::vector<const Value*> usable_items(Game& game, const Value& table) {
   std::set<std::string> ids;
   for (const Value& item : table)
@@ -56,21 +53,9 @@ std::vector<const Value*> usable_items(Game& game, const Value& table) {
   return items;
 }
 
-}  // namespace
-
-std::optional<std::vector<Value>> read_items(Game& game) {
-  const std::shared_ptr<const Value> table = parse_table(game);
-  if (!table) return std::nullopt;
-  std::vector<Value> items;
-  for (const Value* item : usable_items(game, *table)) items.push_back(*item);
-  return items;
-}
-
-std::optional<std::vector<std::string>> read_item_ids(Game& game) {
-  const std::shared_ptr<const Value> table = parse_table(game);
-  if (!table) return std::nullopt;
+std::vector<std::string> item_ids(Game& game, const Value& table) {
   std::vector<std::string> ids;
-  for (const Value* item : usable_items(game, *table)) ids.push_back(get_str(*item, "id"));
+  for (const Value* item : usable_items(game, table)) ids.push_back(get_str(*item, "id"));
   return ids;
 }
 

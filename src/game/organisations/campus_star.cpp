@@ -24,8 +24,9 @@ constexpr long long MAX_REPUTATION_REWARD = 200, MIN_REPUTATION_REWARD = 30;
 // A student's value in a contest skill; a student whose skill is 0 but who
 // keeps the key among the basic attributes competes with that value.
 long long contest_score(const NPCData& npc, std::string_view skill) {
-  const long long value = get_int(npc.skill_attrs, skill, 0);
-  return value == 0 && has(npc.basic_attrs, skill) ? get_int(npc.basic_attrs, skill, 0) : value;
+  const long long value = npc.record_entry(NPCData::Group::Skill, skill).value_or(0);
+  const std::optional<long long> basic = npc.record_entry(NPCData::Group::Basic, skill);
+  return value == 0 && basic ? *basic : value;
 }
 
 }  // namespace

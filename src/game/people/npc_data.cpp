@@ -1,16 +1,32 @@
 #include "game/people/npc_data.h"
 
 #include <algorithm>
+#include <span>
 
 #include "game/people/personality.h"
-#include "game/state/attribute_keys.h"
+#include "game/people/record_fields.h"
 
 namespace veltrano {
 
 namespace {
 
-bool is_basic(std::string_view key) {
-  return std::any_of(BASIC_ATTRS.begin(), BASIC_ATTRS.end(), [&](const AttrName& a) { return a.key == key; });
+// The sixteen attributes are the basic ones followed by the skills, so an
+// index below the basic count is a basic attribute.
+constexpr bool basic_then_skills() {
+  for (std::size_t i = 0; i < ALL_ATTRS.size(); ++i) {
+    const AttrName& in_group = i < BASIC_ATTRS.size() ? BASIC_ATTRS[i] : SKILL_ATTRS[i - BASIC_ATTRS.size()];
+    if (ALL_ATTRS[i].key != in_group.key) return false;
+  }
+  return ALL_ATTRS.size() == BASIC_ATTRS.size() + SKILL_ATTRS.size();
+}
+static_assert(basic_then_skills());
+
+bool is_basic_index(std::size_t index) { return index < BASIC_ATTRS.size(); }
+
+std::optional<std::size_t> attr_index(std::string_view key) {
+  for (std::size_t i = 0; i < ALL_ATTRS.size(); ++i)
+    if (ALL_ATTRS[i].key == key) return i;
+  return std::nullopt;
 }
 
 // Whole numbers of a stored attribute or face record; anything else is
@@ -28,45 +44,108 @@ Value whole_numbers(const Value& stored, const char* field, std::vector<std::str
   return out;
 }
 
+template <std::size_t N>
+constexpr std::array<std::string_view, N> keys_of(const std::array<AttrName, N>& attrs) {
+  std::array<std::string_view, N> keys;
+  for (std::size_t i = 0; i < N; ++i) keys[i] = attrs[i].key;
+  return keys;
+}
+constexpr auto BASIC_KEYS = keys_of(BASIC_ATTRS);
+constexpr auto SKILL_KEYS = keys_of(SKILL_ATTRS);
+
+// A student's record, field by field in the order the save keeps them.
+enum Field : std::size_t {
+  ID,
+  NAME,
+  GENDER,
+  FACE,
+  BASIC,
+  SKILL,
+  SPECIALTY,
+  AFFECTION,
+  SOUL_MATE,
+  PERSONALITY,
+  KNOWN,
+  GPA,
+  FIELD_COUNT
+};
+constexpr std::array<std::string_view, FIELD_COUNT> FIELD_KEYS{"id",           "name",        "gender",    "face_data",
+                                                               "basic_attrs",  "skill_attrs", "specialty", "affection",
+                                                               "is_soul_mate", "personality", "is_known",  "gpa"};
+
 }  // namespace
 
+void NPCData::set_attribute_at(std::size_t index, long long value) {
+  attrs_[index] = value;
+  // A kept record takes the value too; a key it lacked is added at its end.
+  if (stored_layout_)
+    (is_basic_index(index) ? stored_layout_->basic : stored_layout_->skill)[std::string(ALL_ATTRS[index].key)] = value;
+}
+
 long long NPCData::attribute(std::string_view key) const {
-  return get_int(is_basic(key) ? basic_attrs : skill_attrs, key, 0);
+  const auto index = attr_index(key);
+  return index ? attrs_[*index] : 0;
 }
 
 void NPCData::set_attribute(std::string_view key, long long value) {
-  (is_basic(key) ? basic_attrs : skill_attrs)[std::string(key)] = value;
+  if (const auto index = attr_index(key)) set_attribute_at(*index, value);
 }
 
 long long NPCData::attribute_total() const {
   long long total = 0;
-  for (const AttrName& a : ALL_ATTRS) total += attribute(a.key);
+  for (long long value : attrs_) total += value;
   return total;
 }
 
-Value NPCData::face() const {
-  Value out = Value::object();
-  out.get_ref<Value::object_t&>().reserve(FACE_PARTS.size());
-  for (std::string_view part : FACE_PARTS) append_member(out, std::string(part), std::max(0LL, get_int(face_data, part, 0)));
+std::optional<long long> NPCData::record_entry(Group group, std::string_view key) const {
+  if (stored_layout_) {
+    const Value* entry = member(group == Group::Basic ? stored_layout_->basic : stored_layout_->skill, key);
+    return entry ? std::optional<long long>(entry->get<long long>()) : std::nullopt;
+  }
+  const auto index = attr_index(key);
+  if (!index || is_basic_index(*index) != (group == Group::Basic)) return std::nullopt;
+  return attrs_[*index];
+}
+
+void NPCData::set_face_part(std::size_t part, long long index) {
+  face_[part] = std::max(0LL, index);
+  if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
+}
+
+Value NPCData::face_record(const Face& face) {
+  Value out;
+  record_fields::put_numbers(out, FACE_PARTS, face);
   return out;
 }
 
 Value NPCData::to_value() const {
-  Value out = Value::object();
-  out.get_ref<Value::object_t&>().reserve(12);
-  append_member(out, "id", id);
-  append_member(out, "name", name);
-  append_member(out, "gender", gender);
-  append_member(out, "face_data", face_data);
-  append_member(out, "basic_attrs", basic_attrs);
-  append_member(out, "skill_attrs", skill_attrs);
-  append_member(out, "specialty", specialty);
-  append_member(out, "affection", affection);
-  append_member(out, "is_soul_mate", is_soul_mate);
-  append_member(out, "personality", personality);
-  append_member(out, "is_known", is_known);
-  append_member(out, "gpa", gpa);
+  Value out;
+  write_to(out);
   return out;
+}
+
+void NPCData::write_to(Value& record) const {
+  using namespace record_fields;
+  const Members fields = laid_out(record, FIELD_KEYS);
+  put_text(fields[ID].second, id);
+  put_text(fields[NAME].second, name);
+  put_text(fields[GENDER].second, gender);
+  if (stored_layout_) {
+    put_record(fields[FACE].second, stored_layout_->face);
+    put_record(fields[BASIC].second, stored_layout_->basic);
+    put_record(fields[SKILL].second, stored_layout_->skill);
+  } else {
+    const std::span<const long long> attrs(attrs_);
+    put_numbers(fields[FACE].second, FACE_PARTS, face_);
+    put_numbers(fields[BASIC].second, BASIC_KEYS, attrs.first(BASIC_KEYS.size()));
+    put_numbers(fields[SKILL].second, SKILL_KEYS, attrs.subspan(BASIC_KEYS.size()));
+  }
+  put_text(fields[SPECIALTY].second, specialty);
+  put_number(fields[AFFECTION].second, affection);
+  fields[SOUL_MATE].second = is_soul_mate;
+  put_text(fields[PERSONALITY].second, personality);
+  fields[KNOWN].second = is_known;
+  fields[GPA].second = gpa;
 }
 
 NPCData NPCData::from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems) {
@@ -95,11 +174,18 @@ NPCData NPCData::from_value(const Value& stored, const std::string& key, std::ve
     problems.push_back("gender");
     npc.gender = MALE;
   }
-  npc.face_data = whole_numbers(get(stored, "face_data"), "face_data", problems);
-  for (auto& [part, index] : npc.face_data.items())
+  StoredLayout layout{whole_numbers(get(stored, "face_data"), "face_data", problems),
+                      whole_numbers(get(stored, "basic_attrs"), "basic_attrs", problems),
+                      whole_numbers(get(stored, "skill_attrs"), "skill_attrs", problems)};
+  for (auto& [part, index] : layout.face.items())
     if (index.get<long long>() < 0) index = 0;
-  npc.basic_attrs = whole_numbers(get(stored, "basic_attrs"), "basic_attrs", problems);
-  npc.skill_attrs = whole_numbers(get(stored, "skill_attrs"), "skill_attrs", problems);
+  for (std::size_t i = 0; i < FACE_PARTS.size(); ++i) npc.face_[i] = get_int(layout.face, FACE_PARTS[i], 0);
+  for (std::size_t i = 0; i < ATTR_COUNT; ++i)
+    npc.attrs_[i] = get_int(is_basic_index(i) ? layout.basic : layout.skill, ALL_ATTRS[i].key, 0);
+  const bool own_layout = record_fields::holds_exactly(layout.face, FACE_PARTS) &&
+                          record_fields::holds_exactly(layout.basic, BASIC_KEYS) &&
+                          record_fields::holds_exactly(layout.skill, SKILL_KEYS);
+  if (!own_layout) npc.stored_layout_ = std::move(layout);
   text("specialty", npc.specialty, "");
   if (const Value* v = member(stored, "affection")) {
     if (is_number(*v)) npc.affection = to_int(*v);

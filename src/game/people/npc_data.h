@@ -2,8 +2,10 @@
 // One of the other students: name, face, the sixteen attributes, specialty,
 // personality, grade point and the student's affection for the player.
 #include "engine/value.h"
+#include "game/state/attribute_keys.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +17,11 @@ struct NPCData {
   static constexpr const char* FEMALE = "female";
   // The six portrait parts a face holds an index for.
   static constexpr std::array<std::string_view, 6> FACE_PARTS{"cloth", "hair", "eyes", "eyebrush", "mouth", "nose"};
+  static constexpr std::size_t ATTR_COUNT = ALL_ATTRS.size();
 
   std::string id;
   std::string name;
   std::string gender;
-  Value face_data = Value::object();
-  Value basic_attrs = Value::object();
-  Value skill_attrs = Value::object();
   std::string specialty;
   long long affection = 0;
   bool is_soul_mate = false;
@@ -32,18 +32,52 @@ struct NPCData {
   // Met, or liked without having been met.
   bool counts_as_known() const { return is_known || affection > 0; }
   bool is_female() const { return gender == FEMALE; }
-  // A basic or skill attribute; a missing key counts 0.
+
+  // The attribute at `index` of ALL_ATTRS.
+  long long attribute_at(std::size_t index) const { return attrs_[index]; }
+  void set_attribute_at(std::size_t index, long long value);
+  // The same by key; a key that is none of the sixteen reads 0 and is not
+  // kept.
   long long attribute(std::string_view key) const;
   void set_attribute(std::string_view key, long long value);
   long long attribute_total() const;
-  // The face with all six indices; a missing or negative index is 0.
-  Value face() const;
+  // What the record of the basic or the skill attributes holds under `key`,
+  // which may be a key a save put into the other group.
+  enum class Group { Basic, Skill };
+  std::optional<long long> record_entry(Group group, std::string_view key) const;
+
+  // The index of each portrait part, in FACE_PARTS order; 0 until drawn.
+  using Face = std::array<long long, FACE_PARTS.size()>;
+  const Face& face_parts() const { return face_; }
+  long long face_part(std::size_t part) const { return face_[part]; }
+  void set_face_part(std::size_t part, long long index);
+  // The face with all six indices, as a portrait reads it.
+  Value face() const { return face_record(face_); }
+  static Value face_record(const Face& face);
 
   // Every field under its own name, as the save stores it.
   Value to_value() const;
+  // The same over `record`, what an earlier save stored for the student.
+  void write_to(Value& record) const;
   // A stored student kept under roster key `key`. A field of the wrong type
   // takes its default and is named in `problems`.
   static NPCData from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems);
+
+ private:
+  // The face and the attribute records as a save laid them out when that
+  // layout is not the game's own (all six parts, then the eight basic and
+  // the eight skill attributes, each in list order): keys missing, keys the
+  // game does not read, another order. They are written back as they came,
+  // with the values the student has now.
+  struct StoredLayout {
+    Value face;
+    Value basic;
+    Value skill;
+  };
+
+  Face face_{};
+  std::array<long long, ATTR_COUNT> attrs_{};
+  std::optional<StoredLayout> stored_layout_;
 };
 
 }  // namespace veltrano

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,7 @@
 #include "game/core/game.h"
 #include "game/meta/achievement_manager.h"
 #include "game/people/personality.h"
+#include "game/people/record_fields.h"
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 
@@ -81,12 +83,13 @@ void NPCManager::draw_face(NPCData& npc) {
   DataManager* data = game_.data_manager();
   const bool from_catalogue = data && entry_count(data->get_all_lihui()) > 0;
   const GameData* lists = game_.game_data();
-  for (std::string_view part : NPCData::FACE_PARTS) {
+  for (std::size_t i = 0; i < NPCData::FACE_PARTS.size(); ++i) {
+    const std::string_view part = NPCData::FACE_PARTS[i];
     std::size_t count = 0;
     if (from_catalogue) count = data->get_lihui_count(npc.gender, std::string(part));
     else if (lists) count = lists->picture_list(npc.gender, part).size();
     else count = GameData::builtin_picture_list(DataManager::lihui_list_name(npc.gender, part)).size();
-    npc.face_data[std::string(part)] = game_.rng().randi_range(0, static_cast<long long>(std::max<std::size_t>(count, 1)) - 1);
+    npc.set_face_part(i, game_.rng().randi_range(0, static_cast<long long>(std::max<std::size_t>(count, 1)) - 1));
   }
 }
 
@@ -101,17 +104,16 @@ NPCData& NPCManager::generate_npc(const std::string& gender) {
 
   const long long lo = config("npc_attr_min", 5);
   const long long hi = config("npc_attr_max", 95);
-  for (const AttrName& a : BASIC_ATTRS) npc.basic_attrs[std::string(a.key)] = game_.rng().randi_range(lo, hi);
-  for (const AttrName& a : SKILL_ATTRS) npc.skill_attrs[std::string(a.key)] = game_.rng().randi_range(lo, hi);
+  for (std::size_t i = 0; i < NPCData::ATTR_COUNT; ++i) npc.set_attribute_at(i, game_.rng().randi_range(lo, hi));
   npc.personality = std::string(PERSONALITIES[game_.rng().pick_index(PERSONALITIES.size())].name);
   draw_face(npc);
 
   // Equal highest skills keep the first; the specialty never changes later.
   long long best = 0;
-  for (const AttrName& a : SKILL_ATTRS) {
-    const long long value = npc.attribute(a.key);
+  for (std::size_t i = BASIC_ATTRS.size(); i < NPCData::ATTR_COUNT; ++i) {
+    const long long value = npc.attribute_at(i);
     if (npc.specialty.empty() || value > best) {
-      npc.specialty = std::string(a.key);
+      npc.specialty = std::string(ALL_ATTRS[i].key);
       best = value;
     }
   }
@@ -233,12 +235,12 @@ void NPCManager::simulate_weekly_growth() {
     const long long target = rng.randi_range(30, 40);
     long long accumulated = 0;
     for (int tries = 0; accumulated < target && tries < GROWTH_TRIES; ++tries) {
-      const std::string_view key = ALL_ATTRS[rng.pick_index(ALL_ATTRS.size())].key;
+      const std::size_t index = rng.pick_index(NPCData::ATTR_COUNT);
       const long long gain = rng.randi_range(1, 3);
-      const long long value = npc.attribute(key);
+      const long long value = npc.attribute_at(index);
       if (value >= ceiling) continue;
       const long long grown = std::min(ceiling, value + gain);
-      npc.set_attribute(key, grown);
+      npc.set_attribute_at(index, grown);
       accumulated += grown - value;
     }
   }
@@ -261,19 +263,39 @@ void NPCManager::weekly_update() {
 // --- the save record -----------------------------------------------------------------------
 
 Value NPCManager::get_save_data() const {
-  // The roster's ids differ from one another, so each student is appended
-  // without a lookup.
-  Value roster = Value::object();
-  roster.get_ref<Value::object_t&>().reserve(npcs_.size());
-  for (const NPCData& npc : npcs_) append_member(roster, npc.id, npc.to_value());
-  Value data = Value::object();
-  data.get_ref<Value::object_t&>().reserve(5);
-  append_member(data, "npcs", std::move(roster));
-  append_member(data, "soul_mate_id", soul_mate_id_);
-  append_member(data, "weekly_gift_records", weekly_gift_records_);
-  append_member(data, "weekly_dating_records", weekly_dating_records_);
-  append_member(data, "weekly_confession_used", weekly_confession_used_);
+  Value data;
+  write_save_data(data);
   return data;
+}
+
+void NPCManager::write_save_data(Value& data) const {
+  using namespace record_fields;
+  static constexpr std::array<std::string_view, 5> FIELDS{"npcs", "soul_mate_id", "weekly_gift_records",
+                                                          "weekly_dating_records", "weekly_confession_used"};
+  const Members fields = laid_out(data, FIELDS);
+  write_roster(fields[0].second);
+  put_text(fields[1].second, soul_mate_id_);
+  put_record(fields[2].second, weekly_gift_records_);
+  put_record(fields[3].second, weekly_dating_records_);
+  fields[4].second = weekly_confession_used_;
+}
+
+void NPCManager::write_roster(Value& roster) const {
+  // The same students in the same order keep their records, brought up to
+  // date; any other roster is written afresh.
+  const bool same_students = roster.is_object() && roster.size() == npcs_.size() &&
+                             std::equal(npcs_.begin(), npcs_.end(), roster.get_ref<const Value::object_t&>().begin(),
+                                        [](const NPCData& npc, const auto& stored) { return stored.first == npc.id; });
+  if (!same_students) {
+    roster = Value::object();
+    roster.get_ref<Value::object_t&>().reserve(npcs_.size());
+    // The roster's ids differ from one another, so each student is appended
+    // without a lookup.
+    for (const NPCData& npc : npcs_) append_member(roster, npc.id, npc.to_value());
+    return;
+  }
+  auto stored = roster.get_ref<Value::object_t&>().begin();
+  for (const NPCData& npc : npcs_) npc.write_to((stored++)->second);
 }
 
 void NPCManager::load_save_data(const Value& data) {

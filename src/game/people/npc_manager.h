@@ -83,6 +83,9 @@ class NPCManager {
 
   // --- the save record ---------------------------------------------------------
   Value get_save_data() const;
+  // The same over `data`, what the last save stored: the fields that did not
+  // change are left as they are.
+  void write_save_data(Value& data) const;
   void load_save_data(const Value& data);
 
   // Any change to a student or the soul mate; screens redraw on it.
@@ -96,6 +99,7 @@ class NPCManager {
   Value meet_new_students(const Value& entry, int count, const std::string& gender);
   Value plaza_new(const Value& entry);
   Value plaza_meet(const Value& entry);
+  void write_roster(Value& roster) const;
 
   Game& game_;
   std::deque<NPCData> npcs_;

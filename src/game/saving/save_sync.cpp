@@ -90,7 +90,7 @@ void Global::sync_all_data_to_save() {
   if (const EventManager* events = game_.event_manager()) progress("hosting_event", events->hosting_event);
 
   // The students: the roster service's, or what Global holds without one.
-  if (const NPCManager* roster = game_.npc_manager()) game_data.npc_attrs = roster->get_save_data();
+  if (const NPCManager* roster = game_.npc_manager()) roster->write_save_data(game_data.npc_attrs);
   else game_data.npc_attrs = npcs.is_object() ? npcs : Value::object();
 }
 

@@ -66,6 +66,11 @@ TEST_F(LocationGridTest, MenuDataFallsBackAndToleratesBadValues) {
   grid.load_locations_and_events();
   EXPECT_EQ(grid.location_event()["学校"], Value::array({"图书馆"}));
   EXPECT_EQ(grid.location_event()["图书馆"], Value::array());
+  // The tiles follow the menus read last, not those read before.
+  grid.show_initial_locations();
+  EXPECT_EQ(tile_names(grid), std::vector<std::string>{"学校"});
+  grid.press("学校");
+  EXPECT_EQ(tile_names(grid), (std::vector<std::string>{"离开", "图书馆"}));
 
   for (const Value& broken : {Value::object(), Value{{"location_events", Value::array()}},
                               Value{{"location_events", Value::object()}}}) {

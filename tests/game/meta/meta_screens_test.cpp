@@ -144,7 +144,7 @@ class ShopScreenTest : public MetaFixture {
 TEST_F(ShopScreenTest, ButtonsFollowTheRequirementOwnershipAndMoneyWithoutReopening) {
   global->other_attrs["money"] = 800;
   ShopScreen shop(game);
-  EXPECT_EQ(ShopScreen::price_text(shop.items()[0]), "价格: 600");
+  EXPECT_EQ(ShopScreen::price_text(*shop.items()[0]), "价格: 600");
   EXPECT_EQ(buttons(shop), (std::vector<std::string>{"购买", "需先购买电脑(灰)", "购买"}));
   ASSERT_TRUE(shop.press("buy:0"));
   EXPECT_EQ(host.texts_of("event_tip"), std::vector<std::string>{"购买成功：笔记本电脑\n金钱-600"});

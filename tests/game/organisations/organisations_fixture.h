@@ -37,6 +37,7 @@ class OrganisationsTest : public CampusGameTest {
     long long affection;
     Value skills = Value::object();
     bool known = true;
+    Value basics = Value::object();
   };
   // A roster of just these students.
   NPCManager& roster(const std::vector<Student>& students) {
@@ -44,7 +45,10 @@ class OrganisationsTest : public CampusGameTest {
     if (!npcs) npcs = game.install_npc_manager(std::make_unique<NPCManager>(game));
     Value stored = Value::object();
     for (const Student& s : students)
-      stored[s.id] = Value{{"name", s.name}, {"affection", s.affection}, {"skill_attrs", s.skills},
+      stored[s.id] = Value{{"name", s.name},
+                           {"affection", s.affection},
+                           {"basic_attrs", s.basics},
+                           {"skill_attrs", s.skills},
                            {"is_known", s.known}};
     npcs->load_save_data(Value{{"npcs", stored}});
     return *npcs;

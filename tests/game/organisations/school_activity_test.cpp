@@ -95,11 +95,11 @@ TEST_F(SchoolActivityTest, ContestPrizeReputationAndResult) {
 }
 
 TEST_F(SchoolActivityTest, ContestAgainstTheWholeRosterKnownOrNot) {
-  NPCManager& npcs = roster({{"npc_1", "苏晴", 10, {{"guanli", 80}}},
-                             {"npc_2", "陈默", 0, {{"guanli", 0}}},
-                             {"npc_3", "王一", 0, {{"guanli", 90}}, false},
-                             {"npc_4", "赵二", 0, {{"guanli", 20}}, false}});
-  npcs.get_npc("npc_2")->basic_attrs["guanli"] = 70;  // a skill of 0 falls back on a basic value of the key
+  roster({{"npc_1", "苏晴", 10, {{"guanli", 80}}},
+          // a skill of 0 falls back on a basic value of the key
+          {"npc_2", "陈默", 0, {{"guanli", 0}}, true, {{"guanli", 70}}},
+          {"npc_3", "王一", 0, {{"guanli", 90}}, false},
+          {"npc_4", "赵二", 0, {{"guanli", 20}}, false}});
   global->attrs["guanli"] = 75;
   set("money", 0);
   CampusStar contest(game);

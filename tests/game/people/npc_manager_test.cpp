@@ -35,10 +35,11 @@ TEST_F(NPCManagerTest, AFreshRosterHoldsTwentyFiveOfEachNobodyKnownAndNoSoulMate
     for (const AttrName& a : SKILL_ATTRS)
       if (npc.attribute(a.key) > best) best = npc.attribute(a.key), first_best = std::string(a.key);
     EXPECT_EQ(npc.specialty, first_best);
-    for (std::string_view part : NPCData::FACE_PARTS) {
-      const long long index = get_int(npc.face_data, part, -1);
+    for (std::size_t part = 0; part < NPCData::FACE_PARTS.size(); ++part) {
+      const long long index = npc.face_part(part);
       EXPECT_GE(index, 0);
-      EXPECT_LT(index, static_cast<long long>(data->get_lihui_count(npc.gender, std::string(part))));
+      EXPECT_LT(index,
+                static_cast<long long>(data->get_lihui_count(npc.gender, std::string(NPCData::FACE_PARTS[part]))));
     }
   }
   EXPECT_EQ(ids.size(), 50u);
@@ -205,6 +206,53 @@ TEST_F(NPCManagerTest, ADamagedStudentRecordLoadsWithDefaultsAndIsLogged) {
   EXPECT_FALSE(npcs->has_confessed_this_week());
   EXPECT_TRUE(log.has_error("同学记录字段无效，已使用默认值: k1.personality"));
   EXPECT_TRUE(log.has_error("存档中的同学记录无效: k2"));
+}
+
+TEST_F(NPCManagerTest, AStudentStoredInAnotherLayoutIsSavedBackAsItCameWithItsNewValues) {
+  npcs->load_save_data(Value::parse(R"({"npcs": {"k1": {
+    "face_data": {"nose": 2, "hair": 1},
+    "basic_attrs": {"tizhi": 3, "guanli": 70, "meili": 1},
+    "skill_attrs": {"foo": 2}}}})"));
+  NPCData& npc = *npcs->get_npc("k1");
+  EXPECT_EQ(npc.attribute("guanli"), 0) << "a skill read among the basic attributes is not the skill";
+  EXPECT_EQ(npc.record_entry(NPCData::Group::Basic, "guanli"), 70);
+  EXPECT_EQ(npc.record_entry(NPCData::Group::Skill, "foo"), 2);
+  EXPECT_EQ(npc.face_part(5), 2);
+  npc.set_attribute("meili", 9);
+  npc.set_attribute("sheji", 4);
+  const Value record = npc.to_value();
+  EXPECT_EQ(record["face_data"].dump(), R"({"nose":2,"hair":1})");
+  EXPECT_EQ(record["basic_attrs"].dump(), R"({"tizhi":3,"guanli":70,"meili":9})");
+  EXPECT_EQ(record["skill_attrs"].dump(), R"({"foo":2,"sheji":4})");
+  EXPECT_EQ(npc.face().dump(), R"({"cloth":0,"hair":1,"eyes":0,"eyebrush":0,"mouth":0,"nose":2})");
+}
+
+TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneMatchesOneWrittenAfresh) {
+  npcs->generate_initial_npcs();
+  Value record = Value::parse(R"({"npcs": {}, "from_elsewhere": 1})");
+  auto same_as_fresh = [&](const char* step) {
+    npcs->write_save_data(record);
+    EXPECT_EQ(record.dump(), npcs->get_save_data().dump()) << step;
+  };
+  same_as_fresh("a record of another layout");
+  npcs->weekly_update();
+  same_as_fresh("a week's growth");
+  NPCData& liked = known(60, 3);
+  liked.name = "新名字";
+  npcs->set_soul_mate(liked.id);
+  npcs->mark_gifted_this_week(liked.id);
+  npcs->mark_confession_used();
+  same_as_fresh("affection, a name, the soul mate and the week's limits");
+  npcs->generate_npc("female");
+  same_as_fresh("a new student");
+  record = Value::parse(record.dump());
+  same_as_fresh("the record read back from its text");
+  Value odd = npcs->get_save_data();
+  odd["npcs"][liked.id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};
+  odd["npcs"][liked.id]["gpa"] = "3.1";
+  npcs->load_save_data(odd);
+  npcs->weekly_update();
+  same_as_fresh("a student stored in another layout, grown");
 }
 
 // --- encounters -------------------------------------------------------------------
