@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Start-up of the game beside a bare Qt window: the median time to the first
 # painted frame and the peak memory of each, over N starts (default 15).
-# Release build; offscreen, so it needs no display.
+# Release build (build/release, or the folder named by $BUILD); offscreen,
+# so it needs no display. Each start of the game keeps the data directory of
+# the one before, as a player's starts do.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 n="${1:-15}"
+build="${BUILD:-build/release}"
 export QT_QPA_PLATFORM=offscreen
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
@@ -18,8 +21,8 @@ measure() {
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (n + 1) / 2 ))p" | tr '\n' ' '
   printf '%s\n' "${mems[@]}" | sort -n | sed -n "$(( (n + 1) / 2 ))p"
 }
-read -r bare_ms bare_kb < <(measure build/release/startup_bare_window)
-read -r game_ms game_kb < <(measure build/release/veltrano --quit-after-start --data-dir "$data")
+read -r bare_ms bare_kb < <(measure "$build/startup_bare_window")
+read -r game_ms game_kb < <(measure "$build/veltrano" --quit-after-start --seed 1 --data-dir "$data")
 echo "bare window: ${bare_ms} ms, ${bare_kb} KiB"
 echo "game:        ${game_ms} ms, ${game_kb} KiB"
 awk -v a="$game_ms" -v b="$bare_ms" -v c="$game_kb" -v d="$bare_kb" \

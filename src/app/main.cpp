@@ -2,7 +2,6 @@
 // service, ticks its frames at 60 Hz and shows the stage in a portrait window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/startup_marks.h"
 #include "engine/resource_dir.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/desktop_ad_plugin.h"
@@ -94,12 +94,12 @@ void open_first_screen(veltrano::Game& game, const veltrano::ui::ViewRegistry& v
 }  // namespace
 
 int main(int argc, char** argv) {
-  QElapsedTimer started;
-  started.start();
+  veltrano::app::StartupMarks marks;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Veltrano");
   QApplication::setOrganizationName("Veltrano");
   const StartOptions start = parse_command_line(app);
+  marks.mark("application");
 
   veltrano::GameOptions options;
   options.assets_dir = veltrano::engine::find_resource_dir(start.assets, argv[0], VELTRANO_DEFAULT_ASSETS);
@@ -113,21 +113,26 @@ int main(int argc, char** argv) {
   veltrano::Game game(options);
   game.set_ad_plugin(&ad_plugin);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
+  marks.mark("game");
   // The player's text size and look, before any view is built.
   const veltrano::display::Display display = veltrano::display::read(game);
   veltrano::ui::theme::configure({display.text_size, display.high_contrast});
   veltrano::ui::theme::apply(app);
+  marks.mark("theme");
   veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
   game.set_audio(&audio);
   veltrano::install_standard_services(game);
+  marks.mark("services");
 
   // Declared after the game so that its screens and popups go first.
   veltrano::ui::GameWindow view(game);
   view.open_where_it_was(QSize(540, 960));
   view.setWindowTitle("Veltrano");
+  marks.mark("window");
   veltrano::start_services(game);
   game.scheduler().defer([&game, &view] { open_first_screen(game, view.views()); });
   view.start_frames();
+  marks.mark("first_screen");
   QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {
     if (auto* ads = game.ad_manager()) ads->on_application_paused(state != Qt::ApplicationActive);
     // A phone may end an app it sent to the background without asking.
@@ -142,15 +147,16 @@ int main(int argc, char** argv) {
       app.quit();
     });
   }
+  QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&marks] { marks.mark("painted"); });
   // The sound system comes up once the first frame is on screen.
-  QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, &audio,
-                   [&audio] { QTimer::singleShot(0, &audio, [&audio] { audio.open_device(); }); });
+  veltrano::ui::open_after_first_frame(audio, view);
   if (start.quit_after_start) {
     QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {
-      std::cout << "startup_ms " << started.elapsed() << std::endl;
+      std::cout << "startup_ms " << marks.elapsed_ms() << std::endl;
       app.quit();
     });
   }
   view.show();
+  marks.mark("shown");
   return app.exec();
 }

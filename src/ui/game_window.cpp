@@ -43,6 +43,10 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::start_frames() {
+  // The first frame is ticked at once, so the stored run is loaded and the
+  // first screen built before the window is shown: its first painted frame
+  // is that screen, never an empty stage.
+  game_.scheduler().tick(0);
   frame_clock_.start();
   connect(&frames_, &QTimer::timeout, this, [this] { game_.scheduler().tick(frame_clock_.restart() / 1000.0); });
   frames_.start(1000 / 60);
@@ -90,7 +94,10 @@ void GameWindow::keep_place() {
   if (!isVisible()) return;  // closed already, or never shown
   // The place of the window as it is when not full screen.
   const QRect frame = isFullScreen() ? normalGeometry() : geometry();
-  window_place::write(game_, {rect_of(frame), isFullScreen()});
+  const window_place::Place place{rect_of(frame), isFullScreen()};
+  // Unmoved since it opened, as after most starts: nothing to write.
+  if (window_place::read(game_) == place) return;
+  window_place::write(game_, place);
 }
 
 }  // namespace veltrano::ui

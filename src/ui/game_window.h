@@ -33,7 +33,8 @@ class GameWindow : public StageView {
   QtHost& host() { return *host_; }
   ViewRegistry& views() { return views_; }
   AssetLocator& assets() { return assets_; }
-  // Ticks the game's frames from a 60 Hz timer (tests tick by hand instead).
+  // Ticks the first frame now and the next ones from a 60 Hz timer (tests
+  // tick by hand instead).
   void start_frames();
   // Draws everything again in this text size (percent) and look.
   void restyle(int text_percent, bool high_contrast);

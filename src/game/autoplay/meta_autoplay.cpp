@@ -64,12 +64,12 @@ void MetaAutoplay::go_shopping() {
   std::optional<std::size_t> pick;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!shop->button(i).enabled) continue;
-    const long long price = get_int(items[i], "price", 0);
-    if (get_str(items[i], "id") == LAPTOP && money - price >= RESERVE) {
+    const long long price = get_int(*items[i], "price", 0);
+    if (get_str(*items[i], "id") == LAPTOP && money - price >= RESERVE) {
       pick = i;
       break;
     }
-    const bool cheapest = !pick || price < get_int(items[*pick], "price", 0);
+    const bool cheapest = !pick || price < get_int(*items[*pick], "price", 0);
     if (money - price >= 2 * RESERVE && cheapest) pick = i;
   }
   if (pick) {

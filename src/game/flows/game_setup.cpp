@@ -1,6 +1,6 @@
 #include "game/flows/game_setup.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "game/academics/academics_models.h"
 #include "game/ads/ad_manager.h"
@@ -53,11 +53,11 @@ void install_standard_services(Game& game) {
   install_weekly_tips(game);
   game.install_npc_manager(std::make_unique<NPCManager>(game));
   // The friends goals count the roster's affections.
-  game.achievement_manager()->set_affection_source([&game] {
-    std::vector<long long> affections;
-    if (const NPCManager* npcs = game.npc_manager())
-      for (const NPCData& npc : npcs->npcs()) affections.push_back(npc.affection);
-    return affections;
+  game.achievement_manager()->set_friend_count([&game](long long threshold) -> long long {
+    const NPCManager* npcs = game.npc_manager();
+    if (!npcs) return 0;
+    return std::count_if(npcs->npcs().begin(), npcs->npcs().end(),
+                         [threshold](const NPCData& npc) { return npc.affection >= threshold; });
   });
   register_models(game);
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <optional>
 
 #include "engine/input_limits.h"
 
 #include "game/core/game.h"
-#include "game/meta/shop_items.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -43,6 +41,7 @@ std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const
 void AchievementManager::load_achievements() {
   achievements_data_.clear();
   ids_.clear();
+  by_number_.clear();
   conditions_.clear();
   index_.clear();
   const std::shared_ptr<const Value> table = parse_achievements_file();
@@ -67,6 +66,12 @@ void AchievementManager::load_achievements() {
       conditions_.push_back(*achievements::read_condition(get(record, "condition")));
     }
   }
+  std::vector<long long> numbers;
+  for (const std::string& id : ids_) {
+    numbers.push_back(std::stoll(id));
+    by_number_.push_back(by_number_.size());
+  }
+  std::sort(by_number_.begin(), by_number_.end(), [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; });
 }
 
 const Value* AchievementManager::find(const std::string& id) const {
@@ -108,25 +113,19 @@ void AchievementManager::increment_counter(const std::string& key) {
   global->achievement_counters[key] = counter(key) + 1;
 }
 
-std::vector<long long> AchievementManager::affections() const {
-  std::vector<long long> affections;
-  if (affection_source_) {
-    affections = affection_source_();
-  } else if (const Global* global = game_.global(); global && global->npcs.is_object()) {
-    for (const auto& [id, npc] : global->npcs.items()) affections.push_back(get_int(npc, "affection", 0));
-  }
-  return affections;
+long long AchievementManager::friends_at_least(long long threshold) const {
+  if (friend_count_) return friend_count_(threshold);
+  const Global* global = game_.global();
+  if (!global || !global->npcs.is_object()) return 0;
+  long long friends = 0;
+  for (const auto& [id, npc] : global->npcs.items()) friends += get_int(npc, "affection", 0) >= threshold ? 1 : 0;
+  return friends;
 }
 
 bool AchievementManager::all_shop_items_owned() const {
   const Global* global = game_.global();
-  const std::shared_ptr<const Value> table = shop::read_table(game_);
-  if (!global || !table) return false;
-  if (table != shop_table_) {
-    shop_ids_ = shop::item_ids(game_, *table);
-    shop_table_ = table;
-  }
-  return std::all_of(shop_ids_.begin(), shop_ids_.end(), [global](const std::string& id) { return global->has_item(id); });
+  if (!global || !shop_.read(game_)) return false;
+  return std::all_of(shop_.ids().begin(), shop_.ids().end(), [global](const std::string& id) { return global->has_item(id); });
 }
 
 achievements::RunFacts AchievementManager::run_facts(const Global& global) const {
@@ -134,11 +133,7 @@ achievements::RunFacts AchievementManager::run_facts(const Global& global) const
   facts.counter = [this](const std::string& key) { return counter(key); };
   facts.attribute = [&global](const std::string& key) { return get_int(global.attrs, key, 0); };
   facts.union_position = get_int(global.student_union_data, "position", 0);
-  facts.friends_at_least = [this, roster = std::optional<std::vector<long long>>()](long long threshold) mutable {
-    if (!roster) roster = affections();
-    return static_cast<long long>(
-        std::count_if(roster->begin(), roster->end(), [threshold](long long a) { return a >= threshold; }));
-  };
+  facts.friends_at_least = [this](long long threshold) { return friends_at_least(threshold); };
   facts.all_shop_items_owned = [this] { return all_shop_items_owned(); };
   return facts;
 }

@@ -9,15 +9,16 @@
 // counters and checks every locked achievement. The hooks take what they
 // count as arguments, so this service never needs the areas that call it.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/signal.h"
 #include "engine/value.h"
 #include "game/meta/achievement_conditions.h"
 #include "game/meta/achievement_notifications.h"
+#include "game/meta/shop_items.h"
 
 namespace veltrano {
 
@@ -29,10 +30,10 @@ class AchievementManager {
   static constexpr const char* FILE_PATH = "DATA/json/achievements.json";
   static constexpr int REWARD = 1;  // elite points per claimed achievement
 
-  // Affections of the other students, for the "friends" goals. The people
-  // service provides it; without one the students stored in the save are
-  // counted.
-  using AffectionSource = std::function<std::vector<long long>()>;
+  // How many other students have at least the given affection, for the
+  // "friends" goals. The people service provides it; without one the
+  // students stored in the save are counted.
+  using FriendCount = std::function<long long(long long threshold)>;
 
   // Reads the table.
   explicit AchievementManager(Game& game);
@@ -42,6 +43,8 @@ class AchievementManager {
   const std::vector<Value>& achievements_data() const { return achievements_data_; }
   // The id of each of those records, as id_of gives it.
   const std::vector<std::string>& ids() const { return ids_; }
+  // The indices of those records ordered by id as a number.
+  const std::vector<std::size_t>& by_number() const { return by_number_; }
   struct State {
     bool unlocked = false;
     bool claimed = false;
@@ -73,7 +76,7 @@ class AchievementManager {
   void increment_counter(const std::string& key);
   long long counter(const std::string& key) const;
 
-  void set_affection_source(AffectionSource source) { affection_source_ = std::move(source); }
+  void set_friend_count(FriendCount count) { friend_count_ = std::move(count); }
 
   // --- hooks of the counted actions --------------------------------------
   // The three paid jobs: "勤工俭学", "兼职" and "群演".
@@ -104,24 +107,19 @@ class AchievementManager {
   void count(std::initializer_list<std::string> keys);
   Value* state_of(const std::string& id) const;
   void request_save();
-  // The run as the conditions see it; the roster's affections are read at
-  // most once for all the conditions a check tests.
   achievements::RunFacts run_facts(const Global& global) const;
-  std::vector<long long> affections() const;
+  long long friends_at_least(long long threshold) const;
   bool all_shop_items_owned() const;
   std::string now_text() const;
 
   Game& game_;
   std::vector<Value> achievements_data_;
   std::vector<std::string> ids_;
+  std::vector<std::size_t> by_number_;
   std::vector<achievements::Condition> conditions_;  // of each record
-  std::map<std::string, std::size_t> index_;
-  // The shop's usable item ids and the table they were read from. A game
-  // that shares its content cache gets the same table back on every read,
-  // so its ids are worked out once; any other table is read anew.
-  mutable std::shared_ptr<const Value> shop_table_;
-  mutable std::vector<std::string> shop_ids_;
-  AffectionSource affection_source_;
+  std::unordered_map<std::string, std::size_t> index_;
+  mutable shop::Catalogue shop_;
+  FriendCount friend_count_;
   UnlockNotifications notifications_;
 };
 

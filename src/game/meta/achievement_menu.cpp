@@ -3,7 +3,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "game/core/feedback.h"
 #include "game/core/game.h"
@@ -15,22 +14,17 @@ namespace veltrano {
 AchievementMenu::AchievementMenu(Game& game) : game_(game) { rebuild(); }
 
 void AchievementMenu::rebuild() {
-  // Unlocked first; within each group by id as a number (ids are whole
-  // numbers written as text, read once per item for the sort).
-  std::vector<std::pair<long long, Item>> sorted;
+  items_.clear();
   if (const AchievementManager* achievements = game_.achievement_manager()) {
     const std::vector<Value>& records = achievements->achievements_data();
-    const std::vector<std::string>& ids = achievements->ids();
     const std::vector<AchievementManager::State> states = achievements->record_states();
-    for (std::size_t i = 0; i < records.size(); ++i)
-      sorted.emplace_back(std::stoll(ids[i]), Item{ids[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
+    // Unlocked first; within each group by id as a number.
+    std::vector<std::size_t> order = achievements->by_number();
+    std::stable_partition(order.begin(), order.end(), [&states](std::size_t i) { return states[i].unlocked; });
+    items_.reserve(order.size());
+    for (const std::size_t i : order)
+      items_.push_back({achievements->ids()[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
   }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-    if (a.second.unlocked != b.second.unlocked) return a.second.unlocked;
-    return a.first < b.first;
-  });
-  items_.clear();
-  for (auto& [number, item] : sorted) items_.push_back(std::move(item));
   changed.emit();
 }
 

@@ -11,8 +11,10 @@
 
 namespace veltrano {
 
-ShopScreen::ShopScreen(Game& game) : game_(game) {
-  if (auto items = shop::read_items(game_)) items_ = std::move(*items);
+ShopScreen::ShopScreen(Game& game, shop::Catalogue& catalogue) : game_(game) {
+  if (!catalogue.read(game_)) return;
+  table_ = catalogue.table();
+  items_ = catalogue.items();
 }
 
 std::string ShopScreen::price_text(const Value& item) { return fmt::sprintf("价格: %d", get_int(item, "price", 0)); }
@@ -20,7 +22,7 @@ std::string ShopScreen::price_text(const Value& item) { return fmt::sprintf("价
 ShopScreen::Button ShopScreen::button(std::size_t card) const {
   const Global* global = game_.global();
   if (card >= items_.size() || !global) return {"购买", false};
-  const Value& item = items_[card];
+  const Value& item = *items_[card];
   const std::string requirement = get_str(item, "requirement");
   if (!requirement.empty() && !global->has_item(requirement)) return {"需先购买电脑", false};
   if (global->has_item(get_str(item, "id"))) return {"已拥有", false};
@@ -62,7 +64,7 @@ void ShopScreen::on_buy_pressed(std::size_t card) {
   const Button state = button(card);
   // A disabled button says why when pressed anyway (from the console).
   if (!state.enabled) return float_tip(game_, state.text == "购买" ? NO_MONEY : state.text);
-  const Value& item = items_[card];
+  const Value& item = *items_[card];
   if (!shop::buy_item(game_, item)) return float_tip(game_, NO_MONEY);
   // The receipt is the result popup of an action, with a neutral grade.
   std::string receipt = fmt::sprintf("购买成功：%s", get_str(item, "name"));
@@ -77,8 +79,8 @@ Value ShopScreen::describe() const {
   Value cards = Value::array();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Button state = button(i);
-    cards.push_back(Value{{"name", get_str(items_[i], "name")},
-                          {"price", price_text(items_[i])},
+    cards.push_back(Value{{"name", get_str(*items_[i], "name")},
+                          {"price", price_text(*items_[i])},
                           {"button", state.text},
                           {"enabled", state.enabled}});
   }

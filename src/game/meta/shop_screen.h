@@ -2,11 +2,13 @@
 // The shop (`shop`), opened over the main screen by "购物": one card per item
 // of the table with its price and a buy button. The table is read when the
 // shop opens; the buttons follow the run (money, what is owned) at once.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/meta/shop_items.h"
 
 namespace veltrano {
 
@@ -23,7 +25,8 @@ class ShopScreen : public engine::PopupModel {
     bool enabled = false;
   };
 
-  explicit ShopScreen(Game& game);
+  // The cards are the catalogue's items as it reads the table now.
+  ShopScreen(Game& game, shop::Catalogue& catalogue);
 
   std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;
@@ -33,14 +36,16 @@ class ShopScreen : public engine::PopupModel {
   // Each card's button with its text, greyed out once bought or unaffordable.
   std::vector<engine::ShownControl> shown_controls() const override;
 
-  const std::vector<Value>& items() const { return items_; }
+  // The cards' items, pointing into the table read when the shop opened.
+  const std::vector<const Value*>& items() const { return items_; }
   static std::string price_text(const Value& item);
   Button button(std::size_t card) const;
   void on_buy_pressed(std::size_t card);
 
  private:
   Game& game_;
-  std::vector<Value> items_;
+  std::shared_ptr<const Value> table_;
+  std::vector<const Value*> items_;
 };
 
 }  // namespace veltrano

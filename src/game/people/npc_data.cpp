@@ -112,9 +112,9 @@ void NPCData::set_face_part(std::size_t part, long long index) {
   if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
 }
 
-Value NPCData::face() const {
+Value NPCData::face_record(const Face& face) {
   Value out;
-  record_fields::put_numbers(out, FACE_PARTS, face_);
+  record_fields::put_numbers(out, FACE_PARTS, face);
   return out;
 }
 
@@ -141,7 +141,7 @@ void NPCData::write_to(Value& record) const {
     put_numbers(fields[SKILL].second, SKILL_KEYS, attrs.subspan(BASIC_KEYS.size()));
   }
   put_text(fields[SPECIALTY].second, specialty);
-  fields[AFFECTION].second = affection;
+  put_number(fields[AFFECTION].second, affection);
   fields[SOUL_MATE].second = is_soul_mate;
   put_text(fields[PERSONALITY].second, personality);
   fields[KNOWN].second = is_known;

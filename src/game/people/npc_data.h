@@ -46,11 +46,14 @@ struct NPCData {
   enum class Group { Basic, Skill };
   std::optional<long long> record_entry(Group group, std::string_view key) const;
 
-  // The index of a portrait part, 0 until drawn.
+  // The index of each portrait part, in FACE_PARTS order; 0 until drawn.
+  using Face = std::array<long long, FACE_PARTS.size()>;
+  const Face& face_parts() const { return face_; }
   long long face_part(std::size_t part) const { return face_[part]; }
   void set_face_part(std::size_t part, long long index);
-  // The face with all six indices.
-  Value face() const;
+  // The face with all six indices, as a portrait reads it.
+  Value face() const { return face_record(face_); }
+  static Value face_record(const Face& face);
 
   // Every field under its own name, as the save stores it.
   Value to_value() const;
@@ -72,7 +75,7 @@ struct NPCData {
     Value skill;
   };
 
-  std::array<long long, FACE_PARTS.size()> face_{};
+  Face face_{};
   std::array<long long, ATTR_COUNT> attrs_{};
   std::optional<StoredLayout> stored_layout_;
 };

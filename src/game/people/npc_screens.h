@@ -9,13 +9,13 @@
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/people/npc_data.h"
 #include "game/people/relationship_actions.h"
 #include "game/people/resource_strip.h"
 
 namespace veltrano {
 
 class Game;
-struct NPCData;
 
 // What a tile or the detail screen shows of a student.
 struct NpcCard {
@@ -24,8 +24,10 @@ struct NpcCard {
   std::string gender;
   long long affection = 0;
   std::string affection_colour;
-  Value face = Value::object();  // six indices, none missing
+  NPCData::Face face_parts{};
   bool female() const { return gender == "female"; }
+  // The six indices, as a portrait reads them.
+  Value face() const;
   static NpcCard of(const NPCData& npc);
   Value describe() const;
 };
@@ -59,20 +61,24 @@ class NpcRelationship : public engine::PopupModel {
   Value describe() const override;
 
   BackAction back_action;
-  // Rebuilds the strip and the grid.
+  // The strip and the grid are read again when next asked for: a redraw
+  // comes with every action on a student, the list is looked at far less.
   void refresh();
   // A tile's press: opens the student's detail on top of the list.
   void open_student(const std::string& npc_id);
   void on_back_pressed();
 
-  const ResourceStrip& strip() const { return strip_; }
-  const std::vector<NpcCard>& students() const { return students_; }
-  bool empty_visible() const { return students_.empty(); }
+  const ResourceStrip& strip() const;
+  const std::vector<NpcCard>& students() const;
+  bool empty_visible() const { return students().empty(); }
 
  private:
+  void read_if_stale() const;
+
   Game& game_;
-  ResourceStrip strip_;
-  std::vector<NpcCard> students_;
+  mutable bool stale_ = true;
+  mutable ResourceStrip strip_;
+  mutable std::vector<NpcCard> students_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

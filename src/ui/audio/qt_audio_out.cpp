@@ -4,12 +4,14 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
 
 #include "engine/log.h"
 #include "ui/framework/qt_text.h"
+#include "ui/widgets/stage_view.h"
 
 namespace veltrano::ui {
 
@@ -116,6 +118,13 @@ void QtAudioOut::play_click() {
   click_->stop();
   click_->setPosition(0);
   click_->play();
+}
+
+void open_after_first_frame(QtAudioOut& audio, StageView& view) {
+  // From the event loop, after whatever the first frame set going; a start
+  // that quits at its first frame ends before the device opens.
+  QObject::connect(&view, &StageView::firstFramePainted, &audio,
+                   [&audio] { QTimer::singleShot(0, &audio, [&audio] { audio.open_device(); }); });
 }
 
 }  // namespace veltrano::ui

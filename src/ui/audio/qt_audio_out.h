@@ -23,6 +23,8 @@ class Log;
 
 namespace veltrano::ui {
 
+class StageView;
+
 class QtAudioOut : public QObject, public engine::AudioOut {
   Q_OBJECT
  public:
@@ -30,6 +32,7 @@ class QtAudioOut : public QObject, public engine::AudioOut {
   // Looks for the device and gives every channel and sound kept so far its
   // output; later calls do nothing.
   void open_device();
+  bool device_opened() const { return opened_; }
 
   void ensure_bus(const std::string& bus) override;
   bool has_bus(const std::string& bus) const override;
@@ -64,5 +67,8 @@ class QtAudioOut : public QObject, public engine::AudioOut {
   QMediaPlayer* music_ = nullptr;
   QMediaPlayer* click_ = nullptr;
 };
+
+// Opens the device of `audio` once `view` has painted its first frame.
+void open_after_first_frame(QtAudioOut& audio, StageView& view);
 
 }  // namespace veltrano::ui

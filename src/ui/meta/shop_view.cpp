@@ -64,7 +64,7 @@ ShopView::ShopView(ViewContext&, ShopScreen& model, QWidget* parent) : PopupView
 ShopView::~ShopView() = default;
 
 QWidget* ShopView::make_card(std::size_t index, QWidget* parent) {
-  const Value& item = model_.items()[index];
+  const Value& item = *model_.items()[index];
   auto* card = new QFrame(parent);
   card->setObjectName("shop_item");
   card->setProperty("panel", "soft");

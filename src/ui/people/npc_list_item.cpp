@@ -21,7 +21,7 @@ NpcListItem::NpcListItem(AssetLocator& assets, const GameData* data, const NpcCa
   setCursor(Qt::PointingHandCursor);
 
   auto* portrait = new PortraitView(assets, data, this);
-  portrait->set_portrait(portrait_sex(card), card.face);
+  portrait->set_portrait(portrait_sex(card), card.face());
   portrait->setGeometry(45, 12, 200, 240);
   portrait->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -179,7 +179,7 @@ void NpcDetailView::refresh() {
   const NpcCard& card = model_.student();
   const bool shown = model_.has_student();
   portrait_->setVisible(shown);
-  if (shown) portrait_->set_portrait(portrait_sex(card), card.face);
+  if (shown) portrait_->set_portrait(portrait_sex(card), card.face());
   name_->setText(qs(card.name));
   affection_->setText(shown ? QStringLiteral("<span style='color:%1'>好感度: </span><b style='color:%2'>%3</b>")
                                   .arg(theme::INK_SOFT.name(), qs(card.affection_colour.c_str()))

@@ -65,14 +65,16 @@ TEST_F(ShopItemsTest, TheTableIsReadInFileOrderLeavingOutItemsThatCouldNeverBeBo
                    {{"id", "soft_x"}, {"name", "无主"}, {"requirement", "desk"}},
                    {{"name", "无id"}},
                    {{"id", "laptop"}, {"name", "又一台"}}});
-  const auto items = shop::read_items(game);
-  ASSERT_TRUE(items);
-  ASSERT_EQ(items->size(), 2u);
-  EXPECT_EQ(get_str((*items)[1], "id"), "soft_code");
+  shop::Catalogue catalogue;
+  ASSERT_TRUE(catalogue.read(game));
+  ASSERT_EQ(catalogue.items().size(), 2u);
+  EXPECT_EQ(get_str(*catalogue.items()[1], "id"), "soft_code");
+  EXPECT_EQ(catalogue.ids(), (std::vector<std::string>{"laptop", "soft_code"}));
   EXPECT_EQ(log.errors().size(), 3u);
 
   write_asset("DATA/json/shop_items.json", "[{\"id\":");
-  EXPECT_FALSE(shop::read_items(game));
+  EXPECT_FALSE(catalogue.read(game));
+  EXPECT_TRUE(catalogue.items().empty());
   EXPECT_EQ(log.errors().back().rfind("Shop JSON Parse Error: ", 0), 0u);
 }
 
