@@ -17,9 +17,10 @@ class Signal {
     slots_->push_back({next_id_, std::move(slot)});
     return next_id_++;
   }
+  // The entry goes at once: a long-lived signal (the game's redraw) would
+  // otherwise copy every listener it ever had at each emission.
   void disconnect(Connection id) {
-    for (auto& entry : *slots_)
-      if (entry.id == id) entry.slot = nullptr;
+    std::erase_if(*slots_, [id](const Entry& entry) { return entry.id == id; });
   }
   void emit(Args... args) const {
     // Iterate over a snapshot so connecting during emission is safe.

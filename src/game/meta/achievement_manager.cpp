@@ -6,7 +6,6 @@
 #include "engine/input_limits.h"
 
 #include "game/core/game.h"
-#include "game/meta/shop_items.h"
 #include "game/state/global.h"
 
 namespace veltrano {
@@ -42,6 +41,7 @@ std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const
 void AchievementManager::load_achievements() {
   achievements_data_.clear();
   ids_.clear();
+  by_number_.clear();
   conditions_.clear();
   index_.clear();
   const std::shared_ptr<const Value> table = parse_achievements_file();
@@ -66,6 +66,12 @@ void AchievementManager::load_achievements() {
       conditions_.push_back(*achievements::read_condition(get(record, "condition")));
     }
   }
+  std::vector<long long> numbers;
+  for (const std::string& id : ids_) {
+    numbers.push_back(std::stoll(id));
+    by_number_.push_back(by_number_.size());
+  }
+  std::sort(by_number_.begin(), by_number_.end(), [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; });
 }
 
 const Value* AchievementManager::find(const std::string& id) const {
@@ -118,13 +124,8 @@ long long AchievementManager::friends_at_least(long long threshold) const {
 
 bool AchievementManager::all_shop_items_owned() const {
   const Global* global = game_.global();
-  const std::shared_ptr<const Value> table = shop::read_table(game_);
-  if (!global || !table) return false;
-  if (table != shop_table_) {
-    shop_ids_ = shop::item_ids(game_, *table);
-    shop_table_ = table;
-  }
-  return std::all_of(shop_ids_.begin(), shop_ids_.end(), [global](const std::string& id) { return global->has_item(id); });
+  if (!global || !shop_.read(game_)) return false;
+  return std::all_of(shop_.ids().begin(), shop_.ids().end(), [global](const std::string& id) { return global->has_item(id); });
 }
 
 achievements::RunFacts AchievementManager::run_facts(const Global& global) const {

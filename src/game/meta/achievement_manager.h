@@ -18,6 +18,7 @@
 #include "engine/value.h"
 #include "game/meta/achievement_conditions.h"
 #include "game/meta/achievement_notifications.h"
+#include "game/meta/shop_items.h"
 
 namespace veltrano {
 
@@ -42,6 +43,8 @@ class AchievementManager {
   const std::vector<Value>& achievements_data() const { return achievements_data_; }
   // The id of each of those records, as id_of gives it.
   const std::vector<std::string>& ids() const { return ids_; }
+  // The indices of those records ordered by id as a number.
+  const std::vector<std::size_t>& by_number() const { return by_number_; }
   struct State {
     bool unlocked = false;
     bool claimed = false;
@@ -112,13 +115,10 @@ class AchievementManager {
   Game& game_;
   std::vector<Value> achievements_data_;
   std::vector<std::string> ids_;
+  std::vector<std::size_t> by_number_;
   std::vector<achievements::Condition> conditions_;  // of each record
   std::unordered_map<std::string, std::size_t> index_;
-  // The shop's usable item ids and the table they were read from. A game
-  // that shares its content cache gets the same table back on every read,
-  // so its ids are worked out once; any other table is read anew.
-  mutable std::shared_ptr<const Value> shop_table_;
-  mutable std::vector<std::string> shop_ids_;
+  mutable shop::Catalogue shop_;
   FriendCount friend_count_;
   UnlockNotifications notifications_;
 };

@@ -17,22 +17,13 @@ void AchievementMenu::rebuild() {
   items_.clear();
   if (const AchievementManager* achievements = game_.achievement_manager()) {
     const std::vector<Value>& records = achievements->achievements_data();
-    const std::vector<std::string>& ids = achievements->ids();
     const std::vector<AchievementManager::State> states = achievements->record_states();
-    // Unlocked first; within each group by id as a number (ids are whole
-    // numbers written as text, read once each for the sort).
-    std::vector<long long> numbers;
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      numbers.push_back(std::stoll(ids[i]));
-      order.push_back(i);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      if (states[a].unlocked != states[b].unlocked) return states[a].unlocked;
-      return numbers[a] < numbers[b];
-    });
+    // Unlocked first; within each group by id as a number.
+    std::vector<std::size_t> order = achievements->by_number();
+    std::stable_partition(order.begin(), order.end(), [&states](std::size_t i) { return states[i].unlocked; });
+    items_.reserve(order.size());
     for (const std::size_t i : order)
-      items_.push_back({ids[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
+      items_.push_back({achievements->ids()[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
   }
   changed.emit();
 }

@@ -13,7 +13,11 @@ void register_meta_models(Game& game) {
   models.add_popup(AchievementMenu::NAME, [](Game& g, const Value&) { return std::make_shared<AchievementMenu>(g); });
   models.add_popup(LifePhilosophyView::NAME,
                    [](Game& g, const Value&) { return std::make_shared<LifePhilosophyView>(g); });
-  models.add_popup(ShopScreen::NAME, [](Game& g, const Value&) { return std::make_shared<ShopScreen>(g); });
+  // The game's shop reads its table through one catalogue, so the cards are
+  // worked out once when the table stays the same.
+  models.add_popup(ShopScreen::NAME, [catalogue = std::make_shared<shop::Catalogue>()](Game& g, const Value&) {
+    return std::make_shared<ShopScreen>(g, *catalogue);
+  });
   models.add_popup(ElitePointsPopup::NAME, [](Game& g, const Value&) { return std::make_shared<ElitePointsPopup>(g); });
 }
 

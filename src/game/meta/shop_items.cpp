@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "engine/input_limits.h"
 #include "game/core/game.h"
@@ -10,6 +11,8 @@
 #include "game/state/global.h"
 
 namespace veltrano::shop {
+
+namespace {
 
 std::shared_ptr<const Value> read_table(Game& game) {
   if (auto shared = game.content_cache().find(FILE_PATH)) return shared;
@@ -29,16 +32,22 @@ std::shared_ptr<const Value> read_table(Game& game) {
   return nullptr;
 }
 
+// A text member as the table holds it, "" when it is missing or no text.
+std::string_view text_in(const Value& item, std::string_view key) {
+  const Value& v = get(item, key);
+  return v.is_string() ? std::string_view(v.get_ref<const std::string&>()) : std::string_view();
+}
+
 std::vector<const Value*> usable_items(Game& game, const Value& table) {
-  std::set<std::string> ids;
+  std::set<std::string_view> ids;
   for (const Value& item : table)
-    if (const std::string id = get_str(item, "id"); !id.empty()) ids.insert(id);
+    if (const std::string_view id = text_in(item, "id"); !id.empty()) ids.insert(id);
 
   std::vector<const Value*> items;
-  std::set<std::string> seen;
+  std::set<std::string_view> seen;
   for (const Value& item : table) {
-    const std::string id = get_str(item, "id");
-    const std::string requirement = get_str(item, "requirement");
+    const std::string_view id = text_in(item, "id");
+    const std::string_view requirement = text_in(item, "requirement");
     if (id.empty()) {
       game.log().errorf("商品缺少id，已跳过: %s", item.dump());
     } else if (!seen.insert(id).second) {
@@ -53,10 +62,17 @@ std::vector<const Value*> usable_items(Game& game, const Value& table) {
   return items;
 }
 
-std::vector<std::string> item_ids(Game& game, const Value& table) {
-  std::vector<std::string> ids;
-  for (const Value* item : usable_items(game, table)) ids.push_back(get_str(*item, "id"));
-  return ids;
+}  // namespace
+
+bool Catalogue::read(Game& game) {
+  std::shared_ptr<const Value> table = read_table(game);
+  if (table && table == table_) return true;
+  items_.clear();
+  ids_.clear();
+  if (table) items_ = usable_items(game, *table);
+  for (const Value* item : items_) ids_.push_back(get_str(*item, "id"));
+  table_ = std::move(table);
+  return table_ != nullptr;
 }
 
 Value purchase_changes(const Value& item_data) {

@@ -19,15 +19,25 @@ namespace shop {
 inline constexpr const char* FILE_PATH = "DATA/json/shop_items.json";
 inline constexpr const char* CONSUMABLE = "consumable";
 
-// The table as parsed; null, and the reason logged, when the file cannot be
-// read or is no list.
-std::shared_ptr<const Value> read_table(Game& game);
-// The items of a table that can be bought, in file order, pointing into the
-// table. Items without an id, with an id used before, or needing an item the
-// table does not have are logged and left out.
-std::vector<const Value*> usable_items(Game& game, const Value& table);
-// The ids of those items.
-std::vector<std::string> item_ids(Game& game, const Value& table);
+// The items of the table that can be bought, in file order, as the table was
+// last read. Items without an id, with an id used before, or needing an item
+// the table does not have are logged and left out. A read that gives the
+// same table back (as in a game that shares its content cache) keeps the
+// list; any other table is worked out anew.
+class Catalogue {
+ public:
+  // False, and nothing listed, when the file cannot be read or is no list
+  // (the reason logged).
+  bool read(Game& game);
+  const std::shared_ptr<const Value>& table() const { return table_; }
+  const std::vector<const Value*>& items() const { return items_; }
+  const std::vector<std::string>& ids() const { return ids_; }
+
+ private:
+  std::shared_ptr<const Value> table_;
+  std::vector<const Value*> items_;
+  std::vector<std::string> ids_;
+};
 
 // Pays for one item and records it: false, and nothing spent, when the money
 // does not cover the price or the item is already owned. A consumable's

@@ -11,9 +11,10 @@
 
 namespace veltrano {
 
-ShopScreen::ShopScreen(Game& game) : game_(game) {
-  table_ = shop::read_table(game_);
-  if (table_) items_ = shop::usable_items(game_, *table_);
+ShopScreen::ShopScreen(Game& game, shop::Catalogue& catalogue) : game_(game) {
+  if (!catalogue.read(game_)) return;
+  table_ = catalogue.table();
+  items_ = catalogue.items();
 }
 
 std::string ShopScreen::price_text(const Value& item) { return fmt::sprintf("价格: %d", get_int(item, "price", 0)); }

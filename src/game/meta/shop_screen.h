@@ -8,6 +8,7 @@
 
 #include "engine/ui_model.h"
 #include "engine/value.h"
+#include "game/meta/shop_items.h"
 
 namespace veltrano {
 
@@ -24,7 +25,8 @@ class ShopScreen : public engine::PopupModel {
     bool enabled = false;
   };
 
-  explicit ShopScreen(Game& game);
+  // The cards are the catalogue's items as it reads the table now.
+  ShopScreen(Game& game, shop::Catalogue& catalogue);
 
   std::string name() const override { return NAME; }
   std::vector<std::string> controls() const override;

@@ -141,7 +141,7 @@ void NPCData::write_to(Value& record) const {
     put_numbers(fields[SKILL].second, SKILL_KEYS, attrs.subspan(BASIC_KEYS.size()));
   }
   put_text(fields[SPECIALTY].second, specialty);
-  fields[AFFECTION].second = affection;
+  put_number(fields[AFFECTION].second, affection);
   fields[SOUL_MATE].second = is_soul_mate;
   put_text(fields[PERSONALITY].second, personality);
   fields[KNOWN].second = is_known;

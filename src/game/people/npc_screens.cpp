@@ -42,6 +42,13 @@ NpcRelationship::NpcRelationship(Game& game) : game_(game) {
 }
 
 void NpcRelationship::refresh() {
+  stale_ = true;
+  changed.emit();
+}
+
+void NpcRelationship::read_if_stale() const {
+  if (!stale_) return;
+  stale_ = false;
   strip_ = ResourceStrip::read(game_);
   students_.clear();
   if (const NPCManager* npcs = game_.npc_manager()) {
@@ -49,7 +56,16 @@ void NpcRelationship::refresh() {
     students_.reserve(known.size());
     for (const NPCData* npc : known) students_.push_back(NpcCard::of(*npc));
   }
-  changed.emit();
+}
+
+const ResourceStrip& NpcRelationship::strip() const {
+  read_if_stale();
+  return strip_;
+}
+
+const std::vector<NpcCard>& NpcRelationship::students() const {
+  read_if_stale();
+  return students_;
 }
 
 void NpcRelationship::open_student(const std::string& npc_id) {
@@ -73,7 +89,7 @@ void NpcRelationship::on_back_pressed() {
 std::vector<std::string> NpcRelationship::controls() const {
   std::vector<std::string> out;
   ResourceStrip::add_controls(out);
-  for (const NpcCard& card : students_) out.push_back(STUDENT_PREFIX + card.id);
+  for (const NpcCard& card : students()) out.push_back(STUDENT_PREFIX + card.id);
   out.emplace_back("back");
   return out;
 }
@@ -83,7 +99,7 @@ bool NpcRelationship::press(const std::string& control) {
   if (control == "back") return on_back_pressed(), true;
   if (control.rfind(STUDENT_PREFIX, 0) == 0) {
     const std::string id = control.substr(std::string_view(STUDENT_PREFIX).size());
-    for (const NpcCard& card : students_)
+    for (const NpcCard& card : students())
       if (card.id == id) return open_student(id), true;
   }
   return false;
@@ -91,8 +107,8 @@ bool NpcRelationship::press(const std::string& control) {
 
 Value NpcRelationship::describe() const {
   Value list = Value::array();
-  for (const NpcCard& card : students_) list.push_back(card.describe());
-  Value out{{"strip", strip_.describe()}, {"students", std::move(list)}};
+  for (const NpcCard& card : students()) list.push_back(card.describe());
+  Value out{{"strip", strip().describe()}, {"students", std::move(list)}};
   if (empty_visible()) out["empty"] = EMPTY_TEXT;
   return out;
 }

@@ -61,20 +61,24 @@ class NpcRelationship : public engine::PopupModel {
   Value describe() const override;
 
   BackAction back_action;
-  // Rebuilds the strip and the grid.
+  // The strip and the grid are read again when next asked for: a redraw
+  // comes with every action on a student, the list is looked at far less.
   void refresh();
   // A tile's press: opens the student's detail on top of the list.
   void open_student(const std::string& npc_id);
   void on_back_pressed();
 
-  const ResourceStrip& strip() const { return strip_; }
-  const std::vector<NpcCard>& students() const { return students_; }
-  bool empty_visible() const { return students_.empty(); }
+  const ResourceStrip& strip() const;
+  const std::vector<NpcCard>& students() const;
+  bool empty_visible() const { return students().empty(); }
 
  private:
+  void read_if_stale() const;
+
   Game& game_;
-  ResourceStrip strip_;
-  std::vector<NpcCard> students_;
+  mutable bool stale_ = true;
+  mutable ResourceStrip strip_;
+  mutable std::vector<NpcCard> students_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -26,13 +26,19 @@ void put_text(Value& slot, const std::string& text) {
   if (!slot.is_string() || slot.get_ref<const std::string&>() != text) slot = text;
 }
 
+void put_number(Value& slot, long long number) {
+  // A whole number already there is overwritten where it sits.
+  if (slot.type() == Value::value_t::number_integer) slot.get_ref<Value::number_integer_t&>() = number;
+  else slot = number;
+}
+
 void put_record(Value& slot, const Value& record) {
   if (!identical(slot, record)) slot = record;
 }
 
 void put_numbers(Value& slot, std::span<const std::string_view> keys, std::span<const long long> values) {
   const Members members = laid_out(slot, keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) members[i].second = values[i];
+  for (std::size_t i = 0; i < keys.size(); ++i) put_number(members[i].second, values[i]);
 }
 
 }  // namespace veltrano::record_fields

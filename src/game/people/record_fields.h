@@ -20,6 +20,7 @@ using Members = std::span<Value::object_t::value_type>;
 Members laid_out(Value& record, std::span<const std::string_view> keys);
 
 void put_text(Value& slot, const std::string& text);
+void put_number(Value& slot, long long number);
 void put_record(Value& slot, const Value& record);
 // `keys` with `values`, one for one.
 void put_numbers(Value& slot, std::span<const std::string_view> keys, std::span<const long long> values);

@@ -21,7 +21,7 @@ class AchievementMenuTest : public MetaFixture {
     start_achievements(Value{achievement(12, "十二", {{"type", "charity"}, {"count", 1}}),
                              achievement(3, "三", {{"type", "beauty"}, {"count", 1}}),
                              achievement(20, "二十", {{"type", "charity"}, {"count", 1}}),
-                             achievement(7, "七", {{"type", "club"}, {"count", 1}})});
+                             achievement(100, "一百", {{"type", "club"}, {"count", 1}})});
     achievements->on_charity();  // unlocks 12 and 20
   }
   std::vector<std::string> order(const AchievementMenu& menu) {
@@ -33,7 +33,7 @@ class AchievementMenuTest : public MetaFixture {
 
 TEST_F(AchievementMenuTest, UnlockedComeFirstThenByIdAsANumber) {
   AchievementMenu menu(game);
-  EXPECT_EQ(order(menu), (std::vector<std::string>{"12", "20", "3", "7"}));
+  EXPECT_EQ(order(menu), (std::vector<std::string>{"12", "20", "3", "100"}));
   EXPECT_EQ(menu.progress_text(), "已解锁: 2 / 4");
   EXPECT_EQ(menu.claim_all_text(), "全部领取 (2)");
 }
@@ -143,7 +143,8 @@ class ShopScreenTest : public MetaFixture {
 
 TEST_F(ShopScreenTest, ButtonsFollowTheRequirementOwnershipAndMoneyWithoutReopening) {
   global->other_attrs["money"] = 800;
-  ShopScreen shop(game);
+  shop::Catalogue catalogue;
+  ShopScreen shop(game, catalogue);
   EXPECT_EQ(ShopScreen::price_text(*shop.items()[0]), "价格: 600");
   EXPECT_EQ(buttons(shop), (std::vector<std::string>{"购买", "需先购买电脑(灰)", "购买"}));
   ASSERT_TRUE(shop.press("buy:0"));

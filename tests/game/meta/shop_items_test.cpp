@@ -65,16 +65,16 @@ TEST_F(ShopItemsTest, TheTableIsReadInFileOrderLeavingOutItemsThatCouldNeverBeBo
                    {{"id", "soft_x"}, {"name", "无主"}, {"requirement", "desk"}},
                    {{"name", "无id"}},
                    {{"id", "laptop"}, {"name", "又一台"}}});
-  const auto table = shop::read_table(game);
-  ASSERT_TRUE(table);
-  const auto items = shop::usable_items(game, *table);
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(get_str(*items[1], "id"), "soft_code");
-  EXPECT_EQ(shop::item_ids(game, *table), (std::vector<std::string>{"laptop", "soft_code"}));
-  EXPECT_EQ(log.errors().size(), 6u);  // each reading names the items it leaves out
+  shop::Catalogue catalogue;
+  ASSERT_TRUE(catalogue.read(game));
+  ASSERT_EQ(catalogue.items().size(), 2u);
+  EXPECT_EQ(get_str(*catalogue.items()[1], "id"), "soft_code");
+  EXPECT_EQ(catalogue.ids(), (std::vector<std::string>{"laptop", "soft_code"}));
+  EXPECT_EQ(log.errors().size(), 3u);
 
   write_asset("DATA/json/shop_items.json", "[{\"id\":");
-  EXPECT_FALSE(shop::read_table(game));
+  EXPECT_FALSE(catalogue.read(game));
+  EXPECT_TRUE(catalogue.items().empty());
   EXPECT_EQ(log.errors().back().rfind("Shop JSON Parse Error: ", 0), 0u);
 }
 

@@ -1,0 +1,77 @@
+// The fifty other students over the shipped catalogue: one week of their
+// growth, and one save's writing of their record over the record the last
+// save left (as every save of a run does), beside building it afresh.
+#include <benchmark/benchmark.h>
+
+#include "game/core/game.h"
+#include "game/flows/game_setup.h"
+#include "game/people/npc_manager.h"
+
+namespace {
+
+using namespace veltrano;
+
+// A roster that starts over every run's length of weeks, so that growth
+// never runs into the attributes' ceiling.
+class Roster {
+ public:
+  static constexpr int WEEKS = 64;
+
+  Roster() : game_(GameOptions{VELTRANO_TEST_ASSETS, {}, 1, /*in_memory_user_files=*/true}) {
+    install_standard_services(game_);
+    start_services(game_);
+    game_.scheduler().tick();
+    npcs().generate_initial_npcs();
+    first_week_ = npcs().get_save_data();
+  }
+  NPCManager& npcs() { return *game_.npc_manager(); }
+  void next_week(benchmark::State& state) {
+    if (++week_ < WEEKS) return;
+    state.PauseTiming();
+    npcs().load_save_data(first_week_);
+    week_ = 0;
+    state.ResumeTiming();
+  }
+
+ private:
+  Game game_;
+  Value first_week_;
+  int week_ = 0;
+};
+
+void BM_RosterWeek(benchmark::State& state) {
+  Roster roster;
+  for (auto _ : state) {
+    roster.npcs().weekly_update();
+    roster.next_week(state);
+  }
+}
+BENCHMARK(BM_RosterWeek)->Unit(benchmark::kMicrosecond);
+
+void BM_RosterSaveRecord(benchmark::State& state) {
+  Roster roster;
+  roster.npcs().weekly_update();
+  Value record = roster.npcs().get_save_data();
+  // Every number is written whether it changed or not, so the record of
+  // one week stands for any.
+  for (auto _ : state) {
+    roster.npcs().write_save_data(record);
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_RosterSaveRecord)->Unit(benchmark::kMicrosecond);
+
+// The same record built afresh, for comparison: what replacing the last
+// save's record would cost.
+void BM_RosterSaveRecordAfresh(benchmark::State& state) {
+  Roster roster;
+  roster.npcs().weekly_update();
+  Value record = roster.npcs().get_save_data();
+  for (auto _ : state) {
+    record = roster.npcs().get_save_data();
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_RosterSaveRecordAfresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
