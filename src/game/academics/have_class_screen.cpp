@@ -68,32 +68,36 @@ HaveClass::HaveClass(Game& game, std::string mode) : game_(game), mode_(std::mov
     return;
   }
   courses_ = selected_courses(*global);
-  if (const DataManager* data = game_.data_manager())
-    for (const std::string& course : courses_) configs_.push_back(&data->get_course_by_name(course));
+  if (const DataManager* data = game_.data_manager()) {
+    for (const std::string& course : courses_) {
+      const Value& config = data->get_course_by_name(course);
+      entries_.push_back({&config, config.empty() ? "" : course_attr_line(config)});
+    }
+  }
   build_rows();
 }
 
 const Value& HaveClass::config_of(const std::string& course_name) const {
-  for (std::size_t i = 0; i < configs_.size(); ++i)
-    if (courses_[i] == course_name) return *configs_[i];
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (courses_[i] == course_name) return *entries_[i].config;
   return game_.data_manager()->get_course_by_name(course_name);
 }
 
 void HaveClass::build_rows() {
   Global* global = game_.global();
-  const DataManager* data = game_.data_manager();
   rows_.clear();
-  if (!global || !data) return;
+  // The entries were looked up when the screen opened, with the catalogue.
+  if (!global || !game_.data_manager() || entries_.size() != courses_.size()) return;
   CourseScores scores(*global);
   scores.list(courses_);
-  for (const std::string& course : courses_) {
-    const Value& config = config_of(course);
-    if (config.empty()) {
+  for (std::size_t i = 0; i < courses_.size(); ++i) {
+    const std::string& course = courses_[i];
+    if (entries_[i].config->empty()) {
       game_.log().errorf("课程不存在: %s", course);
       rows_.push_back({course, "", "", false});
       continue;
     }
-    rows_.push_back({course, course_attr_line(config), get_course_rating(scores.score(course)), true});
+    rows_.push_back({course, entries_[i].attr_line, get_course_rating(scores.score(course)), true});
   }
   changed.emit();
 }

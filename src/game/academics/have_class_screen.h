@@ -67,10 +67,14 @@ class HaveClass : public engine::PopupModel {
 
   Game& game_;
   std::string mode_;
+  // What never changes of a course while the screen is open, worked out
+  // once: the rows are built again after every lesson.
+  struct CourseEntry {
+    const Value* config;  // the catalogue's entry; an empty object for a course it lacks
+    std::string attr_line;
+  };
   std::vector<std::string> courses_;
-  // The catalogue's entry of each course of courses_, looked up once: the
-  // rows are built again after every lesson.
-  std::vector<const Value*> configs_;
+  std::vector<CourseEntry> entries_;  // one per course of courses_
   std::vector<Row> rows_;
 };
 

@@ -89,10 +89,10 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
   Global& global = *game_.global();
   if (!check_course_selection_for_class(global)) return;
   act(grid, {"学校", "学院"}, "上课");
+  const auto courses = selected_courses(global);  // a lesson changes scores, not the courses
   for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
     auto* screen = top_popup_named(game_, HaveClass::NAME);
     if (!screen || global.other_int("energy") < 1) break;
-    const auto courses = selected_courses(global);
     CourseScores scores(global);
     const std::string weakest = *std::min_element(courses.begin(), courses.end(), [&](auto& a, auto& b) {
       return scores.score(a) < scores.score(b);

@@ -57,7 +57,8 @@ void LocationGrid::build_menus() {
 
 LocationGrid::Tiles LocationGrid::make_tiles(const std::string& level, const std::vector<std::string>& names) {
   std::vector<Tile> tiles;
-  for (const std::string& name : names) tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
+  for (const std::string& name : names)
+    tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
   return std::make_shared<const std::vector<Tile>>(std::move(tiles));
 }
 

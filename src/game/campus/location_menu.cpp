@@ -29,12 +29,15 @@ Value built_in_location_events() {
 }
 
 Value load_location_events(const Game& game) {
-  Value source;
-  if (const DataManager* data = game.data_manager()) source = get(data->locations_data, "location_events");
-  if (!source.is_object() || source.empty()) source = built_in_location_events();
+  static const Value built_in = built_in_location_events();
+  const Value* source = &built_in;
+  if (const DataManager* data = game.data_manager()) {
+    const Value& shipped = get(data->locations_data, "location_events");
+    if (shipped.is_object() && !shipped.empty()) source = &shipped;
+  }
 
   Value menus = Value::object();
-  for (const auto& [key, entries] : source.items()) menus[key] = entries.is_array() ? entries : Value::array();
+  for (const auto& [key, entries] : source->items()) menus[key] = entries.is_array() ? entries : Value::array();
   if (has(menus, "校内")) menus["学校"] = menus["校内"];
   return menus;
 }

@@ -163,13 +163,17 @@ std::string EventManager::calculate_event_result() {
 std::string EventManager::pick_outcome_text(const Value& grade) {
   // The one "text" comes first, then the variants of "texts"; a grade with a
   // single text draws nothing from the run's random source.
-  std::vector<std::string> pool;
-  if (const std::string text = get_str(grade, "text"); !text.empty()) pool.push_back(text);
+  std::vector<const std::string*> pool;
+  auto add = [&pool](const Value& text) {
+    if (!text.is_string()) return;
+    const std::string& shown = text.get_ref<const std::string&>();
+    if (!shown.empty()) pool.push_back(&shown);
+  };
+  add(get(grade, "text"));
   if (const Value& texts = get(grade, "texts"); texts.is_array())
-    for (const Value& text : texts)
-      if (text.is_string() && !text.get<std::string>().empty()) pool.push_back(text.get<std::string>());
+    for (const Value& text : texts) add(text);
   if (pool.empty()) return "";
-  return pool.size() == 1 ? pool.front() : pool[game_.rng().pick_index(pool.size())];
+  return pool.size() == 1 ? *pool.front() : *pool[game_.rng().pick_index(pool.size())];
 }
 
 Value EventManager::apply_event_effects(const std::string& event_name, const std::string& result,

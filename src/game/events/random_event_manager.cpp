@@ -32,7 +32,9 @@ bool floored_at_zero(const std::string& key) {
 }
 
 bool contains(const Value& list, const std::string& id) {
-  return list.is_array() && std::any_of(list.begin(), list.end(), [&](const Value& v) { return v == id; });
+  return list.is_array() && std::any_of(list.begin(), list.end(), [&](const Value& v) {
+           return v.is_string() && v.get_ref<const std::string&>() == id;
+         });
 }
 
 }  // namespace
