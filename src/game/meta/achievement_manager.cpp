@@ -43,6 +43,7 @@ void AchievementManager::load_achievements() {
   ids_.clear();
   by_number_.clear();
   conditions_.clear();
+  failed_.clear();
   index_.clear();
   const std::shared_ptr<const Value> table = parse_achievements_file();
   if (!table) return;
@@ -162,8 +163,16 @@ void AchievementManager::check_achievements() {
   // the states are read once at its start.
   const std::vector<State> states = record_states();
   const achievements::RunFacts facts = run_facts(*global);
-  for (std::size_t i = 0; i < conditions_.size(); ++i)
-    if (!states[i].unlocked && achievements::condition_holds(conditions_[i], facts)) unlock_achievement(ids_[i]);
+  if (failed_.size() != conditions_.size() || !identical(global->achievement_counters, failed_on_counters_)) {
+    failed_on_counters_ = global->achievement_counters;
+    failed_.assign(conditions_.size(), false);
+  }
+  for (std::size_t i = 0; i < conditions_.size(); ++i) {
+    if (states[i].unlocked || failed_[i]) continue;
+    const bool holds = achievements::condition_holds(conditions_[i], facts);
+    if (conditions_[i].kind == achievements::Condition::Kind::Counter) failed_[i] = !holds;
+    if (holds) unlock_achievement(ids_[i]);
+  }
 }
 
 std::string AchievementManager::now_text() const {

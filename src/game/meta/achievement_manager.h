@@ -117,6 +117,12 @@ class AchievementManager {
   std::vector<std::string> ids_;
   std::vector<std::size_t> by_number_;
   std::vector<achievements::Condition> conditions_;  // of each record
+  // The goals on the run's counters depend on nothing else: those that
+  // failed on the counters of an earlier check fail again while the
+  // counters are the same. Most checks follow some other change, and then
+  // the counters are compared once instead of each goal being tested.
+  Value failed_on_counters_;
+  std::vector<bool> failed_;  // of each record, on those counters
   std::unordered_map<std::string, std::size_t> index_;
   mutable shop::Catalogue shop_;
   FriendCount friend_count_;

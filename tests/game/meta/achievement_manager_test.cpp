@@ -44,6 +44,15 @@ TEST_F(AchievementManagerTest, TheThirdExtraJobUnlocksWithANoticeAndTheJobsCount
   EXPECT_TRUE(achievements->is_achievement_unlocked("2"));
 }
 
+TEST_F(AchievementManagerTest, CountersChangedOutsideTheHooksAreSeenByTheNextCheck) {
+  start_achievements(table());
+  achievements->on_stat_changed();  // the charity goal fails on the counters as they are
+  EXPECT_FALSE(achievements->is_achievement_unlocked("3"));
+  global->achievement_counters["charity_count"] = 1;  // as a loaded run brings them
+  achievements->on_stat_changed();
+  EXPECT_TRUE(achievements->is_achievement_unlocked("3"));
+}
+
 TEST_F(AchievementManagerTest, SeveralUnlocksInOneCheckStackTheirNoticesAndEachGoesAfterThreeSeconds) {
   start_achievements(Value{achievement(1, "甲", {{"type", "stats"}, {"attrs", Value::object()}}),
                            achievement(2, "乙", {{"type", "skills"}, {"attrs", Value::array()}, {"value", 9}}),
