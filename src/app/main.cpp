@@ -148,13 +148,14 @@ int main(int argc, char** argv) {
     });
   }
   QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&marks] { marks.mark("painted"); });
-  // The sound system comes up once the first frame is on screen.
-  veltrano::ui::open_after_first_frame(audio, view);
   if (start.quit_after_start) {
     QObject::connect(&view, &veltrano::ui::StageView::firstFramePainted, [&] {
       std::cout << "startup_ms " << marks.elapsed_ms() << std::endl;
       app.quit();
     });
+  } else {
+    // The sound system comes up once the first frame is on screen.
+    veltrano::ui::open_after_first_frame(audio, view);
   }
   view.show();
   marks.mark("shown");

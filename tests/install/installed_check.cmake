@@ -8,7 +8,8 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${installed})")
 endif()
 foreach(file share/applications/veltrano.desktop share/metainfo/io.veltrano.Veltrano.metainfo.xml
-             share/icons/hicolor/48x48/apps/veltrano.png bin/veltrano)
+             share/icons/hicolor/48x48/apps/veltrano.png bin/veltrano
+             lib/veltrano/libveltrano_audio_device.so)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

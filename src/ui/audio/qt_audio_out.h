@@ -1,21 +1,21 @@
 #pragma once
-// The mixer on Qt Multimedia: each channel is an audio output whose linear
-// volume follows its dB level; the music loops, the click restarts. Without
-// an audio device nothing is played, the volumes are still kept, and one
-// plain log line says so. The sound system takes long to come up, so the
-// game opens the device only after its first frame is painted; until then
-// the volumes and the sounds loaded are kept, and music started early
-// begins when the device opens.
+// The mixer of the window: channels with their dB levels, the music and the
+// click, kept here and played through the audio device (audio_device.h).
+// The sound system takes long to come up, so the game opens the device only
+// after its first frame is painted; until then the volumes and the sounds
+// loaded are kept, and music started early begins when the device opens.
+// Without an audio device nothing is played, the volumes are still kept,
+// and one plain log line says so.
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ports.h"
-
-class QAudioOutput;
-class QMediaPlayer;
+#include "ui/audio/audio_device.h"
 
 namespace veltrano::engine {
 class Log;
@@ -25,12 +25,21 @@ namespace veltrano::ui {
 
 class StageView;
 
+// The device from its module: beside the executable in a build, in
+// lib/veltrano/ of an installed game. Null without a sound output, and when
+// the module is missing.
+std::unique_ptr<AudioDevice> load_device_module();
+
 class QtAudioOut : public QObject, public engine::AudioOut {
   Q_OBJECT
  public:
-  QtAudioOut(std::filesystem::path resource_root, engine::Log& log, QObject* parent = nullptr);
-  // Looks for the device and gives every channel and sound kept so far its
-  // output; later calls do nothing.
+  using DeviceLoader = std::function<std::unique_ptr<AudioDevice>()>;
+  // `load` gives the device when it opens (tests hand in their own).
+  QtAudioOut(std::filesystem::path resource_root, engine::Log& log, DeviceLoader load = load_device_module,
+             QObject* parent = nullptr);
+  ~QtAudioOut() override;
+  // Loads the device and gives it every channel and sound kept so far;
+  // later calls do nothing.
   void open_device();
   bool device_opened() const { return opened_; }
 
@@ -50,22 +59,20 @@ class QtAudioOut : public QObject, public engine::AudioOut {
   struct Bus {
     std::string name;
     double db = 0.0;
-    QAudioOutput* output = nullptr;  // null without a device
   };
   Bus* bus(const std::string& name);
   const Bus* bus(const std::string& name) const;
-  QMediaPlayer* make_player(const std::string& resource_path, const std::string& bus_name);
+  std::string full_path(const std::string& resource_path) const { return (root_ / resource_path).string(); }
 
   std::filesystem::path root_;
   engine::Log& log_;
+  DeviceLoader load_;
   bool opened_ = false;
-  bool has_device_ = false;
   bool music_wanted_ = false;  // asked for before the device opened
   std::vector<Bus> buses_;
   std::string music_path_, click_path_;
   std::string music_bus_, click_bus_;
-  QMediaPlayer* music_ = nullptr;
-  QMediaPlayer* click_ = nullptr;
+  std::unique_ptr<AudioDevice> device_;  // null until opened, and without a device
 };
 
 // Opens the device of `audio` once `view` has painted its first frame.

@@ -1,10 +1,11 @@
 #include "ui/widgets/stage_view.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 namespace veltrano::ui {
 
@@ -69,12 +70,28 @@ void StageView::showEvent(QShowEvent* event) {
   fit();
 }
 
+namespace {
+
+const QEvent::Type FIRST_FRAME_OUT = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 void StageView::paintEvent(QPaintEvent* event) {
   QGraphicsView::paintEvent(event);
   if (!painted_) {
     painted_ = true;
-    QTimer::singleShot(0, this, [this] { Q_EMIT firstFramePainted(); });
+    // Delivered once this frame is on screen, ahead of the updates already
+    // waiting, so that the signal marks this frame and not a later one.
+    QCoreApplication::postEvent(this, new QEvent(FIRST_FRAME_OUT), Qt::HighEventPriority);
   }
+}
+
+bool StageView::event(QEvent* event) {
+  if (event->type() == FIRST_FRAME_OUT) {
+    Q_EMIT firstFramePainted();
+    return true;
+  }
+  return QGraphicsView::event(event);
 }
 
 }  // namespace veltrano::ui

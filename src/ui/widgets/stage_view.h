@@ -22,9 +22,11 @@ class StageView : public QGraphicsView {
   QWidget* stage() const { return stage_; }
 
  Q_SIGNALS:
+  // Once, when the first frame the view painted is on screen.
   void firstFramePainted();
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
