@@ -46,7 +46,8 @@ struct NPCData {
   enum class Group { Basic, Skill };
   std::optional<long long> record_entry(Group group, std::string_view key) const;
 
-  // The index of each portrait part, in FACE_PARTS order; 0 until drawn.
+  // The index of each portrait part, in FACE_PARTS order; 0 until drawn,
+  // and never below 0.
   using Face = std::array<long long, FACE_PARTS.size()>;
   const Face& face_parts() const { return face_; }
   long long face_part(std::size_t part) const { return face_[part]; }
