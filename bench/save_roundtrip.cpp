@@ -133,7 +133,7 @@ BENCHMARK(BM_ReadLateRunSave)->Unit(benchmark::kMillisecond);
 void BM_EncodeAndDecodeLateRun(benchmark::State& state) {
   LateRun run;
   const GameSave& save = run.game.global()->game_data;
-  for (auto _ : state) benchmark::DoNotOptimize(SaveCodec::decode(SaveCodec::encode(save)));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveCodec::decode(SaveCodec::encode(save).text));
 }
 BENCHMARK(BM_EncodeAndDecodeLateRun)->Unit(benchmark::kMillisecond);
 

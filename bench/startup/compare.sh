@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Start-up of the game beside a bare Qt window: the median time to the first
-# painted frame and the peak memory of each, over N starts (default 15).
+# Start-up of the game beside a bare Qt window: the median time from main to
+# the first painted frame and the peak memory of each, over N starts
+# (default 15); with hyperfine installed, also the whole process's time,
+# loading and quitting included. VELTRANO_STARTUP_MARKS=1 on the game's
+# command line shows where its time goes.
 # Release build (build/release, or the folder named by $BUILD); offscreen,
 # so it needs no display. Each start of the game keeps the data directory of
 # the one before, as a player's starts do.
@@ -27,3 +30,7 @@ echo "bare window: ${bare_ms} ms, ${bare_kb} KiB"
 echo "game:        ${game_ms} ms, ${game_kb} KiB"
 awk -v a="$game_ms" -v b="$bare_ms" -v c="$game_kb" -v d="$bare_kb" \
   'BEGIN { printf "ratio: time %.2fx, memory %.2fx\n", a / (b > 0 ? b : 1), c / d }'
+if command -v hyperfine > /dev/null; then
+  hyperfine -N --warmup 3 --runs "$((n * 2))" --style basic \
+    "$build/startup_bare_window" "$build/veltrano --quit-after-start --seed 1 --data-dir $data"
+fi

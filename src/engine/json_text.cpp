@@ -1,6 +1,8 @@
 #include "engine/json_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace veltrano::engine {
 
@@ -8,14 +10,30 @@ namespace {
 
 std::string library_text(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
-void append_text(std::string& out, const std::string& text) {
-  if (is_plain_json_text(text)) {
-    out += '"';
-    out += text;
-    out += '"';
-  } else {
-    out += library_text(Value(text));
+void append_text(std::string& out, std::string_view text) {
+  out += '"';
+  append_escaped(out, text);
+  out += '"';
+}
+
+// What the library's writer gives for a real, without building one: the
+// shortest digits that read back as the same number, and null for what
+// JSON cannot hold.
+void append_real(std::string& out, double d) {
+  if (!std::isfinite(d)) {
+    out += "null";
+    return;
   }
+  char digits[64];
+  const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, d);
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// "key":value; returns the value's nesting.
+int append_member_text(std::string& out, std::string_view key, const Value& value) {
+  append_text(out, key);
+  out += ':';
+  return append_json(out, value);
 }
 
 template <typename Number>
@@ -64,7 +82,17 @@ bool is_plain_json_text(std::string_view text) {
   return true;
 }
 
-void append_json(std::string& out, const Value& value) {
+void append_escaped(std::string& out, std::string_view text) {
+  if (is_plain_json_text(text)) {
+    out += text;
+    return;
+  }
+  const std::string quoted = library_text(Value(std::string(text)));
+  out.append(quoted, 1, quoted.size() - 2);
+}
+
+int append_json(std::string& out, const Value& value) {
+  int inner = 0;  // the deepest nesting inside a container
   switch (value.type()) {
     case Value::value_t::object: {
       out += '{';
@@ -72,12 +100,10 @@ void append_json(std::string& out, const Value& value) {
       for (const auto& [key, member] : value.get_ref<const Value::object_t&>()) {
         if (!first) out += ',';
         first = false;
-        append_text(out, key);
-        out += ':';
-        append_json(out, member);
+        inner = std::max(inner, append_member_text(out, key, member));
       }
       out += '}';
-      break;
+      return inner + 1;
     }
     case Value::value_t::array: {
       out += '[';
@@ -85,10 +111,10 @@ void append_json(std::string& out, const Value& value) {
       for (const Value& element : value.get_ref<const Value::array_t&>()) {
         if (!first) out += ',';
         first = false;
-        append_json(out, element);
+        inner = std::max(inner, append_json(out, element));
       }
       out += ']';
-      break;
+      return inner + 1;
     }
     case Value::value_t::string:
       append_text(out, value.get_ref<const std::string&>());
@@ -105,10 +131,70 @@ void append_json(std::string& out, const Value& value) {
     case Value::value_t::null:
       out += "null";
       break;
-    default:  // reals, and kinds a record never holds
+    case Value::value_t::number_float:
+      append_real(out, value.get<double>());
+      break;
+    default:  // kinds a record never holds
       out += library_text(value);
       break;
   }
+  return 0;
+}
+
+MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
+  auto& members = object.get_ref<Value::object_t&>();
+  auto found = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+  const bool appended = found == members.end();
+  if (appended) {
+    append_member(object, std::string(key), Value());
+    found = members.end() - 1;
+  }
+  const auto index = static_cast<std::size_t>(found - members.begin());
+  if (members_.size() <= index) members_.resize(index + 1);
+  // What is kept at that place belongs to another member, or to one that
+  // left the place this member was appended at.
+  Member& kept = members_[index];
+  if (appended || !kept.kept || kept.key != key) kept = Member{true, std::string(key), "", 0};
+  return Slot{found->second, kept};
+}
+
+void MemberTexts::put(Value& object, std::string_view key, const Value& value) {
+  auto [slot, kept] = this->slot(object, key);
+  if (identical(slot, value)) return;
+  slot = value;
+  kept.text.clear();
+}
+
+void MemberTexts::put(Value& object, std::string_view key, const std::string& text, std::string_view json) {
+  auto [slot, kept] = this->slot(object, key);
+  if (!kept.text.empty() && slot.is_string() && slot.get_ref<const std::string&>() == text) return;
+  slot = text;
+  kept.text.clear();
+  append_text(kept.text, key);
+  kept.text += ':';
+  kept.text += json;
+  kept.nesting = 0;
+}
+
+int MemberTexts::append(std::string& out, const Value& object) {
+  if (!object.is_object()) return append_json(out, object);
+  const auto& members = object.get_ref<const Value::object_t&>();
+  int inner = 0;
+  out += '{';
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i > 0) out += ',';
+    const auto& [key, value] = *(members.begin() + static_cast<std::ptrdiff_t>(i));
+    Member* kept = i < members_.size() && members_[i].kept && members_[i].key == key ? &members_[i] : nullptr;
+    if (!kept) {
+      inner = std::max(inner, append_member_text(out, key, value));
+      continue;
+    }
+    if (kept->text.empty()) kept->nesting = append_member_text(kept->text, key, value);
+    out += kept->text;
+    inner = std::max(inner, kept->nesting);
+  }
+  out += '}';
+  return inner + 1;
 }
 
 }  // namespace veltrano::engine

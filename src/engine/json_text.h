@@ -5,17 +5,59 @@
 // The save writes tens of kilobytes of it every week of a run; texts that
 // need nothing escaped, the most of them, are copied in one piece, and
 // everything else goes through the library's own writer.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value.h"
 
 namespace veltrano::engine {
 
-void append_json(std::string& out, const Value& value);
+// Returns how deeply containers nest in what it wrote (0 for a plain value,
+// 1 for a list of numbers), the figure the save's reader holds to a limit.
+int append_json(std::string& out, const Value& value);
+
+// A text as it stands between the quotes of a JSON string.
+void append_escaped(std::string& out, std::string_view text);
 
 // Whether a text goes into JSON as it is: well-formed UTF-8 holding no
 // quote, backslash or control character.
 bool is_plain_json_text(std::string_view text);
+
+// The text of an object that is written again and again while most of its
+// members stay the same: the members copied in through put() keep their
+// text from one write to the next, and only those put() changed are written
+// again. Members that reach the object some other way are written afresh
+// every time, since nothing tells when they change; a member put() keeps
+// must therefore change only through put().
+class MemberTexts {
+ public:
+  // Copies `value` into the object under `key`, unless the member is
+  // already identical to it.
+  void put(Value& object, std::string_view key, const Value& value);
+  // A text member whose text in JSON (quoted and escaped) its owner keeps
+  // up to date itself, so that a long text is not escaped at every write.
+  void put(Value& object, std::string_view key, const std::string& text, std::string_view json);
+  // The object's text, as append_json writes it, with the same return.
+  int append(std::string& out, const Value& object);
+
+ private:
+  struct Member {
+    bool kept = false;
+    std::string key;
+    std::string text;  // "key":value; empty until written, and after a change
+    int nesting = 0;
+  };
+  struct Slot {
+    Value& value;
+    Member& kept;
+  };
+  // The member under `key` (appended as null when the object lacks it) and
+  // what is kept for it.
+  Slot slot(Value& object, std::string_view key);
+  // By the index of the member in the object.
+  std::vector<Member> members_;
+};
 
 }  // namespace veltrano::engine

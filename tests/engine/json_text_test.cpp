@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -26,6 +27,67 @@ TEST(JsonText, WritesExactlyWhatTheLibraryWrites) {
     std::string written = "前缀";
     append_json(written, v);
     EXPECT_EQ(written, "前缀" + v.dump(-1, ' ', false, Value::error_handler_t::replace));
+  }
+}
+
+std::string library_text(const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); }
+
+TEST(JsonText, TellsHowDeeplyContainersNest) {
+  const std::pair<Value, int> cases[] = {
+      {Value(3), 0},
+      {Value::array(), 1},
+      {Value{{"a", 1}, {"b", Value::array({Value::array(), 2})}}, 3},
+      {Value::array({Value::object(), Value{{"深", Value{{"更深", Value::array({1})}}}}}), 4},
+  };
+  for (const auto& [value, nesting] : cases) {
+    std::string out;
+    EXPECT_EQ(append_json(out, value), nesting) << out;
+  }
+}
+
+// An object written again and again while it changes in every way a record
+// can: its text must always be the library's, whatever was kept.
+TEST(JsonText, AnObjectWithKeptMemberTextsIsWrittenAsTheLibraryWritesIt) {
+  MemberTexts texts;
+  Value object = Value::object();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"members put in", [&] {
+         texts.put(object, "名字", "林夕");
+         texts.put(object, "attrs", Value{{"meili", 5}, {"gpa", 3.25}});
+         texts.put(object, "list", Value::array({1, 2}));
+       }},
+      {"one member changed", [&] { texts.put(object, "attrs", Value{{"meili", 6}, {"gpa", 3.25}}); }},
+      {"the same values put again", [&] {
+         texts.put(object, "名字", "林夕");
+         texts.put(object, "list", Value::array({1, 2}));
+       }},
+      {"a whole number replaced by a real", [&] { texts.put(object, "list", Value::array({1.0, 2})); }},
+      {"a member added behind its back", [&] { object["别处"] = Value{{"x", 1}}; }},
+      {"a member before the kept ones erased", [&] { object.erase("名字"); }},
+      {"the erased member put back", [&] { texts.put(object, "名字", "林夕"); }},
+      {"a text with its own JSON", [&] { texts.put(object, "diary", "一\n二", "\"一\\n二\""); }},
+      {"the text changed", [&] { texts.put(object, "diary", "一\"", "\"一\\\"\""); }},
+      {"a kept member set to null", [&] { texts.put(object, "attrs", Value()); }},
+      {"the object replaced", [&] {
+         object = Value::object();
+         texts.put(object, "list", Value::array({3}));
+       }},
+      {"a null member where a kept one was", [&] {
+         object = Value::object();
+         texts.put(object, "attrs", Value());
+       }},
+  };
+  for (const auto& [what, step] : steps) {
+    SCOPED_TRACE(what);
+    step();
+    std::string kept_text, fresh_text;
+    const int nesting = texts.append(kept_text, object);
+    EXPECT_EQ(nesting, append_json(fresh_text, object));
+    EXPECT_EQ(kept_text, library_text(object));
+    // Written twice, the kept texts give the same again.
+    std::string again;
+    texts.append(again, object);
+    EXPECT_EQ(again, kept_text);
   }
 }
 

@@ -126,28 +126,30 @@ DecodedSave failure(std::string problem) { return DecodedSave{std::nullopt, std:
 
 }  // namespace
 
-std::string SaveCodec::encode(const GameSave& save) {
-  std::string body;
+EncodedSave SaveCodec::encode(const GameSave& save) {
+  EncodedSave encoded;
+  std::string& body = encoded.text;
   body.reserve(64 * 1024);
   body += "{\"player_basic_attrs\":";
-  engine::append_json(body, save.player_basic_attrs);
+  int inner = save.append_player_text(body);
   body += ",\"game_attrs\":";
-  engine::append_json(body, save.game_attrs);
+  inner = std::max(inner, save.append_progress_text(body));
   body += ",\"npc_attrs\":";
-  engine::append_json(body, save.npc_attrs);
+  inner = std::max(inner, engine::append_json(body, save.npc_attrs));
   body += ",\"save_version\":";
   engine::append_json(body, Value(save.save_version));
   body += ",\"save_timestamp\":";
   engine::append_json(body, Value(save.save_timestamp));
+  encoded.nesting = inner + 1;
   // The sum covers the body up to here plus its closing brace, exactly the
   // text a reader rebuilds by cutting the checksum member off.
   body += fmt::format("{}{:016x}\"}}", CHECKSUM_OPENING, fnv1a(body, "}"));
-  return body;
+  return encoded;
 }
 
-std::string SaveCodec::refusal(std::string_view encoded) {
-  if (encoded.size() > MAX_BYTES) return TOO_LARGE;
-  if (engine::input_limits::nesting_exceeds(encoded, MAX_NESTING)) return TOO_DEEP;
+std::string SaveCodec::refusal(const EncodedSave& encoded) {
+  if (encoded.text.size() > MAX_BYTES) return TOO_LARGE;
+  if (encoded.nesting > MAX_NESTING) return TOO_DEEP;
   return "";
 }
 

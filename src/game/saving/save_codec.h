@@ -16,6 +16,11 @@
 
 namespace veltrano {
 
+struct EncodedSave {
+  std::string text;
+  int nesting = 0;  // how deeply containers nest in the text, the record itself counted
+};
+
 struct DecodedSave {
   std::optional<GameSave> save;
   std::string problem;  // why the text is not a save record; empty when it is
@@ -29,11 +34,11 @@ class SaveCodec {
   // far beyond anything a run reaches and far from overflowing arithmetic.
   static constexpr long long NUMBER_LIMIT = 1'000'000'000'000'000LL;
 
-  static std::string encode(const GameSave& save);
+  static EncodedSave encode(const GameSave& save);
   // Why decode would refuse an encoded record for its size or its nesting,
   // which a run can reach with content holding huge or deeply nested
   // values; empty when it reads back. A writer never writes such a text.
-  static std::string refusal(std::string_view encoded);
+  static std::string refusal(const EncodedSave& encoded);
   // A text without a checksum (written by hand or by a tool) is accepted as
   // long as it has no "checksum" member at all.
   static DecodedSave decode(std::string_view text);

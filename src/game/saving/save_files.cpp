@@ -28,24 +28,24 @@ std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
   return std::nullopt;
 }
 
-int SaveFiles::write(const std::string& name, const std::string& encoded, bool sync_directory_now) {
+int SaveFiles::write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now) {
   if (!readable(name, encoded)) return EINVAL;
-  return write_readable(name, encoded, sync_directory_now);
+  return write_readable(name, encoded.text, sync_directory_now);
 }
 
-int SaveFiles::write_main_and_backup(const std::string& encoded) {
+int SaveFiles::write_main_and_backup(const EncodedSave& encoded) {
   if (!readable(MAIN, encoded)) return EINVAL;
   // Both renames are made durable by one directory sync at the end.
-  if (const int code = write_readable(MAIN, encoded, /*sync_directory_now=*/false)) return code;
+  if (const int code = write_readable(MAIN, encoded.text, /*sync_directory_now=*/false)) return code;
   // The backup follows only a good main file; its failure is logged, and the
   // save still counts as done because game_save holds it.
-  if (const int code = write_readable(BACKUP, encoded, /*sync_directory_now=*/false))
+  if (const int code = write_readable(BACKUP, encoded.text, /*sync_directory_now=*/false))
     log_.errorf("备份存档失败，错误代码: %d", code);
   sync_directory();
   return 0;
 }
 
-bool SaveFiles::readable(const std::string& name, const std::string& encoded) const {
+bool SaveFiles::readable(const std::string& name, const EncodedSave& encoded) const {
   // A file the reader would refuse would lose the run on the next start:
   // nothing is written and the old file stays.
   const std::string refused = SaveCodec::refusal(encoded);

@@ -4,6 +4,7 @@
 // the new one, never a torn one.
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/saving/save_codec.h"
 #include "game/state/game_save.h"
 
 #include <optional>
@@ -32,14 +33,14 @@ class SaveFiles {
   // The run a load restores: game_save, else the backup; nullopt when
   // neither reads.
   std::optional<StoredRun> read_stored_run() const;
-  // Writes a record's text (SaveCodec::encode); 0 on success, otherwise the
-  // system's error code (at least 1). A text the reader would refuse is not
-  // written (logged, EINVAL).
-  int write(const std::string& name, const std::string& encoded, bool sync_directory_now = true);
+  // Writes an encoded record; 0 on success, otherwise the system's error
+  // code (at least 1). A text the reader would refuse is not written
+  // (logged, EINVAL).
+  int write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now = true);
   // Writes game_save and then, from the same text, the backup: the error
   // code of game_save, or 0 when it was written (a backup that failed is
   // logged, and game_save still holds the run).
-  int write_main_and_backup(const std::string& encoded);
+  int write_main_and_backup(const EncodedSave& encoded);
   // Makes earlier writes' renames durable, for writes made without it.
   void sync_directory();
   // Moves an unreadable file aside so that the next write cannot destroy
@@ -48,7 +49,7 @@ class SaveFiles {
 
  private:
   // Whether the reader would accept the text; the refusal is logged.
-  bool readable(const std::string& name, const std::string& encoded) const;
+  bool readable(const std::string& name, const EncodedSave& encoded) const;
   int write_readable(const std::string& name, const std::string& encoded, bool sync_directory_now);
   engine::UserFiles& files_;
   engine::Log& log_;

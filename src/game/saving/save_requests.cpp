@@ -64,7 +64,7 @@ void Global::hold_saves_at_week_end() {
 
 const GameSave& Global::record_to_write() {
   if (!held_record_ || run_finished) return game_data;
-  held_record_->player_basic_attrs["ranking_students"] = ranking_students;
+  held_record_->put_player_field("ranking_students", ranking_students);
   return *held_record_;
 }
 

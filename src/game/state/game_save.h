@@ -3,9 +3,11 @@
 // student's data and every subsystem's record sit in player_basic_attrs, the
 // portrait slots, the week and the hosted activity in game_attrs, and the
 // other students in npc_attrs.
+#include "engine/json_text.h"
 #include "engine/value.h"
 
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -21,11 +23,31 @@ struct GameSave {
   // version, timestamp, player_name and current_week of the record.
   Value get_save_info() const;
 
+  // Copies a field of the live state into player_basic_attrs or game_attrs,
+  // unless the record already holds an identical one. A field copied in
+  // this way keeps its text from one write of the record to the next until
+  // it changes, so it must change only this way.
+  void put_player_field(std::string_view key, const Value& value) { player_texts_.put(player_basic_attrs, key, value); }
+  void put_progress_field(std::string_view key, const Value& value) { progress_texts_.put(game_attrs, key, value); }
+  // A long text field given with its text in JSON, kept by its owner.
+  void put_player_text(std::string_view key, const std::string& text, std::string_view json) {
+    player_texts_.put(player_basic_attrs, key, text, json);
+  }
+  // The compact text of player_basic_attrs or game_attrs, as
+  // engine::append_json writes it, with the same return.
+  int append_player_text(std::string& out) const { return player_texts_.append(out, player_basic_attrs); }
+  int append_progress_text(std::string& out) const { return progress_texts_.append(out, game_attrs); }
+
   Value player_basic_attrs = default_player_basic_attrs();
   Value game_attrs = default_game_attrs();
   Value npc_attrs = Value::object();
   std::string save_version = VERSION;  // written, never checked
   double save_timestamp = 0.0;         // when the run's record was created; later writes keep it
+
+ private:
+  // What the last write wrote for each field copied in; part of no record.
+  mutable engine::MemberTexts player_texts_;
+  mutable engine::MemberTexts progress_texts_;
 };
 
 }  // namespace veltrano

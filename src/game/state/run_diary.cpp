@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "game/core/game.h"
 #include "game/messages/change_line.h"
@@ -104,14 +105,26 @@ std::string_view diary_kind_label(DiaryKind kind) {
 }
 
 void RunDiary::add(const DiaryEntry& entry) {
-  lines_ += encode(entry);
+  const std::string line = encode(entry);
+  lines_ += line;
+  // Every line ends in a break, so the escaped lines one after another are
+  // the escaped text.
+  json_.pop_back();
+  const std::size_t before = json_.size();
+  engine::append_escaped(json_, line);
+  json_line_sizes_.push_back(json_.size() - before);
+  json_ += '"';
   if (++count_ <= MAX_ENTRIES) return;
   lines_.erase(0, lines_.find(LINE) + 1);
+  json_.erase(1, json_line_sizes_.front());
+  json_line_sizes_.pop_front();
   --count_;
 }
 
 void RunDiary::clear() {
   lines_.clear();
+  json_ = "\"\"";
+  json_line_sizes_.clear();
   count_ = 0;
 }
 

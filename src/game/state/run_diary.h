@@ -5,9 +5,12 @@
 // MAX_ENTRIES are kept.
 //
 // The save holds the diary as one text, an entry a line, so writing a save
-// costs one copy of it: "week<TAB>kind<TAB>grade<TAB>title<TAB>detail".
+// costs one copy of it: "week<TAB>kind<TAB>grade<TAB>title<TAB>detail". The
+// text as the save file writes it (quoted, tabs and breaks escaped) is kept
+// beside it, entry by entry, so that no write escapes the whole diary again.
 // Titles and details are the game's marked texts (names escaped), drawn as
 // rich text like every other message.
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +49,9 @@ class RunDiary {
   // Oldest first.
   std::vector<DiaryEntry> entries() const;
 
-  // What the save holds.
+  // What the save holds, and its text in JSON.
   const std::string& saved() const { return lines_; }
+  const std::string& saved_json() const { return json_; }
   // A stored diary, read safely: a value that is not a text gives an empty
   // diary, a line that is no entry is dropped, and only the newest
   // MAX_ENTRIES are kept; each repair is logged.
@@ -55,6 +59,8 @@ class RunDiary {
 
  private:
   std::string lines_;
+  std::string json_ = "\"\"";
+  std::deque<std::size_t> json_line_sizes_;  // of each line in json_, oldest first
   int count_ = 0;
 };
 

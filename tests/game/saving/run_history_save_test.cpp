@@ -33,7 +33,7 @@ class RunHistorySave : public ::testing::Test {
       if (value.is_null()) save.player_basic_attrs.erase(key);
       else save.player_basic_attrs[key] = value;
     }
-    write_bytes(dir.file(SaveFiles::MAIN), SaveCodec::encode(save));
+    write_bytes(dir.file(SaveFiles::MAIN), SaveCodec::encode(save).text);
   }
   ScratchDir dir;
 };

@@ -27,7 +27,7 @@ GameSave sample_record() {
 
 TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
   const GameSave save = sample_record();
-  const DecodedSave back = SaveCodec::decode(SaveCodec::encode(save));
+  const DecodedSave back = SaveCodec::decode(SaveCodec::encode(save).text);
   ASSERT_TRUE(back.save) << back.problem;
   EXPECT_EQ(back.save->player_basic_attrs, save.player_basic_attrs);
   EXPECT_EQ(back.save->game_attrs, save.game_attrs);
@@ -46,7 +46,7 @@ TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
 }
 
 TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
-  const std::string good = SaveCodec::encode(sample_record());
+  const std::string good = SaveCodec::encode(sample_record()).text;
   std::string wrong_sum = good;
   wrong_sum[wrong_sum.size() - 3] = wrong_sum[wrong_sum.size() - 3] == '0' ? '1' : '0';
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -83,7 +83,7 @@ TEST(SaveCodec, AHandWrittenRecordReadsWithItsNumbersBounded) {
 
 TEST(SaveCodec, NoCutAndNoChangedByteEverYieldsADifferentRecord) {
   const GameSave save = sample_record();
-  const std::string text = SaveCodec::encode(save);
+  const std::string text = SaveCodec::encode(save).text;
   for (std::size_t cut = 0; cut < text.size(); ++cut)
     EXPECT_FALSE(SaveCodec::decode(text.substr(0, cut)).save) << "cut at " << cut;
 

@@ -122,7 +122,7 @@ TEST_F(SaveFilesTest, AnActiveRunIsOneThatReachedTheMainScreenAndIsNotFinished) 
   auto record = [](const Value& basic) {
     GameSave save = GameSave::fresh(0);
     save.player_basic_attrs.update(basic);
-    return SaveCodec::encode(save);
+    return SaveCodec::encode(save).text;
   };
   const std::string entered = record({{"ui_tips_shown", {{"first_main_scene", true}}}});
   struct Case {

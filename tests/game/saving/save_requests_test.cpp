@@ -79,6 +79,66 @@ TEST_F(SaveRequests, AnImmediateWriteTakesThePendingRequestWithIt) {
   EXPECT_FALSE(fs::exists(main_file));
 }
 
+// The same record with nothing kept from earlier writes.
+GameSave afresh(const GameSave& record) {
+  GameSave out;
+  out.player_basic_attrs = record.player_basic_attrs;
+  out.game_attrs = record.game_attrs;
+  out.npc_attrs = record.npc_attrs;
+  out.save_timestamp = record.save_timestamp;
+  return out;
+}
+
+// A write keeps the text of the fields that did not change since the one
+// before: every file must still be exactly what the record it stores gives
+// when written from scratch, however the run changed in between.
+TEST_F(SaveRequests, EveryWriteIsTheTextOfItsRecordWrittenFromScratch) {
+  GameSave held;
+  const auto writes_exactly = [&](const char* what, const GameSave& record) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(read_bytes(main_file), SaveCodec::encode(afresh(record)).text);
+  };
+  const auto save = [&] { ASSERT_TRUE(global.save_game_immediate()); };
+
+  play_into_week(global, 3);
+  save();
+  writes_exactly("a new run", global.game_data);
+  global.current_week = 4;
+  global.other_attrs["money"] = 12345;
+  global.diary.add(DiaryEntry{4, DiaryKind::Event, "", "下雨了", "\"带伞\""});
+  save();
+  writes_exactly("a week later", global.game_data);
+  global.game_data.player_basic_attrs["life_philosophy"] = Value{{"0", "realist"}};
+  save();
+  writes_exactly("a field the copy does not know", global.game_data);
+  global.game_data.player_basic_attrs.erase("attrs");
+  global.game_data.player_basic_attrs["life_philosophy"] = Value{{"0", "idealist"}};
+  save();
+  writes_exactly("a field gone and one changed behind the copy", global.game_data);
+
+  global.hold_saves_at_week_end();
+  held = afresh(global.game_data);
+  global.current_week = 5;
+  global.ranking_students = Value::array({Value{{"name", "甲"}, {"gpa", 3.5}}});
+  held.player_basic_attrs["ranking_students"] = global.ranking_students;
+  save();
+  writes_exactly("held at a week end, with the ranking drawn", held);
+  global.release_held_save();
+  save();
+  writes_exactly("released", global.game_data);
+
+  global.create_new_save();
+  global.current_week = 2;
+  save();
+  writes_exactly("the next run", global.game_data);
+  global.player_name = "别人";
+  save();
+  ASSERT_TRUE(global.load_game());
+  global.player_name = "又换了";
+  save();
+  writes_exactly("a stored run loaded", global.game_data);
+}
+
 TEST(SaveRequestsWithoutRecord, AreRefusedWithTheirError) {
   ScratchDir dir;
   Game game(GameOptions{VELTRANO_TEST_ASSETS, dir.path(), 1});

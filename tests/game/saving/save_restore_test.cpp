@@ -30,7 +30,7 @@ class SaveRestore : public ::testing::Test {
       if (value.is_null()) save.player_basic_attrs.erase(key);
     save.game_attrs["current_week"] = 20;
     save.game_attrs.update(progress);
-    write_bytes(dir.file(SaveFiles::MAIN), SaveCodec::encode(save));
+    write_bytes(dir.file(SaveFiles::MAIN), SaveCodec::encode(save).text);
   }
   ScratchDir dir;
 };

@@ -42,6 +42,25 @@ TEST(RunDiary, ATabOrLineBreakInATextCannotSplitAnEntry) {
   EXPECT_EQ(entries[0].kind, DiaryKind::Encounter);
 }
 
+// The save writes the diary's kept JSON text in place of escaping it again:
+// it must be the library's text of the diary, through every way a diary
+// changes and with texts that need escaping or are no UTF-8.
+TEST(RunDiary, ItsTextInJsonIsAlwaysTheLibrarysTextOfTheDiary) {
+  const auto library_text = [](const RunDiary& d) { return Value(d.saved()).dump(-1, ' ', false, Value::error_handler_t::replace); };
+  RunDiary diary;
+  EXPECT_EQ(diary.saved_json(), library_text(diary));
+  diary.add(DiaryEntry{2, DiaryKind::Event, "", "引号\"和\\反斜杠", "控制\x01字符"});
+  diary.add(DiaryEntry{3, DiaryKind::Action, "坏", "切断的\xe4\xb8", "\xff\xc0\xaf"});
+  EXPECT_EQ(diary.saved_json(), library_text(diary));
+  for (int i = 1; i <= RunDiary::MAX_ENTRIES; ++i) diary.add(action(1 + i % 60, "行动\"" + std::to_string(i)));
+  EXPECT_EQ(diary.saved_json(), library_text(diary));
+  engine::Log log;
+  const RunDiary stored = RunDiary::from_saved(Value(diary.saved()), log);
+  EXPECT_EQ(stored.saved_json(), diary.saved_json());
+  diary.clear();
+  EXPECT_EQ(diary.saved_json(), library_text(diary));
+}
+
 TEST(RunDiary, AStoredDiaryKeepsItsGoodLinesAndSaysWhatItDropped) {
   const std::string good = "4\taction\t中\t运动\t体力+3\n";
   struct Case {
