@@ -9,9 +9,9 @@
 namespace veltrano {
 
 void register_campus_models(Game& game) {
-  game.screens().add(MainScreen::NAME, [](Game& g) {
+  game.screens().add(MainScreen::NAME, [menus = std::make_shared<std::shared_ptr<const CampusMenus>>()](Game& g) {
     auto screen = std::make_unique<MainScreen>(g);
-    attach_location_grid(g, *screen);
+    attach_location_grid(g, *screen, menus);
     return screen;
   });
   game.screens().add_popup(RoleAttr::NAME, [](Game& g, const Value& args) {

@@ -11,7 +11,35 @@
 
 namespace veltrano {
 
-LocationGrid::LocationGrid(Game& game) : ctx_(game), dispatcher_(ctx_) { build_menus(); }
+namespace {
+
+// One tile per name; "离开" has the leave style.
+CampusMenus::Tiles make_tiles(const std::string& level, const std::vector<std::string>& names) {
+  std::vector<Tile> tiles;
+  for (const std::string& name : names)
+    tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
+  return std::make_shared<const std::vector<Tile>>(std::move(tiles));
+}
+
+}  // namespace
+
+std::shared_ptr<const CampusMenus> CampusMenus::of(Value location_event) {
+  auto menus = std::make_shared<CampusMenus>();
+  menus->location_event = std::move(location_event);
+  std::vector<std::string> top{LocationGrid::SCHOOL};
+  for (const Value& place : get(menus->location_event, "校外")) top.push_back(to_text(place));
+  menus->root = make_tiles(std::string(STYLE_ROOT), top);
+  for (const auto& [place, entries] : menus->location_event.items()) {
+    std::vector<std::string> names{std::string(LEAVE)};
+    for (const Value& entry : entries) names.push_back(to_text(entry));
+    const std::string_view level = place == LocationGrid::SCHOOL ? STYLE_LOCATION : STYLE_ACTION;
+    menus->places[place] = make_tiles(std::string(level), names);
+  }
+  return menus;
+}
+
+LocationGrid::LocationGrid(Game& game, SharedCampusMenus shared)
+    : ctx_(game), dispatcher_(ctx_), shared_(std::move(shared)) {}
 
 std::vector<std::string> LocationGrid::controls() const {
   std::vector<std::string> names;
@@ -38,39 +66,23 @@ Value LocationGrid::describe() const {
 }
 
 void LocationGrid::load_locations_and_events() {
-  location_event_ = load_location_events(ctx_.game);
-  build_menus();
-}
-
-void LocationGrid::build_menus() {
-  std::vector<std::string> top{SCHOOL};
-  for (const Value& place : get(location_event_, "校外")) top.push_back(to_text(place));
-  root_tiles_ = make_tiles(std::string(STYLE_ROOT), top);
-
-  place_tiles_.clear();
-  for (const auto& [place, entries] : location_event_.items()) {
-    std::vector<std::string> names{std::string(LEAVE)};
-    for (const Value& entry : entries) names.push_back(to_text(entry));
-    place_tiles_[place] = make_tiles(std::string(place == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), names);
+  if (shared_ && *shared_) {
+    menus_ = *shared_;
+    return;
   }
-}
-
-LocationGrid::Tiles LocationGrid::make_tiles(const std::string& level, const std::vector<std::string>& names) {
-  std::vector<Tile> tiles;
-  for (const std::string& name : names)
-    tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
-  return std::make_shared<const std::vector<Tile>>(std::move(tiles));
+  menus_ = CampusMenus::of(load_location_events(ctx_.game));
+  if (shared_) *shared_ = menus_;
 }
 
 void LocationGrid::show_initial_locations() {
   location_stack_ = {ROOT};
   current_location_ = ROOT;
-  show_menu(std::string(STYLE_ROOT), root_tiles_);
+  show_menu(std::string(STYLE_ROOT), menus_->root);
 }
 
 void LocationGrid::show_location_event(const std::string& location_type, bool push_to_stack) {
-  const auto menu = place_tiles_.find(location_type);
-  if (menu == place_tiles_.end()) {
+  const auto menu = menus_->places.find(location_type);
+  if (menu == menus_->places.end()) {
     ctx_.game.log().error("地点不存在: " + location_type);
     return;
   }
@@ -88,7 +100,7 @@ void LocationGrid::on_leave_pressed() {
 
 void LocationGrid::on_event_action(const std::string& event_name) {
   if (event_name == LEAVE) on_leave_pressed();
-  else if (place_tiles_.contains(event_name)) show_location_event(event_name);
+  else if (menus_->places.contains(event_name)) show_location_event(event_name);
   else handle_action_event(event_name);
   handle_npc_triggers(event_name);
 }
@@ -125,8 +137,8 @@ void LocationGrid::show_menu(const std::string& level, Tiles tiles) {
   changed.emit();
 }
 
-void attach_location_grid(Game& game, MainScreen& screen) {
-  auto grid = std::make_unique<LocationGrid>(game);
+void attach_location_grid(Game& game, MainScreen& screen, SharedCampusMenus shared) {
+  auto grid = std::make_unique<LocationGrid>(game, std::move(shared));
   grid->context().internship = game.internship_manager();
   grid->context().redraw_requested.connect([&screen] { screen.update_attrs(); });
   screen.set_location_menus(std::move(grid));

@@ -14,12 +14,27 @@
 
 namespace veltrano {
 
+// The menus as read from the catalogue, each menu's tiles made once: a menu
+// looks the same every time it opens.
+struct CampusMenus {
+  using Tiles = std::shared_ptr<const std::vector<Tile>>;
+  Value location_event = Value::object();
+  Tiles root;
+  // By place: the school's buildings and every place's actions.
+  std::map<std::string, Tiles, std::less<>> places;
+
+  static std::shared_ptr<const CampusMenus> of(Value location_event);
+};
+// The menus read by the first main screen of a game, kept for the next ones:
+// the catalogue does not change while the game runs.
+using SharedCampusMenus = std::shared_ptr<std::shared_ptr<const CampusMenus>>;
+
 class LocationGrid : public LocationMenus {
  public:
   static constexpr const char* ROOT = "root";
   static constexpr const char* SCHOOL = "学校";
 
-  explicit LocationGrid(Game& game);
+  explicit LocationGrid(Game& game, SharedCampusMenus shared = nullptr);
 
   static constexpr const char* NAME = "locations";
   std::string name() const override { return NAME; }
@@ -43,7 +58,7 @@ class LocationGrid : public LocationMenus {
   // Grows with every init, so a view knows to play the appear animation.
   int generation() const { return generation_; }
 
-  const Value& location_event() const { return location_event_; }
+  const Value& location_event() const { return menus_->location_event; }
   const std::vector<std::string>& location_stack() const { return location_stack_; }
   const std::string& current_location() const { return current_location_; }
 
@@ -51,27 +66,21 @@ class LocationGrid : public LocationMenus {
   ActionDispatcher& dispatcher() { return dispatcher_; }
 
  private:
-  using Tiles = std::shared_ptr<const std::vector<Tile>>;
-  // A menu's tiles are the same every time it opens, so each is made once
-  // when the menus are read; one tile per name, "离开" with the leave style.
-  static Tiles make_tiles(const std::string& level, const std::vector<std::string>& names);
-  void build_menus();
+  using Tiles = CampusMenus::Tiles;
   void show_menu(const std::string& level, Tiles tiles);
 
   CampusContext ctx_;
   ActionDispatcher dispatcher_;
-  Value location_event_ = Value::object();
+  SharedCampusMenus shared_;
+  std::shared_ptr<const CampusMenus> menus_ = CampusMenus::of(Value::object());
   std::vector<std::string> location_stack_;
   std::string current_location_;
-  Tiles root_tiles_;
-  // By place: the school's buildings and every place's actions.
-  std::map<std::string, Tiles, std::less<>> place_tiles_;
   std::string level_;
   Tiles tiles_ = std::make_shared<const std::vector<Tile>>();
   int generation_ = 0;
 };
 
 // Puts a grid into the main screen, which redraws when an action asks.
-void attach_location_grid(Game& game, MainScreen& screen);
+void attach_location_grid(Game& game, MainScreen& screen, SharedCampusMenus shared = nullptr);
 
 }  // namespace veltrano

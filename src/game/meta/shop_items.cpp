@@ -14,8 +14,7 @@ namespace veltrano::shop {
 
 namespace {
 
-std::shared_ptr<const Value> read_table(Game& game) {
-  if (auto shared = game.content_cache().find(FILE_PATH)) return shared;
+std::shared_ptr<const Value> parse_table(Game& game) {
   const engine::TextFile file = game.resources().read_text(FILE_PATH, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text) return nullptr;
   if (engine::input_limits::nesting_exceeds(*file.text)) {
@@ -65,7 +64,12 @@ std::vector<const Value*> usable_items(Game& game, const Value& table) {
 }  // namespace
 
 bool Catalogue::read(Game& game) {
-  std::shared_ptr<const Value> table = read_table(game);
+  // A table the content cache hands out stays kept for good: every later
+  // read would get the same one.
+  if (kept_) return true;
+  std::shared_ptr<const Value> table = game.content_cache().find(FILE_PATH);
+  kept_ = table != nullptr;
+  if (!table) table = parse_table(game);
   if (table && table == table_) return true;
   items_.clear();
   ids_.clear();

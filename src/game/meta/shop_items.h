@@ -35,6 +35,7 @@ class Catalogue {
 
  private:
   std::shared_ptr<const Value> table_;
+  bool kept_ = false;  // the content cache handed out table_
   std::vector<const Value*> items_;
   std::vector<std::string> ids_;
 };
