@@ -151,6 +151,15 @@ int append_json(std::string& out, const Value& value) {
   return 0;
 }
 
+const std::string& QuotedText::of(const std::string& text) {
+  if (json_.empty() || text_ != text) {
+    text_ = text;
+    json_.clear();
+    append_text(json_, text);
+  }
+  return json_;
+}
+
 MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
   auto& members = object.get_ref<Value::object_t&>();
   // The fields are put in the same order at every write, so the member after

@@ -25,6 +25,17 @@ void append_escaped(std::string& out, std::string_view text);
 // quote, backslash or control character.
 bool is_plain_json_text(std::string_view text);
 
+// A text quoted and escaped for JSON, made again only when the text changes:
+// a name written at every save is escaped once, not at every save.
+class QuotedText {
+ public:
+  const std::string& of(const std::string& text);
+
+ private:
+  std::string text_;
+  std::string json_;  // empty until made
+};
+
 // The text of an object that is written again and again while most of its
 // members stay the same: the members copied in through put() keep their
 // text from one write to the next, and only those put() changed are written

@@ -148,6 +148,52 @@ void NPCData::write_to(Value& record) const {
   fields[GPA].second = gpa;
 }
 
+int NPCData::append_text(std::string& out) const {
+  using namespace record_fields;
+  static const std::vector<std::string> FIELDS = member_openings(FIELD_KEYS);
+  static const std::vector<std::string> FACE_NUMBERS = member_openings(FACE_PARTS);
+  static const std::vector<std::string> BASIC_NUMBERS = member_openings(BASIC_KEYS);
+  static const std::vector<std::string> SKILL_NUMBERS = member_openings(SKILL_KEYS);
+  int inner = 1;  // the face and the attribute records
+  out += FIELDS[ID];
+  out += texts_.id.of(id);
+  out += FIELDS[NAME];
+  out += texts_.name.of(name);
+  out += FIELDS[GENDER];
+  out += texts_.gender.of(gender);
+  if (stored_layout_) {
+    const auto stored = [&](Field field, const Value& record) {
+      out += FIELDS[field];
+      inner = std::max(inner, engine::append_json(out, record));
+    };
+    stored(FACE, stored_layout_->face);
+    stored(BASIC, stored_layout_->basic);
+    stored(SKILL, stored_layout_->skill);
+  } else {
+    const std::span<const long long> attrs(attrs_);
+    out += FIELDS[FACE];
+    append_numbers(out, FACE_NUMBERS, face_);
+    out += FIELDS[BASIC];
+    append_numbers(out, BASIC_NUMBERS, attrs.first(BASIC_KEYS.size()));
+    out += FIELDS[SKILL];
+    append_numbers(out, SKILL_NUMBERS, attrs.subspan(BASIC_KEYS.size()));
+  }
+  out += FIELDS[SPECIALTY];
+  out += texts_.specialty.of(specialty);
+  out += FIELDS[AFFECTION];
+  append_number(out, affection);
+  out += FIELDS[SOUL_MATE];
+  out += is_soul_mate ? "true" : "false";
+  out += FIELDS[PERSONALITY];
+  out += texts_.personality.of(personality);
+  out += FIELDS[KNOWN];
+  out += is_known ? "true" : "false";
+  out += FIELDS[GPA];
+  engine::append_json(out, Value(gpa));
+  out += '}';
+  return inner + 1;
+}
+
 NPCData NPCData::from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems) {
   NPCData npc;
   auto text = [&](const char* field, std::string& out, std::string dflt) {

@@ -1,6 +1,7 @@
 #pragma once
 // One of the other students: name, face, the sixteen attributes, specialty,
 // personality, grade point and the student's affection for the player.
+#include "engine/json_text.h"
 #include "engine/value.h"
 #include "game/state/attribute_keys.h"
 
@@ -60,6 +61,13 @@ struct NPCData {
   Value to_value() const;
   // The same over `record`, what an earlier save stored for the student.
   void write_to(Value& record) const;
+  // The compact text of the record write_to writes, as engine::append_json
+  // gives it, with the same return. The quoted texts of the fields that
+  // rarely change (id, name, gender, specialty, personality) are kept from
+  // one call to the next.
+  int append_text(std::string& out) const;
+  // The id quoted, as the roster's key in the save.
+  const std::string& quoted_id() const { return texts_.id.of(id); }
   // A stored student kept under roster key `key`. A field of the wrong type
   // takes its default and is named in `problems`.
   static NPCData from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems);
@@ -76,9 +84,15 @@ struct NPCData {
     Value skill;
   };
 
+  // Each made again when its text changes.
+  struct QuotedFields {
+    engine::QuotedText id, name, gender, specialty, personality;
+  };
+
   Face face_{};
   std::array<long long, ATTR_COUNT> attrs_{};
   std::optional<StoredLayout> stored_layout_;
+  mutable QuotedFields texts_;
 };
 
 }  // namespace veltrano

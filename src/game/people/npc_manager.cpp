@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/json_text.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_data.h"
 #include "game/core/game.h"
@@ -33,6 +34,10 @@ bool sorted_before(const NPCData* a, const NPCData* b) {
   if (a->affection != b->affection) return a->affection > b->affection;
   return a->id < b->id;
 }
+
+// The fields of the save record, in their order.
+constexpr std::array<std::string_view, 5> SAVE_FIELDS{"npcs", "soul_mate_id", "weekly_gift_records",
+                                                      "weekly_dating_records", "weekly_confession_used"};
 
 Value record_flags(const Value& stored) {
   Value out = Value::object();
@@ -270,14 +275,38 @@ Value NPCManager::get_save_data() const {
 
 void NPCManager::write_save_data(Value& data) const {
   using namespace record_fields;
-  static constexpr std::array<std::string_view, 5> FIELDS{"npcs", "soul_mate_id", "weekly_gift_records",
-                                                          "weekly_dating_records", "weekly_confession_used"};
-  const Members fields = laid_out(data, FIELDS);
+  const Members fields = laid_out(data, SAVE_FIELDS);
   write_roster(fields[0].second);
   put_text(fields[1].second, soul_mate_id_);
   put_record(fields[2].second, weekly_gift_records_);
   put_record(fields[3].second, weekly_dating_records_);
   fields[4].second = weekly_confession_used_;
+}
+
+int NPCManager::append_save_text(std::string& out) const {
+  static const std::vector<std::string> FIELDS = record_fields::member_openings(SAVE_FIELDS);
+  out += FIELDS[0];
+  int roster = 0;
+  out += '{';
+  for (const NPCData& npc : npcs_) {
+    if (&npc != &npcs_.front()) out += ',';
+    out += npc.quoted_id();
+    out += ':';
+    roster = std::max(roster, npc.append_text(out));
+  }
+  out += '}';
+  out += FIELDS[1];
+  out += '"';
+  engine::append_escaped(out, soul_mate_id_);
+  out += '"';
+  out += FIELDS[2];
+  const int gifts = engine::append_json(out, weekly_gift_records_);
+  out += FIELDS[3];
+  const int dates = engine::append_json(out, weekly_dating_records_);
+  out += FIELDS[4];
+  out += weekly_confession_used_ ? "true" : "false";
+  out += '}';
+  return std::max({roster + 1, gifts, dates}) + 1;
 }
 
 void NPCManager::write_roster(Value& roster) const {

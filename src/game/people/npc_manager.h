@@ -86,6 +86,9 @@ class NPCManager {
   // The same over `data`, what the last save stored: the fields that did not
   // change are left as they are.
   void write_save_data(Value& data) const;
+  // The compact text of that record, as engine::append_json gives it, with
+  // the same return; made from the roster, not from the record.
+  int append_save_text(std::string& out) const;
   void load_save_data(const Value& data);
 
   // Any change to a student or the soul mate; screens redraw on it.

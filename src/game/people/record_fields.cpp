@@ -1,6 +1,9 @@
 #include "game/people/record_fields.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "engine/json_text.h"
 
 namespace veltrano::record_fields {
 
@@ -39,6 +42,30 @@ void put_record(Value& slot, const Value& record) {
 void put_numbers(Value& slot, std::span<const std::string_view> keys, std::span<const long long> values) {
   const Members members = laid_out(slot, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) put_number(members[i].second, values[i]);
+}
+
+std::vector<std::string> member_openings(std::span<const std::string_view> keys) {
+  std::vector<std::string> openings;
+  for (std::string_view key : keys) {
+    std::string opening(openings.empty() ? "{\"" : ",\"");
+    engine::append_escaped(opening, key);
+    opening += "\":";
+    openings.push_back(std::move(opening));
+  }
+  return openings;
+}
+
+void append_number(std::string& out, long long number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values) {
+  for (std::size_t i = 0; i < openings.size(); ++i) {
+    out += openings[i];
+    append_number(out, values[i]);
+  }
+  out += '}';
 }
 
 }  // namespace veltrano::record_fields

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano::record_fields {
 
@@ -24,5 +25,13 @@ void put_number(Value& slot, long long number);
 void put_record(Value& slot, const Value& record);
 // `keys` with `values`, one for one.
 void put_numbers(Value& slot, std::span<const std::string_view> keys, std::span<const long long> values);
+
+// The same records as text, exactly as engine::append_json writes them.
+// What opens each member of a record of `keys`: `{"key":` for the first,
+// `,"key":` for the others. Made once for each kind of record.
+std::vector<std::string> member_openings(std::span<const std::string_view> keys);
+void append_number(std::string& out, long long number);
+// The record put_numbers writes, given the openings of its keys.
+void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values);
 
 }  // namespace veltrano::record_fields

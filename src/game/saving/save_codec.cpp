@@ -135,7 +135,7 @@ EncodedSave SaveCodec::encode(const GameSave& save) {
   body += ",\"game_attrs\":";
   inner = std::max(inner, save.append_progress_text(body));
   body += ",\"npc_attrs\":";
-  inner = std::max(inner, engine::append_json(body, save.npc_attrs));
+  inner = std::max(inner, save.append_npc_text(body));
   body += ",\"save_version\":";
   engine::append_json(body, Value(save.save_version));
   body += ",\"save_timestamp\":";

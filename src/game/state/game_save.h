@@ -38,6 +38,23 @@ struct GameSave {
   int append_player_text(std::string& out) const { return player_texts_.append(out, player_basic_attrs); }
   int append_progress_text(std::string& out) const { return progress_texts_.append(out, game_attrs); }
 
+  // The text of npc_attrs written by the roster along with the record, so
+  // that it is not made again from the record: `write` appends it to the
+  // string it is given and returns its nesting, as engine::append_json
+  // does. Setting npc_attrs another way must drop it.
+  template <typename Writer>
+  void keep_npc_text(Writer write) {
+    npc_text_.clear();
+    npc_nesting_ = write(npc_text_);
+  }
+  void drop_npc_text() { npc_text_.clear(); }
+  // The compact text of npc_attrs: the kept one, or the record's.
+  int append_npc_text(std::string& out) const {
+    if (npc_text_.empty()) return engine::append_json(out, npc_attrs);
+    out += npc_text_;
+    return npc_nesting_;
+  }
+
   Value player_basic_attrs = default_player_basic_attrs();
   Value game_attrs = default_game_attrs();
   Value npc_attrs = Value::object();
@@ -48,6 +65,8 @@ struct GameSave {
   // What the last write wrote for each field copied in; part of no record.
   mutable engine::MemberTexts player_texts_;
   mutable engine::MemberTexts progress_texts_;
+  std::string npc_text_;  // empty when none is kept
+  int npc_nesting_ = 0;
 };
 
 }  // namespace veltrano

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/json_text.h"
 #include "game/people/personality.h"
 #include "game/people/people_fixture.h"
 
@@ -227,12 +228,23 @@ TEST_F(NPCManagerTest, AStudentStoredInAnotherLayoutIsSavedBackAsItCameWithItsNe
   EXPECT_EQ(npc.face().dump(), R"({"cloth":0,"hair":1,"eyes":0,"eyebrush":0,"mouth":0,"nose":2})");
 }
 
-TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneMatchesOneWrittenAfresh) {
+// The record is written over the one the last save left, and its text is
+// made from the roster with the texts of unchanged names kept: both must be
+// exactly what the library gives for a record written from scratch.
+TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneAndItsTextMatchOnesWrittenAfresh) {
   npcs->generate_initial_npcs();
   Value record = Value::parse(R"({"npcs": {}, "from_elsewhere": 1})");
+  const auto library_text = [](const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); };
   auto same_as_fresh = [&](const char* step) {
+    SCOPED_TRACE(step);
     npcs->write_save_data(record);
-    EXPECT_EQ(record.dump(), npcs->get_save_data().dump()) << step;
+    const Value fresh = npcs->get_save_data();
+    EXPECT_EQ(library_text(record), library_text(fresh));
+    std::string text;
+    const int nesting = npcs->append_save_text(text);
+    EXPECT_EQ(text, library_text(fresh));
+    std::string library;
+    EXPECT_EQ(nesting, engine::append_json(library, fresh));
   };
   same_as_fresh("a record of another layout");
   npcs->weekly_update();
@@ -243,9 +255,13 @@ TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneMatchesOneWrittenAfresh) {
   npcs->mark_gifted_this_week(liked.id);
   npcs->mark_confession_used();
   same_as_fresh("affection, a name, the soul mate and the week's limits");
+  liked.name = "引\"号\\与\x01控制\xff坏字节";
+  liked.personality = std::string(PERSONALITIES.back().name);
+  liked.gpa = 0.1 + 0.2;
+  same_as_fresh("a name to escape, another personality, a long real");
   npcs->generate_npc("female");
   same_as_fresh("a new student");
-  record = Value::parse(record.dump());
+  record = Value::parse(library_text(record));
   same_as_fresh("the record read back from its text");
   Value odd = npcs->get_save_data();
   odd["npcs"][liked.id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};

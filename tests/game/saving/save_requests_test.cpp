@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/calendar/time_manager.h"
+#include "game/people/npc_manager.h"
 #include "engine/scratch_dir.h"
 #include "game/state/save_deferred.h"
 #include "support/save_test_game.h"
@@ -106,6 +107,7 @@ TEST_F(SaveRequests, EveryWriteIsTheTextOfItsRecordWrittenFromScratch) {
   global.current_week = 4;
   global.other_attrs["money"] = 12345;
   global.diary.add(DiaryEntry{4, DiaryKind::Event, "", "下雨了", "\"带伞\""});
+  session.game.npc_manager()->weekly_update();
   save();
   writes_exactly("a week later", global.game_data);
   global.game_data.player_basic_attrs["life_philosophy"] = Value{{"0", "realist"}};
