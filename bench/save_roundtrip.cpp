@@ -3,7 +3,8 @@
 // record, thirty achievements, fifty students, a full diary and a point for
 // every week. A write is the copy of the
 // live state into the record, its encoding and both files written through a
-// synced temporary file and a rename; a read is the whole load of the game.
+// synced temporary file and a rename (or kept in memory, as the sim keeps
+// them); a read is the whole load of the game.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -98,9 +99,9 @@ void fill_late_run(Global& g) {
 }
 
 struct LateRun {
-  LateRun()
+  explicit LateRun(bool in_memory = false)
       : dir(std::filesystem::temp_directory_path() / "veltrano_bench_save_roundtrip"),
-        game(GameOptions{VELTRANO_TEST_ASSETS, dir, 1}) {
+        game(GameOptions{VELTRANO_TEST_ASSETS, dir, 1, in_memory}) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     install_standard_services(game);
@@ -120,6 +121,22 @@ void BM_WriteLateRunSave(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(run.dir / "game_save"));
 }
 BENCHMARK(BM_WriteLateRunSave)->Unit(benchmark::kMillisecond);
+
+// A week's save as the sim writes it, in memory: the run changed a little
+// since the save before (money, the week's closing point, a diary entry),
+// and the students are written again as every week end changes them.
+void BM_WeeklySaveInMemory(benchmark::State& state) {
+  LateRun run(/*in_memory=*/true);
+  Global& global = *run.game.global();
+  long long money = 1000;
+  for (auto _ : state) {
+    global.other_attrs["money"] = ++money;
+    global.run_series.record({64, money, 80, 95, 30});
+    global.diary.add(DiaryEntry{64, DiaryKind::Action, "好", "运动", "运动+7，体质+8"});
+    benchmark::DoNotOptimize(global.save_game_immediate());
+  }
+}
+BENCHMARK(BM_WeeklySaveInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLateRunSave(benchmark::State& state) {
   LateRun run;

@@ -1,6 +1,7 @@
 #include "engine/json_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +44,15 @@ void append_number(std::string& out, Number n) {
   out.append(digits, end);
 }
 
+// The ASCII bytes that go into JSON as they are: printable, and neither a
+// quote nor a backslash. Looked up, since every key and text of a save
+// passes through here a byte at a time.
+constexpr std::array<bool, 0x80> PLAIN_ASCII = [] {
+  std::array<bool, 0x80> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 }  // namespace
 
 bool is_plain_json_text(std::string_view text) {
@@ -50,7 +60,7 @@ bool is_plain_json_text(std::string_view text) {
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
-      if (c < 0x20 || c == '"' || c == '\\') return false;
+      if (!PLAIN_ASCII[c]) return false;
       ++i;
       continue;
     }
@@ -143,7 +153,11 @@ int append_json(std::string& out, const Value& value) {
 
 MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
   auto& members = object.get_ref<Value::object_t&>();
-  auto found = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+  // The fields are put in the same order at every write, so the member after
+  // the one put last is looked at first.
+  auto found = members.begin() + static_cast<std::ptrdiff_t>(std::min(next_, members.size()));
+  if (found == members.end() || found->first != key)
+    found = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
   const bool appended = found == members.end();
   if (appended) {
     append_member(object, std::string(key), Value());
@@ -155,6 +169,7 @@ MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
   // left the place this member was appended at.
   Member& kept = members_[index];
   if (appended || !kept.kept || kept.key != key) kept = Member{true, std::string(key), "", 0};
+  next_ = index + 1;
   return Slot{found->second, kept};
 }
 

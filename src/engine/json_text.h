@@ -58,6 +58,7 @@ class MemberTexts {
   Slot slot(Value& object, std::string_view key);
   // By the index of the member in the object.
   std::vector<Member> members_;
+  std::size_t next_ = 0;  // the index after the member put last
 };
 
 }  // namespace veltrano::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace veltrano {
@@ -10,6 +11,14 @@ namespace {
 const Value& null_value() {
   static const Value null;
   return null;
+}
+
+// Many keys of a record have the same length (two Chinese characters are six
+// bytes, and most of them share their lead bytes), so a look-up compares
+// lengths, then last bytes, before it compares whole keys.
+bool same_key(const std::string& name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || name.back() == key.back()) &&
+         std::memcmp(name.data(), key.data(), key.size()) == 0;
 }
 }  // namespace
 
@@ -48,8 +57,9 @@ const Value& get(const Value& obj, std::string_view key) {
 
 const Value* member(const Value& obj, std::string_view key) {
   if (!obj.is_object()) return nullptr;
-  auto it = obj.find(key);
-  return it == obj.end() ? nullptr : &*it;
+  for (const auto& [name, value] : obj.get_ref<const Value::object_t&>())
+    if (same_key(name, key)) return &value;
+  return nullptr;
 }
 
 bool has(const Value& obj, std::string_view key) { return member(obj, key) != nullptr; }
