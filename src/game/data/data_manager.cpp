@@ -542,6 +542,12 @@ const std::vector<std::string>& DataManager::scanned_lihui_paths(const std::stri
 const std::vector<std::string>& DataManager::lihui_paths(const std::string& gender, const std::string& part) {
   const std::string key = gender + "|" + part;
   if (auto it = lihui_result_cache_.find(key); it != lihui_result_cache_.end()) return it->second;
+  // A list follows from lihui.json and the portrait folders alone, so games
+  // that share their content files share the lists too, kept in the content
+  // cache under a name that is no file's path.
+  const std::string shared_key = "portrait list " + key;
+  if (const auto shared = game_.content_cache().find(shared_key))
+    return lihui_result_cache_.emplace(key, shared->get<std::vector<std::string>>()).first->second;
 
   // Entries of lihui.json for this figure, by their index.
   std::vector<std::pair<long long, const Value*>> entries;
@@ -576,6 +582,7 @@ const std::vector<std::string>& DataManager::lihui_paths(const std::string& gend
     for (const auto& p : scanned)
       if (!listed.count(p)) result.push_back(p);
   }
+  game_.content_cache().keep_copy(shared_key, Value(result));
   return lihui_result_cache_.emplace(key, std::move(result)).first->second;
 }
 
