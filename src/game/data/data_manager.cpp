@@ -22,33 +22,6 @@ const Value& member_or(const Value& obj, const std::string& key, const Value& fa
   return v ? *v : fallback;
 }
 
-// The catalogue's files in loading order, each with the field it fills.
-struct CatalogueFile {
-  const char* file;
-  const char* field;
-  Value DataManager::*member;
-};
-
-constexpr CatalogueFile FILES[] = {
-    {"talents.json", "talents_data", &DataManager::talents_data},
-    {"questions.json", "questions_data", &DataManager::questions_data},
-    {"families.json", "families_data", &DataManager::families_data},
-    {"locations.json", "locations_data", &DataManager::locations_data},
-    {"events.json", "events_data", &DataManager::events_data},
-    {"generic_events.json", "generic_events_data", &DataManager::generic_events_data},
-    {"attributes.json", "attributes_data", &DataManager::attributes_data},
-    {"outfits.json", "outfits_data", &DataManager::outfits_data},
-    {"game_config.json", "game_config", &DataManager::game_config},
-    {"universities.json", "universities_data", &DataManager::universities_data},
-    {"lihui.json", "lihui_data", &DataManager::lihui_data},
-    {"names.json", "names_data", &DataManager::names_data},
-    {"npc_config.json", "npc_config", &DataManager::npc_config},
-    {"dating_events.json", "dating_events", &DataManager::dating_events},
-    {"npc_triggers.json", "npc_triggers", &DataManager::npc_triggers},
-    {"courses.json", "courses_data", &DataManager::courses_data},
-    {"endings.json", "endings_data", &DataManager::endings_data},
-};
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whole-number text, saturating instead of overflowing.
@@ -82,50 +55,10 @@ constexpr double SERIAL_DAY_MIN = 10000;
 constexpr double SERIAL_DAY_MAX = 100000;
 constexpr long long SERIAL_DAY_OF_EPOCH = 25569;
 
-std::size_t utf8_length(std::string_view s) {
-  std::size_t n = 0;
-  for (const unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// Name weights: 50 when missing; bounded so that adding up a long list can
-// never overflow.
-long long name_weight(const Value& record) {
-  constexpr long long BOUND = 1'000'000'000'000LL;
-  return std::clamp(get_int(record, "frequency", 50), -BOUND, BOUND);
-}
-
-// Index of the record drawn by weight: r = a random whole number modulo the
-// total, then the first record whose running sum exceeds r. -1 when the
-// weights add up to 0 or less (the caller decides what to take then).
-long long weighted_index(engine::Rng& rng, const std::vector<const Value*>& records) {
-  std::vector<long long> weights;
-  weights.reserve(records.size());
-  long long total = 0;
-  for (const Value* r : records) total += weights.emplace_back(name_weight(*r));
-  if (total <= 0) return -1;
-  const long long draw = static_cast<long long>(rng.randi()) % total;
-  long long running = 0;
-  for (std::size_t i = 0; i < weights.size(); ++i) {
-    running += weights[i];
-    if (draw < running) return static_cast<long long>(i);
-  }
-  return static_cast<long long>(records.size()) - 1;
-}
-
 // A record's text without a copy: a name is drawn from every record, often.
 std::string_view text_of(const Value& record, std::string_view key, std::string_view dflt = "") {
   const Value& v = get(record, key);
   return v.is_string() ? std::string_view(v.get_ref<const std::string&>()) : dflt;
-}
-
-std::vector<const Value*> records_of(const Value& list) {
-  std::vector<const Value*> out;
-  if (!list.is_array()) return out;
-  out.reserve(list.size());
-  for (const Value& v : list) out.push_back(&v);
-  return out;
 }
 
 constexpr const char* LIHUI_PARTS[] = {"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
@@ -148,11 +81,31 @@ bool is_acceptable_lihui_path(const std::string& path) {
 
 }  // namespace
 
+const DataManager::CatalogueFile DataManager::FILES[] = {
+    {"talents.json", "talents_data", &DataManager::talents_data, nullptr},
+    {"questions.json", "questions_data", &DataManager::questions_data, nullptr},
+    {"families.json", "families_data", &DataManager::families_data, nullptr},
+    {"locations.json", "locations_data", &DataManager::locations_data, nullptr},
+    {"events.json", "events_data", &DataManager::events_data, nullptr},
+    {"generic_events.json", "generic_events_data", &DataManager::generic_events_data, nullptr},
+    {"attributes.json", "attributes_data", &DataManager::attributes_data, nullptr},
+    {"outfits.json", "outfits_data", &DataManager::outfits_data, nullptr},
+    {"game_config.json", "game_config", &DataManager::game_config, nullptr},
+    {"universities.json", "universities_data", &DataManager::universities_data, nullptr},
+    {"lihui.json", "lihui_data", nullptr, &DataManager::lihui_data_},
+    {"names.json", "names_data", nullptr, &DataManager::names_data_},
+    {"npc_config.json", "npc_config", &DataManager::npc_config, nullptr},
+    {"dating_events.json", "dating_events", &DataManager::dating_events, nullptr},
+    {"npc_triggers.json", "npc_triggers", &DataManager::npc_triggers, nullptr},
+    {"courses.json", "courses_data", nullptr, &DataManager::courses_data_},
+    {"endings.json", "endings_data", nullptr, &DataManager::endings_data_},
+};
+
 DataManager::DataManager(Game& game) : game_(game) {}
 
-Value* DataManager::field(const std::string& name) {
+const DataManager::CatalogueFile* DataManager::catalogue_file(const std::string& field) {
   for (const auto& f : FILES)
-    if (name == f.field) return &(this->*(f.member));
+    if (field == f.field) return &f;
   return nullptr;
 }
 
@@ -176,25 +129,47 @@ void DataManager::load_all_data() {
 }
 
 bool DataManager::load_json_file(const std::string& filename, const std::string& target_var) {
-  Value* target = field(target_var);
+  const CatalogueFile* target = catalogue_file(target_var);
   if (!target) {
     game_.log().errorf("未知的数据字段: %s", target_var);
     return false;
   }
   const std::string path = std::string(DATA_PATH) + filename;
-  if (const auto shared = game_.content_cache().find(path)) {
-    *target = *shared;
+  if (auto shared = game_.content_cache().find(path)) {
+    store(*target, std::move(shared));
     return true;
   }
+  std::optional<Value> parsed = read_catalogue_file(path);
+  if (!parsed) return false;
+  if (target->shared) {
+    store(*target, game_.content_cache().keep(path, std::move(*parsed)));
+  } else {
+    game_.content_cache().keep_copy(path, *parsed);
+    this->*(target->member) = std::move(*parsed);
+  }
+  return true;
+}
+
+void DataManager::store(const CatalogueFile& target, std::shared_ptr<const Value> table) {
+  if (!target.shared) {
+    this->*(target.member) = *table;
+    return;
+  }
+  this->*(target.shared) = std::move(table);
+  if (target.shared == &DataManager::courses_data_) index_courses();
+  if (target.shared == &DataManager::names_data_) name_table_ = NameTable(*names_data_);
+}
+
+std::optional<Value> DataManager::read_catalogue_file(const std::string& path) const {
   const auto& files = game_.resources();
   if (!files.exists(path)) {
     game_.log().errorf("数据文件不存在: %s", path);
-    return false;
+    return std::nullopt;
   }
   const engine::TextFile file = files.read_text(path, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text) {
     game_.log().errorf(file.too_large ? "数据文件过大: %s" : "无法打开数据文件: %s", path);
-    return false;
+    return std::nullopt;
   }
   const std::string& text = *file.text;
   // Refused before parsing, so that copying or printing a value can never
@@ -202,20 +177,18 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
   if (engine::input_limits::nesting_exceeds(text)) {
     game_.log().errorf("JSON解析失败: %s, 错误: %s", path,
                        fmt::format("嵌套超过{}层", engine::input_limits::MAX_NESTING));
-    return false;
+    return std::nullopt;
   }
   try {
-    *target = Value::parse(text);
-    game_.content_cache().keep_copy(path, *target);
+    return Value::parse(text);
   } catch (const Value::exception& e) {
     // The library prefixes its messages with "[json.exception.<kind>.<id>] ".
     std::string_view message = e.what();
     if (const auto close = message.find("] "); !message.empty() && message[0] == '[' && close != std::string_view::npos)
       message.remove_prefix(close + 2);
     game_.log().errorf("JSON解析失败: %s, 错误: %s", path, std::string(message));
-    return false;
+    return std::nullopt;
   }
-  return true;
 }
 
 void DataManager::generate_default_talents() {
@@ -278,12 +251,12 @@ Value DataManager::get_data_stats() const {
   stats["families_count"] = entry_count(families_data);
   stats["events_count"] = entry_count(events_data);
   stats["generic_events_count"] = entry_count(generic_events_data);
-  stats["courses_count"] = entry_count(courses_data);
+  stats["courses_count"] = entry_count(*courses_data_);
   stats["attributes_count"] = entry_count(attributes_data);
   stats["universities_count"] = entry_count(universities_data);
   stats["outfits_count"] = entry_count(outfits_data);
   stats["config_count"] = entry_count(game_config);
-  stats["lihui_count"] = entry_count(lihui_data);
+  stats["lihui_count"] = entry_count(*lihui_data_);
   stats["names_count"] = get_names_count();
   return stats;
 }
@@ -404,31 +377,47 @@ const Value& DataManager::get_npc_trigger_config(const std::string& trigger_type
 
 Value DataManager::get_courses_by_semester(int semester) const {
   Value out = Value::array();
-  if (!courses_data.is_array()) return out;
-  for (const Value& c : courses_data)
+  if (!courses_data_->is_array()) return out;
+  for (const Value& c : *courses_data_)
     if (get_int(c, "appear_semester", 1) <= semester) out.push_back(c);
   return out;
 }
 
 const Value& DataManager::get_course_by_name(const std::string& course_name) const {
-  if (courses_data.is_array()) {
-    for (const Value& c : courses_data) {
-      const Value& name = get(c, "course_name");
-      if (name.is_string() && name.get_ref<const std::string&>() == course_name) return c;
-    }
+  const auto it = course_index_.find(course_name);
+  return it == course_index_.end() ? empty_object() : (*courses_data_)[it->second];
+}
+
+void DataManager::set_courses_data(Value courses) {
+  courses_data_ = std::make_shared<const Value>(std::move(courses));
+  index_courses();
+}
+
+void DataManager::index_courses() {
+  course_index_.clear();
+  const Value& courses = *courses_data_;
+  if (!courses.is_array()) return;
+  for (std::size_t i = 0; i < courses.size(); ++i) {
+    const Value& name = get(courses[i], "course_name");
+    // A name listed twice finds its first course.
+    if (name.is_string()) course_index_.try_emplace(name.get<std::string>(), i);
   }
-  return empty_object();
+}
+
+void DataManager::set_names_data(Value names) {
+  names_data_ = std::make_shared<const Value>(std::move(names));
+  name_table_ = NameTable(*names_data_);
 }
 
 // --- names -------------------------------------------------------------------
 
 const Value& DataManager::get_surnames() const {
-  const Value& list = get(names_data, "surnames");
+  const Value& list = get(*names_data_, "surnames");
   return list.is_array() ? list : empty_array();
 }
 
 const Value& DataManager::get_given_names() const {
-  const Value& list = get(names_data, "given_names");
+  const Value& list = get(*names_data_, "given_names");
   return list.is_array() ? list : empty_array();
 }
 
@@ -454,43 +443,35 @@ Value DataManager::get_names_count() const {
 }
 
 std::string DataManager::get_random_surname() {
-  const auto records = records_of(get_surnames());
-  if (records.empty()) return "李";
-  long long i = weighted_index(game_.rng(), records);
-  if (i < 0) i = 0;
-  const std::string surname = get_str(*records[static_cast<std::size_t>(i)], "surname");
+  const NamePool& surnames = name_table_.surnames();
+  if (surnames.empty()) return "李";
+  const long long i = std::max(surnames.draw(game_.rng()), 0LL);
+  const std::string& surname = surnames.texts[static_cast<std::size_t>(i)];
   return surname.empty() ? "李" : surname;
 }
 
 std::string DataManager::get_random_given_name_character(const std::string& gender) {
-  const auto records = given_names_of(get_given_names(), gender);
-  if (records.empty()) return "伟";
-  long long i = weighted_index(game_.rng(), records);
-  if (i < 0) i = 0;
-  const std::string character = get_str(*records[static_cast<std::size_t>(i)], "character");
+  const NamePool& names = name_table_.given_names(gender).all;
+  if (names.empty()) return "伟";
+  const long long i = std::max(names.draw(game_.rng()), 0LL);
+  const std::string& character = names.texts[static_cast<std::size_t>(i)];
   return character.empty() ? "伟" : character;
 }
 
 std::string DataManager::generate_random_name(const std::string& gender) {
   const std::string surname = get_random_surname();
-  const auto records = given_names_of(get_given_names(), gender);
-  if (records.empty()) return surname + "伟";
-
-  std::vector<const Value*> complete;
-  std::vector<const Value*> single;
-  for (const Value* rec : records)
-    (utf8_length(text_of(*rec, "character")) >= 2 ? complete : single).push_back(rec);
+  const GivenNamePools& names = name_table_.given_names(gender);
+  if (names.all.empty()) return surname + "伟";
 
   // With both kinds at hand a complete given name wins 70 times in 100.
   const bool take_complete =
-      !complete.empty() && (single.empty() || game_.rng().randi_range(0, 99) < 70);
-  const auto& pool = (take_complete || single.empty()) ? complete : single;
+      !names.complete.empty() && (names.single.empty() || game_.rng().randi_range(0, 99) < 70);
+  const NamePool& pool = (take_complete || names.single.empty()) ? names.complete : names.single;
 
-  long long i = weighted_index(game_.rng(), pool);
-  if (i < 0) i = static_cast<long long>(game_.rng().pick_index(pool.size()));
-  std::string given = get_str(*pool[static_cast<std::size_t>(i)], "character");
-  if (given.empty()) given = "伟";
-  return surname + given;
+  long long i = pool.draw(game_.rng());
+  if (i < 0) i = static_cast<long long>(game_.rng().pick_index(pool.texts.size()));
+  const std::string& given = pool.texts[static_cast<std::size_t>(i)];
+  return surname + (given.empty() ? "伟" : given);
 }
 
 // --- portrait parts ----------------------------------------------------------
@@ -561,6 +542,12 @@ const std::vector<std::string>& DataManager::scanned_lihui_paths(const std::stri
 const std::vector<std::string>& DataManager::lihui_paths(const std::string& gender, const std::string& part) {
   const std::string key = gender + "|" + part;
   if (auto it = lihui_result_cache_.find(key); it != lihui_result_cache_.end()) return it->second;
+  // A list follows from lihui.json and the portrait folders alone, so games
+  // that share their content files share the lists too, kept in the content
+  // cache under a name that is no file's path.
+  const std::string shared_key = "portrait list " + key;
+  if (const auto shared = game_.content_cache().find(shared_key))
+    return lihui_result_cache_.emplace(key, shared->get<std::vector<std::string>>()).first->second;
 
   // Entries of lihui.json for this figure, by their index.
   std::vector<std::pair<long long, const Value*>> entries;
@@ -568,8 +555,9 @@ const std::vector<std::string>& DataManager::lihui_paths(const std::string& gend
     if (entry.is_object() && get_str(entry, "gender") == gender && get_str(entry, "part") == part)
       entries.emplace_back(get_int(entry, "index", 0), &entry);
   };
-  if (lihui_data.is_array() || lihui_data.is_object())
-    for (const Value& entry : lihui_data) consider(entry);
+  const Value& lihui = *lihui_data_;
+  if (lihui.is_array() || lihui.is_object())
+    for (const Value& entry : lihui) consider(entry);
   std::stable_sort(entries.begin(), entries.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> data_paths;
@@ -594,6 +582,7 @@ const std::vector<std::string>& DataManager::lihui_paths(const std::string& gend
     for (const auto& p : scanned)
       if (!listed.count(p)) result.push_back(p);
   }
+  game_.content_cache().keep_copy(shared_key, Value(result));
   return lihui_result_cache_.emplace(key, std::move(result)).first->second;
 }
 

@@ -5,8 +5,11 @@
 // read-only.
 #include "engine/signal.h"
 #include "engine/value.h"
+#include "game/data/name_table.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,11 +50,16 @@ class DataManager {
   Value get_npc_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_dating_events(const std::string& event_type = "") const;
   const Value& get_npc_trigger_config(const std::string& trigger_type) const;
-  const Value& get_all_courses() const { return courses_data; }
+  const Value& get_all_courses() const { return *courses_data_; }
+  const Value& get_all_endings() const { return *endings_data_; }
+  // Replaces the course table; the lookup by name follows it.
+  void set_courses_data(Value courses);
   Value get_courses_by_semester(int semester) const;
   const Value& get_course_by_name(const std::string& course_name) const;
 
   // Names.
+  // Replaces the name lists; the draws follow them.
+  void set_names_data(Value names);
   const Value& get_surnames() const;
   const Value& get_given_names() const;
   Value get_given_names_by_gender(const std::string& gender) const;
@@ -64,7 +72,7 @@ class DataManager {
   // copies the caller may change.
   std::vector<std::string> get_lihui_paths(const std::string& gender, const std::string& part);
   std::size_t get_lihui_count(const std::string& gender, const std::string& part);
-  const Value& get_all_lihui() const { return lihui_data; }
+  const Value& get_all_lihui() const { return *lihui_data_; }
   // Index in a picture file name: "b_hair (12).png" 12, "g_eyes7.png" 7.
   static long long extract_lihui_index(const std::string& file_name);
   // The folder and file prefix of a part: "b_hair" for the male hair, "g_hair"
@@ -82,20 +90,31 @@ class DataManager {
   Value outfits_data = Value::object();
   Value game_config = Value::object();
   Value universities_data = Value::array();
-  Value lihui_data = Value::array();
-  Value names_data = Value::object();
   Value npc_config = Value::object();
   Value dating_events = Value::object();
   Value npc_triggers = Value::object();
-  Value courses_data = Value::array();
-  Value endings_data = Value::object();
 
   bool is_loaded = false;
   Signal<> data_loaded;
   Signal<const std::string&> data_load_error;
 
  private:
-  Value* field(const std::string& name);
+  // The catalogue's files in loading order, each with the field it fills:
+  // a table of its own, or one shared read-only with the other games of
+  // the process.
+  struct CatalogueFile {
+    const char* file;
+    const char* field;
+    Value DataManager::*member;
+    std::shared_ptr<const Value> DataManager::*shared;
+  };
+  static const CatalogueFile FILES[];
+
+  static const CatalogueFile* catalogue_file(const std::string& field);
+  // The parsed file, or nothing with the reason logged.
+  std::optional<Value> read_catalogue_file(const std::string& path) const;
+  void store(const CatalogueFile& target, std::shared_ptr<const Value> table);
+  void index_courses();
   const std::vector<std::string>& lihui_paths(const std::string& gender, const std::string& part);
   const std::vector<std::string>& scanned_lihui_paths(const std::string& gender, const std::string& part);
   std::vector<std::string> scan_lihui_dir(const std::string& gender, const std::string& part) const;
@@ -103,6 +122,16 @@ class DataManager {
   void generate_default_families();
 
   Game& game_;
+  // Only read by the game, so they can be shared with the other games of
+  // the process. The names and courses change only through their setters,
+  // which keep the name table and the course index in step.
+  std::shared_ptr<const Value> lihui_data_ = std::make_shared<const Value>(Value::array());
+  std::shared_ptr<const Value> names_data_ = std::make_shared<const Value>(Value::object());
+  std::shared_ptr<const Value> courses_data_ = std::make_shared<const Value>(Value::array());
+  std::shared_ptr<const Value> endings_data_ = std::make_shared<const Value>(Value::object());
+  NameTable name_table_;
+  // The first course of each name, by its position in the table.
+  std::map<std::string, std::size_t, std::less<>> course_index_;
   std::map<std::string, std::vector<std::string>> lihui_result_cache_;
   std::map<std::string, std::vector<std::string>> lihui_scan_cache_;
 };

@@ -25,9 +25,9 @@ void never_negative(Value& counts) {
 
 long long most_credits(const Game& game) {
   const DataManager* data = game.data_manager();
-  if (!data || !data->courses_data.is_array()) return 0;
+  if (!data || !data->get_all_courses().is_array()) return 0;
   long long total = 0;
-  for (const Value& course : data->courses_data) {
+  for (const Value& course : data->get_all_courses()) {
     const std::string name = get_str(course, "course_name", "");
     if (!name.empty()) total += std::max<long long>(0, transcript::course_credit(game, name));
   }

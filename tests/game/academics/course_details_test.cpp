@@ -72,7 +72,7 @@ TEST_F(CourseDetailsTest, FifteenCoursesMakeTwoPages) {
 }
 
 TEST_F(CourseDetailsTest, WithoutACourseCatalogueTheViewStaysEmpty) {
-  data->courses_data = Value::array();
+  data->set_courses_data(Value::array());
   passed({"微积分"});
   CourseDetails view(game);
   EXPECT_TRUE(view.rows().empty());

@@ -27,7 +27,7 @@ class CourseSelectTest : public ::testing::Test, public testing::CourseTestGame 
 };
 
 TEST_F(CourseSelectTest, TermOffersCoursesFromTheirFirstTermAndNeverATakenOneAgain) {
-  data->courses_data = Value{course("高等数学", 1), course("线性代数", 1), course("数据结构", 3)};
+  data->set_courses_data(Value{course("高等数学", 1), course("线性代数", 1), course("数据结构", 3)});
   struct Case {
     int term;
     std::vector<std::string> taken;
@@ -49,7 +49,7 @@ TEST_F(CourseSelectTest, TermOffersCoursesFromTheirFirstTermAndNeverATakenOneAga
 }
 
 TEST_F(CourseSelectTest, SixteenCoursesMakeTwoPagesWithArrowsAtTheEnds) {
-  data->courses_data = numbered_courses(16);
+  data->set_courses_data(numbered_courses(16));
   CourseSelect screen(game);
   EXPECT_EQ(screen.page_count(), 2);
   EXPECT_EQ(screen.page_items().size(), 15u);
@@ -67,7 +67,7 @@ TEST_F(CourseSelectTest, SixteenCoursesMakeTwoPagesWithArrowsAtTheEnds) {
 }
 
 TEST_F(CourseSelectTest, ChosenCourseStaysDimmedAcrossPagesAndComesBackWhenRemoved) {
-  data->courses_data = numbered_courses(16);
+  data->set_courses_data(numbered_courses(16));
   CourseSelect screen(game);
   screen.on_course_selected("课3");
   EXPECT_TRUE(disabled(screen, "课3"));
@@ -85,8 +85,8 @@ TEST_F(CourseSelectTest, ChosenCourseStaysDimmedAcrossPagesAndComesBackWhenRemov
 }
 
 TEST_F(CourseSelectTest, PickingShowsTheCourseAndASixthIsRefused) {
-  data->courses_data = Value{course("高等数学", 1, "智商", "体质", 3), course("体育", 1, "体质", "", -1),
-                             course("课3"), course("课4"), course("课5"), course("课6")};
+  data->set_courses_data(Value{course("高等数学", 1, "智商", "体质", 3), course("体育", 1, "体质", "", -1),
+                               course("课3"), course("课4"), course("课5"), course("课6")});
   CourseSelect screen(game);
   for (const char* name : {"高等数学", "体育", "课3", "课4", "课5"}) screen.on_course_selected(name);
   screen.on_course_selected("课6");
@@ -97,7 +97,7 @@ TEST_F(CourseSelectTest, PickingShowsTheCourseAndASixthIsRefused) {
 }
 
 TEST_F(CourseSelectTest, CreditSumCountsMissingCreditsAsZeroAndIsWrittenWhenShown) {
-  data->courses_data = Value{course("甲", 1, "", "", 4), course("乙", 1, "", "", -1), course("丙", 1, "", "", 3)};
+  data->set_courses_data(Value{course("甲", 1, "", "", 4), course("乙", 1, "", "", -1), course("丙", 1, "", "", 3)});
   global->course_selection["total_credits"] = 99;
   CourseSelect screen(game);
   EXPECT_EQ(screen.credit_text(), "共计学分：0");
@@ -112,7 +112,7 @@ TEST_F(CourseSelectTest, CreditSumCountsMissingCreditsAsZeroAndIsWrittenWhenShow
 }
 
 TEST_F(CourseSelectTest, ConfirmNeedsExactlyFiveAndOnlyThenStoresTheChoice) {
-  data->courses_data = numbered_courses(6);
+  data->set_courses_data(numbered_courses(6));
   CourseSelect screen(game);
   EXPECT_FALSE(screen.confirm_enabled());  // before any change, as after every change
   for (const char* name : {"课1", "课2", "课3", "课4"}) screen.on_course_selected(name);
@@ -133,7 +133,7 @@ TEST_F(CourseSelectTest, ConfirmNeedsExactlyFiveAndOnlyThenStoresTheChoice) {
 }
 
 TEST_F(CourseSelectTest, ClosingDiscardsTheChoiceButKeepsTheLastCreditSum) {
-  data->courses_data = numbered_courses(6);
+  data->set_courses_data(numbered_courses(6));
   {
     CourseSelect screen(game);
     screen.on_course_selected("课1");
@@ -157,7 +157,7 @@ TEST_F(CourseSelectTest, CatalogueProblemsAreLoggedAndLeaveAUsableScreen) {
   }
   EXPECT_EQ(floats(), std::vector<std::string>{CourseSelect::NEED_FIVE_TIP});
 
-  data->courses_data = numbered_courses(3);
+  data->set_courses_data(numbered_courses(3));
   CourseSelect short_term(game);
   EXPECT_EQ(log.errors().back(), "第1学期可选课程只有3门，不足5门");
   EXPECT_EQ(short_term.offered().size(), 3u);

@@ -17,9 +17,9 @@ constexpr const char* GOOD_TEXT = "你全程专心听讲并积极回答问题，
 class HaveClassTest : public ::testing::Test, public testing::CourseTestGame {
  protected:
   HaveClassTest() {
-    data->courses_data = Value{course("高等数学", 1, "智商", "体质"), course("体育", 1, "体质", ""),
-                               course("音乐鉴赏", 1, "音乐", "魅力"), course("英语", 1, "外语", ""),
-                               course("写作", 1, "写作", "")};
+    data->set_courses_data(Value{course("高等数学", 1, "智商", "体质"), course("体育", 1, "体质", ""),
+                                 course("音乐鉴赏", 1, "音乐", "魅力"), course("英语", 1, "外语", ""),
+                                 course("写作", 1, "写作", "")});
     choose(TERM);
   }
   // Scripted draws of one lesson: the grade's reals, then raised, lowered,

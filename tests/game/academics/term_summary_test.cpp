@@ -23,12 +23,13 @@ class TermSummaryTest : public RunFixture {
  protected:
   TermSummaryTest() {
     // Credits 1 to 5 tell the courses apart in the sums.
-    data->courses_data = Value::array();
+    Value courses = Value::array();
     int credits = 1;
     for (const auto& [name, score] : MIXED_TERM)
-      data->courses_data.push_back(Value{{"course_name", name}, {"credits", credits++}});
-    data->courses_data.push_back(Value{{"course_name", "旧学分课"}, {"credit", 4}});
-    data->courses_data.push_back(Value{{"course_name", "无学分课"}});
+      courses.push_back(Value{{"course_name", name}, {"credits", credits++}});
+    courses.push_back(Value{{"course_name", "旧学分课"}, {"credit", 4}});
+    courses.push_back(Value{{"course_name", "无学分课"}});
+    data->set_courses_data(std::move(courses));
     host.set_screen("final_summary");
   }
   // Draws for the twenty made-up students: u1 0.5 with u2 0.25 gives a

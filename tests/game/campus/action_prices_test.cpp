@@ -49,7 +49,7 @@ class ActionPricesTest : public ::testing::Test {
     for (const char* skill : {"biaoyan", "shenmei"}) g.attrs[skill] = 100;
     g.course_estimated_scores = Value::object();
     Value courses = Value::array();
-    for (const Value& course : game().data_manager()->courses_data)
+    for (const Value& course : game().data_manager()->get_all_courses())
       if (courses.size() < 5) courses.push_back(get_str(course, "course_name"));
     g.course_selection["selected_courses"] = courses;
     g.internship_data["current_job"] = Value{{"position", "实习生"}, {"ending", "程序员"}};

@@ -84,8 +84,8 @@ TEST_F(AccessorTest, QuestionsByIdAndByCategory) {
 }
 
 TEST_F(AccessorTest, CoursesBySemesterKeepFileOrderAndTreatMissingAsTermOne) {
-  data->courses_data = Value::parse(R"([{"course_name": "甲"}, {"course_name": "乙", "appear_semester": 2},
-      {"course_name": "丙", "appear_semester": 1}])");
+  data->set_courses_data(Value::parse(R"([{"course_name": "甲"}, {"course_name": "乙", "appear_semester": 2},
+      {"course_name": "丙", "appear_semester": 1}])"));
   auto names = [&](int semester) {
     std::vector<std::string> out;
     for (const Value& c : data->get_courses_by_semester(semester)) out.push_back(get_str(c, "course_name"));
@@ -94,7 +94,7 @@ TEST_F(AccessorTest, CoursesBySemesterKeepFileOrderAndTreatMissingAsTermOne) {
   EXPECT_EQ(names(0), std::vector<std::string>{});
   EXPECT_EQ(names(1), (std::vector<std::string>{"甲", "丙"}));
   EXPECT_EQ(names(2), (std::vector<std::string>{"甲", "乙", "丙"}));
-  EXPECT_EQ(&data->get_course_by_name("乙"), &data->courses_data[1]);
+  EXPECT_EQ(&data->get_course_by_name("乙"), &data->get_all_courses()[1]);
   EXPECT_TRUE(data->get_course_by_name("丁").empty());
 }
 

@@ -78,8 +78,8 @@ TEST_F(LoadTest, UnreadableAndMalformedFilesAreReportedAndLeaveTheFieldEmpty) {
   EXPECT_TRUE(courses_reported);
   EXPECT_TRUE(endings_reported) << "a file nested too deeply is refused like a malformed one";
   EXPECT_EQ(data->questions_data, Value::array());
-  EXPECT_EQ(data->courses_data, Value::array());
-  EXPECT_EQ(data->endings_data, Value::object());
+  EXPECT_EQ(data->get_all_courses(), Value::array());
+  EXPECT_EQ(data->get_all_endings(), Value::object());
   EXPECT_EQ(get_str(data->universities_data[0], "name"), "甲大学");
   EXPECT_EQ(loaded_signals, 1);
 }
@@ -125,6 +125,7 @@ TEST_F(LoadTest, AReloadKeepsAFileThatBecameUnreadable) {
   EXPECT_TRUE(cap.has_error("无法打开数据文件: DATA/json/talents.json"));
   EXPECT_EQ(data->talents_data, Value::parse(R"({"过目不忘": {"cost": 5, "type": "加属性"}})"));
   EXPECT_EQ(get_str(data->get_surnames()[0], "surname"), "赵") << "readable files are read again";
+  EXPECT_EQ(data->get_random_surname(), "赵") << "and names are drawn from what was read";
   EXPECT_EQ(loaded_signals, 2);
   EXPECT_TRUE(loaded_flag_at_signal);
 }
@@ -137,6 +138,20 @@ TEST_F(LoadTest, AFileOfAnotherShapeIsStoredUnchanged) {
   EXPECT_TRUE(data->get_talent("眉清目秀").empty());
   EXPECT_TRUE(data->get_course_by_name("高等数学").empty());
   EXPECT_EQ(data->get_courses_by_semester(8), Value::array());
+}
+
+TEST_F(LoadTest, CoursesAreFoundByNameInTheFileReadTheFirstOfTwoWinning) {
+  dir.write_data("courses.json", R"([{"course_name": "高等数学", "credits": 4}, {"course_name": "体育"},
+      {"course_name": "高等数学", "credits": 1}, {"course_name": 7}])");
+  data->load_all_data();
+  EXPECT_EQ(get_int(data->get_course_by_name("高等数学"), "credits"), 4);
+  EXPECT_EQ(&data->get_course_by_name("体育"), &data->get_all_courses()[1]);
+  EXPECT_TRUE(data->get_course_by_name("7").empty()) << "a name that is not text names no course";
+
+  dir.write_data("courses.json", R"([{"course_name": "线性代数"}])");
+  data->reload_data();
+  EXPECT_TRUE(data->get_course_by_name("体育").empty());
+  EXPECT_FALSE(data->get_course_by_name("线性代数").empty());
 }
 
 TEST_F(LoadTest, StatsCountEveryField) {

@@ -17,7 +17,7 @@ class NamesTest : public ::testing::Test {
     data = game.install_data_manager(std::make_unique<DataManager>(game));
     data->load_all_data();
   }
-  void set_names(const char* json) { data->names_data = Value::parse(json); }
+  void set_names(const char* json) { data->set_names_data(Value::parse(json)); }
   CatalogueDir dir;
   Game game;
   DataManager* data;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game.h"
+#include "engine/content_cache.h"
 #include "engine/scratch_dir.h"
 #include "game/data/catalogue_dir.h"
 #include "game/data/data_manager.h"
@@ -92,6 +93,22 @@ TEST_F(PortraitTest, ListsAreCachedUntilTheNextLoadAndHandedOutAsCopies) {
   data->reload_data();
   EXPECT_EQ(data->get_lihui_paths("male", "mouth"),
             (Paths{"LIHUI/b_mouth/b_mouth (1).png", "LIHUI/b_mouth/b_mouth (2).png"}));
+}
+
+TEST_F(PortraitTest, GamesSharingTheirContentShareTheLists) {
+  picture("LIHUI/g_eyes/g_eyes (2).png");
+  picture("LIHUI/g_eyes/g_eyes (1).png");
+  GameOptions options = dir.options();
+  options.content_cache = std::make_shared<engine::ContentCache>(engine::ContentCache::Keeps::parsed_files);
+  const Paths expected{"LIHUI/g_eyes/g_eyes (1).png", "LIHUI/g_eyes/g_eyes (2).png"};
+  for (int n = 0; n < 2; ++n) {
+    Game sharing(options);
+    DataManager* catalogue = sharing.install_data_manager(std::make_unique<DataManager>(sharing));
+    catalogue->load_all_data();
+    EXPECT_EQ(catalogue->get_lihui_paths("female", "eyes"), expected) << "game " << n;
+    EXPECT_EQ(catalogue->get_lihui_count("female", "eyes"), 2u) << "game " << n;
+    EXPECT_EQ(catalogue->get_lihui_paths("female", "hair"), Paths{}) << "game " << n;
+  }
 }
 
 TEST_F(PortraitTest, GameDataServesTheCatalogueLists) {
