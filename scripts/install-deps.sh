@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libjemalloc-dev
+  libxxhash-dev
   fonts-noto-cjk xvfb xauth
 )
 # `--lint` adds the tools of `make lint`, which nothing else needs.
