@@ -137,8 +137,7 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   update_estimated_score(course_name, grade);
   changes[FATIGUE] = add_fatigue();
   changes[MOOD] = -lower_mood();
-  note_action(game_, "上课：" + course_name, grade, changes);
-  show_custom_event_tip(game_, std::string(lesson_for(grade).text), grade, changes);
+  show_action_result(game_, "上课：" + course_name, std::string(lesson_for(grade).text), grade, changes);
   request_redraw(game_);
   if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
