@@ -221,7 +221,7 @@ DecodedSave SaveCodec::decode(std::string_view text) {
   GameSave save;
   save.player_basic_attrs = std::move(doc["player_basic_attrs"]);
   if (doc["game_attrs"].is_object()) save.game_attrs = std::move(doc["game_attrs"]);
-  if (doc["npc_attrs"].is_object()) save.npc_attrs = std::move(doc["npc_attrs"]);
+  if (doc["npc_attrs"].is_object()) save.set_npc_attrs(std::move(doc["npc_attrs"]));
   save.save_version = get_str(doc, "save_version", GameSave::VERSION);
   save.save_timestamp = get_real(doc, "save_timestamp", 0.0);
   return DecodedSave{std::move(save), ""};

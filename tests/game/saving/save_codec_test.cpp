@@ -22,7 +22,7 @@ GameSave sample_record() {
   basic["transcript_history"] = Value::array({Value{{"semester", 1}, {"gpa", 3.2}, {"courses", {"A", "B"}}}});
   save.game_attrs["current_week"] = 12;
   save.game_attrs["hosting_event"] = Value{{"progress", 0.0}, {"stage", 2}};
-  save.npc_attrs = Value{{"npc_1", {{"name", "周晴"}, {"favor", 35}, {"gpa", 3.5}}}};
+  save.set_npc_attrs(Value{{"npc_1", {{"name", "周晴"}, {"favor", 35}, {"gpa", 3.5}}}});
   return save;
 }
 
@@ -38,7 +38,7 @@ TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
   ASSERT_TRUE(back.save) << back.problem;
   EXPECT_EQ(back.save->player_basic_attrs, save.player_basic_attrs);
   EXPECT_EQ(back.save->game_attrs, save.game_attrs);
-  EXPECT_EQ(back.save->npc_attrs, save.npc_attrs);
+  EXPECT_EQ(back.save->npc_attrs(), save.npc_attrs());
   EXPECT_EQ(back.save->save_version, "1.0.0");
   EXPECT_DOUBLE_EQ(back.save->save_timestamp, 1767225600.25);
 
@@ -128,7 +128,7 @@ TEST(SaveCodec, NoCutAndNoChangedByteEverYieldsADifferentRecord) {
     // unverified; every other change is caught.
     if (decoded.save) {
       EXPECT_EQ(decoded.save->player_basic_attrs, save.player_basic_attrs) << "byte " << at;
-      EXPECT_EQ(decoded.save->npc_attrs, save.npc_attrs) << "byte " << at;
+      EXPECT_EQ(decoded.save->npc_attrs(), save.npc_attrs()) << "byte " << at;
     }
   }
 }
