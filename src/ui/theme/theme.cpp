@@ -300,8 +300,12 @@ void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confe
 
 void set_role(QWidget* widget, const char* role) {
   widget->setProperty("role", role);
-  widget->style()->unpolish(widget);
-  widget->style()->polish(widget);
+  // A widget polished already takes its new face now; a new one takes it
+  // when it is first polished, so it is not polished twice.
+  if (widget->testAttribute(Qt::WA_WState_Polished)) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+  }
   // The text size of a face is the widget's own font, so that it follows the
   // player's text size and can be fitted to the button.
   const std::string_view face = role;
