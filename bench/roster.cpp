@@ -1,6 +1,5 @@
 // The fifty other students over the shipped catalogue: one week of their
-// growth, and one save's writing of their record over the record the last
-// save left (as every save of a run does), beside building it afresh.
+// growth, and one save's writing of their text.
 #include <benchmark/benchmark.h>
 
 #include "game/core/game.h"
@@ -48,30 +47,16 @@ void BM_RosterWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_RosterWeek)->Unit(benchmark::kMicrosecond);
 
-void BM_RosterSaveRecord(benchmark::State& state) {
+// What every save writes of the students: the roster's text.
+void BM_RosterSaveText(benchmark::State& state) {
   Roster roster;
   roster.npcs().weekly_update();
-  Value record = roster.npcs().get_save_data();
-  // Every number is written whether it changed or not, so the record of
-  // one week stands for any.
+  std::string text;
   for (auto _ : state) {
-    roster.npcs().write_save_data(record);
-    benchmark::DoNotOptimize(record);
+    text.clear();
+    benchmark::DoNotOptimize(roster.npcs().append_save_text(text));
   }
 }
-BENCHMARK(BM_RosterSaveRecord)->Unit(benchmark::kMicrosecond);
-
-// The same record built afresh, for comparison: what replacing the last
-// save's record would cost.
-void BM_RosterSaveRecordAfresh(benchmark::State& state) {
-  Roster roster;
-  roster.npcs().weekly_update();
-  Value record = roster.npcs().get_save_data();
-  for (auto _ : state) {
-    record = roster.npcs().get_save_data();
-    benchmark::DoNotOptimize(record);
-  }
-}
-BENCHMARK(BM_RosterSaveRecordAfresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RosterSaveText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // its ending and back, as `veltrano-cli sim` plays it: the services' start,
 // 64 weeks of the simple players, every term summary and the ending screen,
 // with the run's saves kept in memory (encoded, checked and written as
-// always, but never waiting on a disk).
+// always, but never waiting on a disk) and its closed popups let go each week.
 #include <benchmark/benchmark.h>
 
 #include "game/autoplay/whole_run_autoplay.h"
@@ -22,6 +22,7 @@ void BM_WholeRun(benchmark::State& state) {
     HeadlessSession session({VELTRANO_TEST_ASSETS, {}, seed++, /*in_memory_user_files=*/true, content});
     session.run_frames(1);
     WholeRunAutoplay player(session.game());
+    player.on_week_end([&session](int) { session.host().clear_history(); });
     const WholeRunAutoplay::Result result = player.play(64);
     benchmark::DoNotOptimize(result.weeks_played);
     if (result.ending.empty()) state.SkipWithError("a run did not reach its ending");

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-charts-dev libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libjemalloc-dev
+  libxxhash-dev
   fonts-noto-cjk xvfb xauth
 )
 # `--lint` adds the tools of `make lint`, which nothing else needs.

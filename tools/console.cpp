@@ -337,7 +337,7 @@ class Console {
     const GameSave& record = global().game_data;
     ok("state " + Value{{"player_basic_attrs", record.player_basic_attrs},
                         {"game_attrs", record.game_attrs},
-                        {"npc_attrs", record.npc_attrs}}.dump());
+                        {"npc_attrs", record.npc_attrs()}}.dump());
   }
 
   void expect(const std::string& rest) {

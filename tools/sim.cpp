@@ -71,7 +71,11 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed, std::shared_pt
   // saves itself as the game does.
   WholeRunAutoplay player(game);
   RunResult result;
-  player.on_week_end([&](int) { record_week(game, result); });
+  player.on_week_end([&](int) {
+    record_week(game, result);
+    // Nothing reads what the run was told: its popups go once closed.
+    session.host().clear_history();
+  });
   const WholeRunAutoplay::Result played = player.play(options.weeks);
   result.weeks_played = played.weeks_played;
   result.ending = played.ending.empty() ? "-" : played.ending;

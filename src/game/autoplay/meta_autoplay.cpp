@@ -7,6 +7,7 @@
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/meta/achievement_menu.h"
 #include "game/meta/life_philosophy_view.h"
 #include "game/meta/shop_screen.h"
@@ -45,6 +46,9 @@ void MetaAutoplay::answer_above(const engine::PopupModel& popup) {
 }
 
 void MetaAutoplay::claim_achievements() {
+  // Like a player, it opens the collection only when a reward waits there.
+  const AchievementManager* achievements = game_.achievement_manager();
+  if (!achievements || achievements->claimable_count() == 0) return;
   auto menu = open(AchievementMenu::NAME);
   if (!menu) return;
   menu->press(AchievementMenu::CLAIM_ALL);

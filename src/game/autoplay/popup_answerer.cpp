@@ -1,5 +1,6 @@
 #include "game/autoplay/popup_answerer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/core/game.h"
@@ -13,17 +14,17 @@ void answer_open_popups(Game& game, const PopupFilter& answers) {
   engine::PopupHost* host = game.popup_host();
   if (!host) return;
   for (int answered = 0; answered < MAX_ANSWERS; ++answered) {
-    std::shared_ptr<engine::PopupModel> top;
-    for (const auto& popup : host->open_popups())
-      if (answers(*popup)) top = popup;
-    if (!top) return;
-    if (auto question = std::dynamic_pointer_cast<PopTips>(top)) {
+    const auto open = host->open_popups();  // keeps the answered popup alive while it answers
+    const auto top = std::find_if(open.rbegin(), open.rend(), [&answers](const auto& popup) { return answers(*popup); });
+    if (top == open.rend()) return;
+    engine::PopupModel& popup = **top;
+    if (auto* question = dynamic_cast<PopTips*>(&popup)) {
       question->press_yes();
       if (!question->is_closed()) question->press_no();
-    } else if (!top->controls().empty()) {
-      top->press(top->controls().front());
+    } else if (const auto controls = popup.controls(); !controls.empty()) {
+      popup.press(controls.front());
     }
-    if (!top->is_closed()) top->close();
+    if (!popup.is_closed()) popup.close();
   }
 }
 

@@ -29,8 +29,7 @@ long long CampusContext::attr(const std::string& key) const { return get_int(glo
 
 void CampusContext::result_popup(const std::string& action, const std::string& text, const std::string& grade,
                                  const Value& changes) const {
-  note_action(game, action, grade, changes);
-  show_custom_event_tip(game, text, grade, changes);
+  show_action_result(game, action, text, grade, changes);
 }
 
 }  // namespace veltrano

@@ -157,7 +157,7 @@ bool RoleAttr::press(const std::string& control) {
 
 Value RoleAttr::describe() const {
   Value attrs = Value::object();
-  for (const AttrBox& box : attributes_) attrs[box.name] = box.value;
+  for (const AttrBox& box : attributes_) attrs[std::string(box.name)] = box.value;
   return Value{{"name", player_name_}, {"school", school_}, {"diet", diet_text_}, {"attrs", std::move(attrs)},
                {"hidden", hidden_}};
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui_model.h"
@@ -25,8 +26,8 @@ class RoleAttr : public engine::PopupModel {
   static constexpr const char* HOSTING_STATUS = "hosting_event_status";
 
   struct AttrBox {
-    std::string key;
-    std::string name;
+    std::string_view key;   // both from the panel's own table
+    std::string_view name;
     long long value = 0;
     bool basic = true;  // the eight basic attributes have a box of their own look
   };

@@ -165,12 +165,12 @@ const Value* EndingManager::best_qualified_ending(InternshipOverride internship)
   return best;
 }
 
-Value EndingManager::get_predicted_ending() const {
+Value EndingManager::get_predicted_ending(InternshipOverride internship) const {
   if (endings_data.empty()) {
     game_.log().error("结局数据未加载");
     return Value::object();
   }
-  const Value* best = best_qualified_ending(InternshipOverride::Applies);
+  const Value* best = best_qualified_ending(internship);
   return best ? *best : get_default_ending();
 }
 
@@ -207,10 +207,11 @@ void EndingManager::add_to_persistent_list(Value& list, const std::string& name)
   if (Global* global = game_.global()) global->save_game_immediate();
 }
 
-void EndingManager::unlock_ending(const std::string& ending_name) {
+bool EndingManager::unlock_ending(const std::string& ending_name) {
   Global* global = game_.global();
-  if (ending_name.empty() || !global || contains_name(global->unlocked_endings, ending_name)) return;
+  if (ending_name.empty() || !global || contains_name(global->unlocked_endings, ending_name)) return false;
   add_to_persistent_list(global->unlocked_endings, ending_name);
+  return true;
 }
 
 bool EndingManager::is_ending_unlocked(const std::string& ending_name) const {

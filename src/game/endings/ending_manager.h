@@ -32,7 +32,7 @@ class EndingManager {
   // empty record when the table is empty.
   Value judge_ending(InternshipOverride internship = InternshipOverride::Applies);
   // The same choice, unlocking nothing.
-  Value get_predicted_ending() const;
+  Value get_predicted_ending(InternshipOverride internship = InternshipOverride::Applies) const;
   bool check_ending_requirement(const Value& ending,
                                 InternshipOverride internship = InternshipOverride::Applies) const;
   long long get_player_attribute_value(const std::string& attr_name_cn, const Value& player_attrs) const;
@@ -46,8 +46,9 @@ class EndingManager {
   // A record of rank 1 or less, drawn uniformly; a built-in one without any.
   Value get_random_bad_ending();
 
-  // Adds the name once and writes the save at once; "" does nothing.
-  void unlock_ending(const std::string& ending_name);
+  // Adds the name once and writes the save at once; "" does nothing. True
+  // when the name was added (and the save written).
+  bool unlock_ending(const std::string& ending_name);
   bool is_ending_unlocked(const std::string& ending_name) const;
   void watch_ending_ad(const std::string& ending_name);
   bool is_ending_ad_watched(const std::string& ending_name) const;

@@ -14,6 +14,7 @@
 #include "game/state/attribute_keys.h"
 #include "game/state/global.h"
 #include "game/state/life_philosophy.h"
+#include "game/state/run_diary.h"
 
 namespace veltrano {
 
@@ -130,8 +131,10 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
     shown = is_number(shown) ? Value(to_int(shown) + to_int(amount)) : amount;
   }
   count_for_achievements(event_name);
-  note_action(game_, event_name, grade, applied.changes);
-  show_event_result(event_name, grade, applied.changes, applied.text);
+  // The diary and the popup share the change line.
+  const std::string line = build_attribute_text(game_, applied.changes);
+  note_in_diary(game_, DiaryKind::Action, event_name, line, grade);
+  show_event_result(event_name, grade, applied.changes, line, applied.text);
   return grade;
 }
 
@@ -305,12 +308,13 @@ EventManager::Applied EventManager::apply_table_grade(const std::string& event_n
 }
 
 void EventManager::show_event_result(const std::string& event_name, const std::string& result,
-                                     const Value& actual_attributes, const std::string& text_override) {
+                                     const Value& actual_attributes, const std::string& actual_line,
+                                     const std::string& text_override) {
   const Value& grade = get(get(*events_data_, event_name), result);
   if (!grade.is_object()) return;
   std::string message = text_override.empty() ? pick_outcome_text(grade) : text_override;
   const bool has_actual = actual_attributes.is_object() && !actual_attributes.empty();
-  const std::string line = build_attribute_text(game_, has_actual ? actual_attributes : get(grade, "attributes"));
+  const std::string line = has_actual ? actual_line : build_attribute_text(game_, get(grade, "attributes"));
   if (!line.empty()) message += "\n" + line;
   show_event_tip(game_, message, result);
 }

@@ -29,10 +29,11 @@ class EventManager {
   Value apply_event_effects(const std::string& event_name, const std::string& result,
                             const Value& extra_changes = Value::object());
   // The result popup: the grade's text (or `text_override`), then the change
-  // line of the actual changes, or of the table's when none were made. A
-  // grade with variants in "texts" shows one of its texts at random.
-  void show_event_result(const std::string& event_name, const std::string& result,
-                         const Value& actual_attributes = Value::object(), const std::string& text_override = "");
+  // line of the actual changes (`actual_line`, already worked out by the
+  // caller), or of the table's when none were made. A grade with variants in
+  // "texts" shows one of its texts at random.
+  void show_event_result(const std::string& event_name, const std::string& result, const Value& actual_attributes,
+                         const std::string& actual_line, const std::string& text_override = "");
   bool has_event(const std::string& event_name) const;
   // One of a grade's "text" and "texts", drawn from the run's random source.
   std::string pick_outcome_text(const Value& grade);

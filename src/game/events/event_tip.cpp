@@ -2,6 +2,7 @@
 
 #include "game/core/feedback.h"
 #include "game/messages/change_line.h"
+#include "game/state/run_diary.h"
 
 namespace veltrano {
 
@@ -38,10 +39,25 @@ std::shared_ptr<EventTip> show_event_tip(Game& game, const std::string& message,
   return tip;
 }
 
+namespace {
+
+std::shared_ptr<EventTip> show_with_line(Game& game, const std::string& base_text, const std::string& result,
+                                         const std::string& line) {
+  return show_event_tip(game, line.empty() ? base_text : base_text + "\n" + line, result);
+}
+
+}  // namespace
+
 std::shared_ptr<EventTip> show_custom_event_tip(Game& game, const std::string& base_text, const std::string& result,
                                                 const Value& attributes) {
-  const std::string line = build_attribute_text(game, attributes);
-  return show_event_tip(game, line.empty() ? base_text : base_text + "\n" + line, result);
+  return show_with_line(game, base_text, result, build_attribute_text(game, attributes));
+}
+
+std::shared_ptr<EventTip> show_action_result(Game& game, const std::string& action, const std::string& base_text,
+                                             const std::string& result, const Value& changes) {
+  const std::string line = build_attribute_text(game, changes);
+  note_in_diary(game, DiaryKind::Action, action, line, result);
+  return show_with_line(game, base_text, result, line);
 }
 
 }  // namespace veltrano

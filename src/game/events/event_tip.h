@@ -40,5 +40,9 @@ std::shared_ptr<EventTip> show_event_tip(Game& game, const std::string& message,
 // The base text, then on a new line the change line when there are changes.
 std::shared_ptr<EventTip> show_custom_event_tip(Game& game, const std::string& base_text, const std::string& result,
                                                 const Value& attributes);
+// Notes the action in the run's diary and shows its result as above; the
+// diary entry and the popup share one change line.
+std::shared_ptr<EventTip> show_action_result(Game& game, const std::string& action, const std::string& base_text,
+                                             const std::string& result, const Value& changes);
 
 }  // namespace veltrano

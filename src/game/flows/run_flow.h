@@ -12,6 +12,7 @@
 namespace veltrano {
 
 class Game;
+class Global;
 
 class GameRunFlow : public RunFlow {
  public:
@@ -44,6 +45,8 @@ class GameRunFlow : public RunFlow {
   Value judged_ending(bool conversion_declined = false);
   Value conversion_ending();
   void finish_run(const Value& ending);
+  // Stores the ending, unlocks it, writes the save and opens the ending screen.
+  void store_ending(Global& global, const Value& ending);
   void show_ending_screen();
 
   Game& game_;

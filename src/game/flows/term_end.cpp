@@ -77,11 +77,7 @@ void GameRunFlow::trigger_dropout_ending(const std::string& trigger_reason, int,
                      {"trigger_text", description},
                      {"description", get_str(bad, "description", "")},
                      {"is_dropout", true}};
-  if (endings) endings->unlock_ending(get_str(ending, "name", ""));
-  global->final_ending = ending;
-  global->run_finished = true;
-  global->save_game_immediate();
-  show_ending_screen();
+  store_ending(*global, ending);
 }
 
 void GameRunFlow::trigger_game_ending() {
@@ -108,8 +104,9 @@ Value GameRunFlow::judged_ending(bool conversion_declined) {
     game_.log().error("EndingManager未初始化，使用兜底结局");
     return endings::fallback_ending();
   }
-  Value ending = endings->judge_ending(conversion_declined ? EndingManager::InternshipOverride::Declined
-                                                          : EndingManager::InternshipOverride::Applies);
+  // The stored ending is unlocked when the run ends, with its one save.
+  Value ending = endings->get_predicted_ending(conversion_declined ? EndingManager::InternshipOverride::Declined
+                                                                   : EndingManager::InternshipOverride::Applies);
   if (ending.empty()) {
     game_.log().error("结局判定失败，使用默认结局兜底");
     ending = endings->get_default_ending();
@@ -125,19 +122,25 @@ Value GameRunFlow::conversion_ending() {
       if (get_str(ending, "name", "") == job_ending) return ending;
   }
   // A job whose ending is not in the table takes the judged ending instead.
-  const Value judged = endings ? endings->judge_ending() : Value::object();
+  const Value judged = endings ? endings->get_predicted_ending() : Value::object();
   return judged.empty() ? endings::fallback_ending() : judged;
 }
 
 void GameRunFlow::finish_run(const Value& chosen) {
   Global* global = game_.global();
   if (!global || !global->final_ending.empty()) return;  // a run ends once
-  const Value ending = endings::validated(chosen);
-  if (EndingManager* endings = game_.ending_manager()) endings->unlock_ending(get_str(ending, "name", ""));
   transcript::record_current_semester_transcript(game_);
-  global->final_ending = ending;
-  global->run_finished = true;
-  global->save_game_immediate();
+  store_ending(*global, endings::validated(chosen));
+}
+
+void GameRunFlow::store_ending(Global& global, const Value& ending) {
+  global.final_ending = ending;
+  global.run_finished = true;
+  // Unlocking a name reached for the first time writes the save, which then
+  // holds the whole end of the run; otherwise it is written here. Either way
+  // the run's end is one write.
+  EndingManager* endings = game_.ending_manager();
+  if (!endings || !endings->unlock_ending(get_str(ending, "name", ""))) global.save_game_immediate();
   show_ending_screen();
 }
 

@@ -112,40 +112,35 @@ void NPCData::set_face_part(std::size_t part, long long index) {
   if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
 }
 
-Value NPCData::face_record(const Face& face) {
-  Value out;
-  record_fields::put_numbers(out, FACE_PARTS, face);
-  return out;
-}
+Value NPCData::face_record(const Face& face) { return record_fields::numbers(FACE_PARTS, face); }
 
 Value NPCData::to_value() const {
-  Value out;
-  write_to(out);
-  return out;
-}
-
-void NPCData::write_to(Value& record) const {
-  using namespace record_fields;
-  const Members fields = laid_out(record, FIELD_KEYS);
-  put_text(fields[ID].second, id);
-  put_text(fields[NAME].second, name);
-  put_text(fields[GENDER].second, gender);
+  Value record = Value::object();
+  record.get_ref<Value::object_t&>().reserve(FIELD_COUNT);
+  // Called in the order of the fields.
+  const auto field = [&record](Field field, Value value) {
+    append_member(record, std::string(FIELD_KEYS[field]), std::move(value));
+  };
+  field(ID, id);
+  field(NAME, name);
+  field(GENDER, gender);
   if (stored_layout_) {
-    put_record(fields[FACE].second, stored_layout_->face);
-    put_record(fields[BASIC].second, stored_layout_->basic);
-    put_record(fields[SKILL].second, stored_layout_->skill);
+    field(FACE, stored_layout_->face);
+    field(BASIC, stored_layout_->basic);
+    field(SKILL, stored_layout_->skill);
   } else {
     const std::span<const long long> attrs(attrs_);
-    put_numbers(fields[FACE].second, FACE_PARTS, face_);
-    put_numbers(fields[BASIC].second, BASIC_KEYS, attrs.first(BASIC_KEYS.size()));
-    put_numbers(fields[SKILL].second, SKILL_KEYS, attrs.subspan(BASIC_KEYS.size()));
+    field(FACE, face_record(face_));
+    field(BASIC, record_fields::numbers(BASIC_KEYS, attrs.first(BASIC_KEYS.size())));
+    field(SKILL, record_fields::numbers(SKILL_KEYS, attrs.subspan(BASIC_KEYS.size())));
   }
-  put_text(fields[SPECIALTY].second, specialty);
-  put_number(fields[AFFECTION].second, affection);
-  fields[SOUL_MATE].second = is_soul_mate;
-  put_text(fields[PERSONALITY].second, personality);
-  fields[KNOWN].second = is_known;
-  fields[GPA].second = gpa;
+  field(SPECIALTY, specialty);
+  field(AFFECTION, affection);
+  field(SOUL_MATE, is_soul_mate);
+  field(PERSONALITY, personality);
+  field(KNOWN, is_known);
+  field(GPA, gpa);
+  return record;
 }
 
 int NPCData::append_text(std::string& out) const {

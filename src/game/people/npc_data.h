@@ -59,9 +59,7 @@ struct NPCData {
 
   // Every field under its own name, as the save stores it.
   Value to_value() const;
-  // The same over `record`, what an earlier save stored for the student.
-  void write_to(Value& record) const;
-  // The compact text of the record write_to writes, as engine::append_json
+  // The compact text of that record, as engine::append_json
   // gives it, with the same return. The quoted texts of the fields that
   // rarely change (id, name, gender, specialty, personality) are kept from
   // one call to the next.

@@ -268,19 +268,17 @@ void NPCManager::weekly_update() {
 // --- the save record -----------------------------------------------------------------------
 
 Value NPCManager::get_save_data() const {
-  Value data;
-  write_save_data(data);
+  Value roster = Value::object();
+  roster.get_ref<Value::object_t&>().reserve(npcs_.size());
+  // The roster's ids differ from one another, so each student is appended
+  // without a lookup.
+  for (const NPCData& npc : npcs_) append_member(roster, npc.id, npc.to_value());
+  std::array<Value, SAVE_FIELDS.size()> fields{std::move(roster), soul_mate_id_, weekly_gift_records_,
+                                                weekly_dating_records_, weekly_confession_used_};
+  Value data = Value::object();
+  data.get_ref<Value::object_t&>().reserve(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) append_member(data, std::string(SAVE_FIELDS[i]), std::move(fields[i]));
   return data;
-}
-
-void NPCManager::write_save_data(Value& data) const {
-  using namespace record_fields;
-  const Members fields = laid_out(data, SAVE_FIELDS);
-  write_roster(fields[0].second);
-  put_text(fields[1].second, soul_mate_id_);
-  put_record(fields[2].second, weekly_gift_records_);
-  put_record(fields[3].second, weekly_dating_records_);
-  fields[4].second = weekly_confession_used_;
 }
 
 int NPCManager::append_save_text(std::string& out) const {
@@ -307,24 +305,6 @@ int NPCManager::append_save_text(std::string& out) const {
   out += weekly_confession_used_ ? "true" : "false";
   out += '}';
   return std::max({roster + 1, gifts, dates}) + 1;
-}
-
-void NPCManager::write_roster(Value& roster) const {
-  // The same students in the same order keep their records, brought up to
-  // date; any other roster is written afresh.
-  const bool same_students = roster.is_object() && roster.size() == npcs_.size() &&
-                             std::equal(npcs_.begin(), npcs_.end(), roster.get_ref<const Value::object_t&>().begin(),
-                                        [](const NPCData& npc, const auto& stored) { return stored.first == npc.id; });
-  if (!same_students) {
-    roster = Value::object();
-    roster.get_ref<Value::object_t&>().reserve(npcs_.size());
-    // The roster's ids differ from one another, so each student is appended
-    // without a lookup.
-    for (const NPCData& npc : npcs_) append_member(roster, npc.id, npc.to_value());
-    return;
-  }
-  auto stored = roster.get_ref<Value::object_t&>().begin();
-  for (const NPCData& npc : npcs_) npc.write_to((stored++)->second);
 }
 
 void NPCManager::load_save_data(const Value& data) {

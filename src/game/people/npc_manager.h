@@ -83,11 +83,9 @@ class NPCManager {
 
   // --- the save record ---------------------------------------------------------
   Value get_save_data() const;
-  // The same over `data`, what the last save stored: the fields that did not
-  // change are left as they are.
-  void write_save_data(Value& data) const;
   // The compact text of that record, as engine::append_json gives it, with
-  // the same return; made from the roster, not from the record.
+  // the same return; made from the roster, not from the record. The saves
+  // write this text and build no record.
   int append_save_text(std::string& out) const;
   void load_save_data(const Value& data);
 
@@ -102,7 +100,6 @@ class NPCManager {
   Value meet_new_students(const Value& entry, int count, const std::string& gender);
   Value plaza_new(const Value& entry);
   Value plaza_meet(const Value& entry);
-  void write_roster(Value& roster) const;
 
   Game& game_;
   std::deque<NPCData> npcs_;

@@ -14,34 +14,11 @@ bool holds_exactly(const Value& record, std::span<const std::string_view> keys) 
   return std::equal(members.begin(), members.end(), keys.begin(), keys.end(), same_key);
 }
 
-Members laid_out(Value& record, std::span<const std::string_view> keys) {
-  if (!holds_exactly(record, keys)) {
-    record = Value::object();
-    auto& members = record.get_ref<Value::object_t&>();
-    members.reserve(keys.size());
-    for (std::string_view key : keys) members.emplace_back(std::string(key), Value());
-  }
-  auto& members = record.get_ref<Value::object_t&>();
-  return Members(members.data(), members.size());
-}
-
-void put_text(Value& slot, const std::string& text) {
-  if (!slot.is_string() || slot.get_ref<const std::string&>() != text) slot = text;
-}
-
-void put_number(Value& slot, long long number) {
-  // A whole number already there is overwritten where it sits.
-  if (slot.type() == Value::value_t::number_integer) slot.get_ref<Value::number_integer_t&>() = number;
-  else slot = number;
-}
-
-void put_record(Value& slot, const Value& record) {
-  if (!identical(slot, record)) slot = record;
-}
-
-void put_numbers(Value& slot, std::span<const std::string_view> keys, std::span<const long long> values) {
-  const Members members = laid_out(slot, keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) put_number(members[i].second, values[i]);
+Value numbers(std::span<const std::string_view> keys, std::span<const long long> values) {
+  Value out = Value::object();
+  out.get_ref<Value::object_t&>().reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) append_member(out, std::string(keys[i]), values[i]);
+  return out;
 }
 
 std::vector<std::string> member_openings(std::span<const std::string_view> keys) {

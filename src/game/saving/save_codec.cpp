@@ -3,10 +3,13 @@
 #include "engine/json_text.h"
 
 #include <fmt/format.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace veltrano {
@@ -15,17 +18,51 @@ namespace {
 
 constexpr const char* TOO_LARGE = "文件过大";
 constexpr const char* TOO_DEEP = "嵌套层数过多";
-constexpr std::string_view CHECKSUM_KEY = "checksum";
-constexpr std::string_view CHECKSUM_OPENING = ",\"checksum\":\"";
-constexpr std::size_t CHECKSUM_DIGITS = 16;
-constexpr std::size_t CHECKSUM_TRAILER = CHECKSUM_OPENING.size() + CHECKSUM_DIGITS + 2;  // the digits, then "}
+constexpr const char* WRONG_SUM = "校验和不符";
+constexpr std::size_t SUM_DIGITS = 16;
+
+std::uint64_t xxh3(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
 
 // FNV-1a: a change of any single byte always changes the sum.
-std::uint64_t fnv1a(std::string_view a, std::string_view b = {}) {
+std::uint64_t fnv1a(std::string_view text) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (std::string_view part : {a, b})
-    for (unsigned char c : part) h = (h ^ c) * 0x100000001b3ULL;
+  for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ULL;
   return h;
+}
+
+// The last member of a save, ,"<key>":"<16 hex digits>"}, sums the text
+// before it with its closing brace: exactly the text a reader rebuilds by
+// cutting the member off. Saves are summed with XXH3, which reads a save in
+// a few microseconds where FNV-1a took most of a millisecond; saves written
+// before carry an FNV-1a sum under "checksum" and still verify. A reader of
+// those days does not know the new key, so it reads a new save unverified,
+// as it reads a record written by hand.
+struct Checksum {
+  std::string_view key;
+  std::uint64_t (*sum)(std::string_view);
+};
+constexpr Checksum WRITTEN_SUM{"checksum_xxh3", xxh3};
+constexpr Checksum KNOWN_SUMS[] = {WRITTEN_SUM, {"checksum", fnv1a}};
+
+bool is_hex(std::string_view digits) {
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A text that ends in a checksum member, cut in two.
+struct SummedText {
+  std::string_view head;    // everything before the member
+  std::string_view digits;  // the sum written in it
+};
+
+std::optional<SummedText> split_off(std::string_view text, const Checksum& checksum) {
+  const std::string opening = fmt::format(",\"{}\":\"", checksum.key);
+  const std::size_t trailer = opening.size() + SUM_DIGITS + 2;  // the digits, then "}
+  if (text.size() <= trailer || !text.ends_with("\"}")) return std::nullopt;
+  const std::string_view head = text.substr(0, text.size() - trailer);
+  const std::string_view digits = text.substr(head.size() + opening.size(), SUM_DIGITS);
+  if (text.substr(head.size(), opening.size()) != opening || !is_hex(digits)) return std::nullopt;
+  return SummedText{head, digits};
 }
 
 // Builds the record from the parser's events. Compared with the parser's
@@ -117,11 +154,6 @@ void bound_numbers(Value& v) {
   }
 }
 
-bool is_hex(std::string_view digits) {
-  return std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
 DecodedSave failure(std::string problem) { return DecodedSave{std::nullopt, std::move(problem)}; }
 
 }  // namespace
@@ -141,9 +173,10 @@ EncodedSave SaveCodec::encode(const GameSave& save) {
   body += ",\"save_timestamp\":";
   engine::append_json(body, Value(save.save_timestamp));
   encoded.nesting = inner + 1;
-  // The sum covers the body up to here plus its closing brace, exactly the
-  // text a reader rebuilds by cutting the checksum member off.
-  body += fmt::format("{}{:016x}\"}}", CHECKSUM_OPENING, fnv1a(body, "}"));
+  body += '}';
+  const std::uint64_t sum = WRITTEN_SUM.sum(body);
+  body.pop_back();
+  fmt::format_to(std::back_inserter(body), ",\"{}\":\"{:0{}x}\"}}", WRITTEN_SUM.key, sum, SUM_DIGITS);
   return encoded;
 }
 
@@ -159,19 +192,16 @@ DecodedSave SaveCodec::decode(std::string_view text) {
   if (text.empty()) return failure("文件为空");
   if (text.size() > MAX_BYTES) return failure(TOO_LARGE);
 
-  // A checksum member at the very end covers everything before it.
-  std::string body;
+  std::string body;  // the text before the checksum member, closed
   bool verified = false;
-  if (text.size() > CHECKSUM_TRAILER && text.substr(text.size() - 2) == "\"}") {
-    const std::string_view trailer = text.substr(text.size() - CHECKSUM_TRAILER);
-    const std::string_view digits = trailer.substr(CHECKSUM_OPENING.size(), CHECKSUM_DIGITS);
-    if (trailer.substr(0, CHECKSUM_OPENING.size()) == CHECKSUM_OPENING && is_hex(digits)) {
-      const std::string_view head = text.substr(0, text.size() - CHECKSUM_TRAILER);
-      if (fmt::format("{:016x}", fnv1a(head, "}")) != digits) return failure("校验和不符");
-      body.reserve(head.size() + 1);
-      body.append(head).push_back('}');
-      verified = true;
-    }
+  for (const Checksum& checksum : KNOWN_SUMS) {
+    const std::optional<SummedText> summed = split_off(text, checksum);
+    if (!summed) continue;
+    body.reserve(summed->head.size() + 1);
+    body.append(summed->head).push_back('}');
+    if (fmt::format("{:0{}x}", checksum.sum(body), SUM_DIGITS) != summed->digits) return failure(WRONG_SUM);
+    verified = true;
+    break;
   }
   const std::string_view json = verified ? std::string_view(body) : text;
 
@@ -181,14 +211,17 @@ DecodedSave SaveCodec::decode(std::string_view text) {
   if (!parsed) return failure("不是有效的JSON");
   Value doc = std::move(builder.result);
   if (!doc.is_object()) return failure("不是存档记录");
-  if (!verified && doc.contains(CHECKSUM_KEY)) return failure("校验和不符");
+  // A checksum member anywhere but at the end is damage.
+  if (!verified && std::any_of(std::begin(KNOWN_SUMS), std::end(KNOWN_SUMS),
+                               [&](const Checksum& checksum) { return doc.contains(checksum.key); }))
+    return failure(WRONG_SUM);
   if (!get(doc, "player_basic_attrs").is_object()) return failure("缺少玩家数据");
   bound_numbers(doc);
 
   GameSave save;
   save.player_basic_attrs = std::move(doc["player_basic_attrs"]);
   if (doc["game_attrs"].is_object()) save.game_attrs = std::move(doc["game_attrs"]);
-  if (doc["npc_attrs"].is_object()) save.npc_attrs = std::move(doc["npc_attrs"]);
+  if (doc["npc_attrs"].is_object()) save.set_npc_attrs(std::move(doc["npc_attrs"]));
   save.save_version = get_str(doc, "save_version", GameSave::VERSION);
   save.save_timestamp = get_real(doc, "save_timestamp", 0.0);
   return DecodedSave{std::move(save), ""};

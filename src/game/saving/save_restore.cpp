@@ -94,7 +94,7 @@ void SaveRestore::restore() {
   const GameSave& save = global_.game_data;
   player_data(save.player_basic_attrs);
   game_data(save.game_attrs);
-  students(save.npc_attrs);
+  students(save.npc_attrs());
   const bool raised = system_data(save.player_basic_attrs);
   run_bounds::apply(game_, global_);
   // Marked only now: the record is read, not changed, while it is restored.

@@ -90,13 +90,10 @@ void Global::sync_all_data_to_save() {
   if (const EventManager* events = game_.event_manager()) progress("hosting_event", events->hosting_event);
 
   // The students: the roster service's, or what Global holds without one.
-  if (const NPCManager* roster = game_.npc_manager()) {
-    roster->write_save_data(game_data.npc_attrs);
+  if (const NPCManager* roster = game_.npc_manager())
     game_data.keep_npc_text([roster](std::string& out) { return roster->append_save_text(out); });
-  } else {
-    game_data.npc_attrs = npcs.is_object() ? npcs : Value::object();
-    game_data.drop_npc_text();
-  }
+  else
+    game_data.set_npc_attrs(npcs.is_object() ? npcs : Value::object());
 }
 
 }  // namespace veltrano

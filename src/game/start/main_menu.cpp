@@ -55,7 +55,6 @@ void sync_privacy_consent(Game& game) {
 }  // namespace
 
 MainMenu::MainMenu(Game& game) : game_(game) {
-  if (const Global* global = game_.global()) continue_visible_ = global->has_active_run();
   // The sync waits two frames after this one; it needs nothing of the menu,
   // which may be gone by then.
   game_.scheduler().defer([&game] {
@@ -67,9 +66,17 @@ MainMenu::MainMenu(Game& game) : game_(game) {
   look_ = static_cast<int>(game_.rng().randi() % 2);
 }
 
+bool MainMenu::continue_visible() const {
+  if (!continue_visible_) {
+    const Global* global = game_.global();
+    continue_visible_ = global && global->has_active_run();
+  }
+  return *continue_visible_;
+}
+
 std::vector<std::string> MainMenu::controls() const {
   std::vector<std::string> out;
-  if (continue_visible_) out.emplace_back(CONTINUE);
+  if (continue_visible()) out.emplace_back(CONTINUE);
   out.emplace_back(NEW_GAME);
   const TipsManager* tips = game_.tips_manager();
   for (const PopupButton& button : POPUP_BUTTONS)
@@ -108,7 +115,7 @@ Value MainMenu::describe() const {
   Value controls_list = Value::array();
   for (const std::string& c : controls()) controls_list.push_back(c);
   return Value{{"screen", NAME},
-               {"continue_visible", continue_visible_},
+               {"continue_visible", continue_visible()},
                {"background_colour", look().background_colour},
                {"pattern", look().pattern},
                {"controls", controls_list}};
@@ -116,7 +123,7 @@ Value MainMenu::describe() const {
 
 void MainMenu::on_continue_pressed() {
   Global* global = game_.global();
-  if (!continue_visible_ || !global) return;
+  if (!continue_visible() || !global) return;
   if (global->load_game()) {
     change_screen_now(game_, screen_names::MAIN);  // frees this menu
     return;
@@ -129,7 +136,7 @@ void MainMenu::on_continue_pressed() {
 void MainMenu::on_new_game_pressed() {
   if (!game_.global()) return;
   TipsManager* tips = game_.tips_manager();
-  if (!continue_visible_ || !tips) return start_new_game();
+  if (!continue_visible() || !tips) return start_new_game();
   tips->show_confirm(
       NEW_GAME_QUESTION,
       [this, alive = std::weak_ptr<int>(alive_)] {

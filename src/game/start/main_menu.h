@@ -8,6 +8,7 @@
 #include "game/core/screen_names.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ class MainMenu : public engine::UiModel {
   static constexpr const char* NEW_GAME_QUESTION = "开始新游戏将结束当前进度，确定吗？";
   static constexpr MenuLook LOOKS[] = {{"eeeff1", "UI/new_ui/pattern2.png"}, {"fff4de", "UI/new_ui/pattern3.png"}};
 
-  // Opening the menu decides whether Continue is shown, schedules the
-  // privacy sync and the ad warm-up, and picks one of the two looks.
+  // Opening the menu schedules the privacy sync and the ad warm-up and picks
+  // one of the two looks.
   explicit MainMenu(Game& game);
 
   std::string name() const override { return NAME; }
@@ -46,7 +47,9 @@ class MainMenu : public engine::UiModel {
   // The text on a button of the menu.
   static const char* caption(const std::string& control);
 
-  bool continue_visible() const { return continue_visible_; }
+  // Whether there is a stored run to continue, read from the save when first
+  // asked: a menu nobody looks at (the end of a headless run) reads nothing.
+  bool continue_visible() const;
   const MenuLook& look() const { return LOOKS[look_]; }
 
   void on_continue_pressed();
@@ -65,7 +68,7 @@ class MainMenu : public engine::UiModel {
   Game& game_;
   void start_new_game();
 
-  bool continue_visible_ = false;
+  mutable std::optional<bool> continue_visible_;
   int look_ = 0;
   bool has_started_sdk_init_ = false;
   // The question's answer does nothing once the menu is gone.

@@ -79,4 +79,15 @@ Value GameSave::get_save_info() const {
                {"current_week", get_int(game_attrs, "current_week", 0)}};
 }
 
+const Value& GameSave::npc_attrs() const {
+  if (npc_attrs_.is_null() && !npc_text_.empty()) {
+    // Whole numbers are kept signed, as the roster holds them.
+    npc_attrs_ = Value::parse(npc_text_, [](int, Value::parse_event_t event, Value& parsed) {
+      if (event == Value::parse_event_t::value && parsed.is_number_unsigned()) parsed = parsed.get<long long>();
+      return true;
+    });
+  }
+  return npc_attrs_;
+}
+
 }  // namespace veltrano

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrano {
 
@@ -38,26 +39,33 @@ struct GameSave {
   int append_player_text(std::string& out) const { return player_texts_.append(out, player_basic_attrs); }
   int append_progress_text(std::string& out) const { return progress_texts_.append(out, game_attrs); }
 
-  // The text of npc_attrs written by the roster along with the record, so
-  // that it is not made again from the record: `write` appends it to the
-  // string it is given and returns its nesting, as engine::append_json
-  // does. Setting npc_attrs another way must drop it.
+  // The students' record. The roster writes it as text at every save
+  // (keep_npc_text), and the saves need nothing but that text: the record is
+  // made from it only when something reads it here.
+  const Value& npc_attrs() const;
+  // Another record of the students; a kept text is dropped.
+  void set_npc_attrs(Value record) {
+    npc_attrs_ = std::move(record);
+    npc_text_.clear();
+  }
+  // The text of the students' record, written by the roster: `write`
+  // appends it to the string it is given and returns its nesting, as
+  // engine::append_json does.
   template <typename Writer>
   void keep_npc_text(Writer write) {
     npc_text_.clear();
     npc_nesting_ = write(npc_text_);
+    npc_attrs_ = Value();  // made from the text when read
   }
-  void drop_npc_text() { npc_text_.clear(); }
-  // The compact text of npc_attrs: the kept one, or the record's.
+  // The compact text of the students' record: the kept one, or the record's.
   int append_npc_text(std::string& out) const {
-    if (npc_text_.empty()) return engine::append_json(out, npc_attrs);
+    if (npc_text_.empty()) return engine::append_json(out, npc_attrs_);
     out += npc_text_;
     return npc_nesting_;
   }
 
   Value player_basic_attrs = default_player_basic_attrs();
   Value game_attrs = default_game_attrs();
-  Value npc_attrs = Value::object();
   std::string save_version = VERSION;  // written, never checked
   double save_timestamp = 0.0;         // when the run's record was created; later writes keep it
 
@@ -65,6 +73,8 @@ struct GameSave {
   // What the last write wrote for each field copied in; part of no record.
   mutable engine::MemberTexts player_texts_;
   mutable engine::MemberTexts progress_texts_;
+  // Null while a kept text stands for it and nothing has read it yet.
+  mutable Value npc_attrs_ = Value::object();
   std::string npc_text_;  // empty when none is kept
   int npc_nesting_ = 0;
 };

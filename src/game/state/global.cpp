@@ -291,8 +291,10 @@ void Global::set_player_sick(bool value) {
 }
 
 bool Global::has_item(const std::string& item_id) const {
-  return purchased_items.is_array() &&
-         std::find(purchased_items.begin(), purchased_items.end(), Value(item_id)) != purchased_items.end();
+  // Compared as texts, without making a Value of the id for each question.
+  return purchased_items.is_array() && std::any_of(purchased_items.begin(), purchased_items.end(), [&](const Value& owned) {
+           return owned.is_string() && owned.get_ref<const std::string&>() == item_id;
+         });
 }
 
 bool Global::has_job() const {

@@ -187,6 +187,45 @@ TEST_F(TermEndTest, GraduationTakesTheJudgedEndingAndRecordsTheLastTerm) {
   }
 }
 
+// The ending, its unlock and the last term reach the file in one write,
+// whether the ending is new to the player or was reached in an earlier run.
+TEST_F(TermEndTest, TheEndOfARunIsWrittenOnce) {
+  struct Case {
+    const char* label;
+    bool dropout;
+    bool reached_before;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"graduation, a new ending", false, false, "程序员"},
+      {"graduation, an ending reached before", false, true, "程序员"},
+      {"dropout, a new ending", true, false, "打工人"},
+      {"dropout, an ending reached before", true, true, "打工人"},
+  };
+  for (const Case& c : cases) {
+    global->final_ending = Value::object();
+    global->unlocked_endings = c.reached_before ? Value::array({c.ending}) : Value::array();
+    global->other_attrs["feeling"] = 100;
+    go_to_week(64);
+    choose_courses(FIVE_COURSES);
+    global->total_credits = 100;
+    int writes = 0;
+    const auto counting = global->save_written.connect([&writes](bool) { ++writes; });
+    if (c.dropout) {
+      global->other_attrs["feeling"] = 0;
+      EXPECT_TRUE(week_end()) << c.label;
+    } else {
+      time->trigger_game_ending();
+    }
+    global->save_written.disconnect(counting);
+    EXPECT_EQ(writes, 1) << c.label;
+    const auto stored = SaveFiles(game.user_files(), game.log()).read(SaveFiles::MAIN);
+    ASSERT_TRUE(stored) << c.label;
+    EXPECT_EQ(get_str(get(stored->player_basic_attrs, "final_ending"), "name", ""), c.ending) << c.label;
+    EXPECT_EQ(get(stored->player_basic_attrs, "unlocked_endings"), Value::array({c.ending})) << c.label;
+  }
+}
+
 TEST_F(TermEndTest, AGoodInternshipOffersItsJobAsTheEnding) {
   // The best paid ending, out of reach except through the job.
   endings->endings_data.push_back(

@@ -6,6 +6,7 @@
 #include "engine/json_text.h"
 #include "game/people/personality.h"
 #include "game/people/people_fixture.h"
+#include "game/state/game_save.h"
 
 namespace veltrano {
 namespace {
@@ -228,25 +229,27 @@ TEST_F(NPCManagerTest, AStudentStoredInAnotherLayoutIsSavedBackAsItCameWithItsNe
   EXPECT_EQ(npc.face().dump(), R"({"cloth":0,"hair":1,"eyes":0,"eyebrush":0,"mouth":0,"nose":2})");
 }
 
-// The record is written over the one the last save left, and its text is
-// made from the roster with the texts of unchanged names kept: both must be
-// exactly what the library gives for a record written from scratch.
-TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneAndItsTextMatchOnesWrittenAfresh) {
+// A save writes the roster's text, made with the texts of unchanged names
+// kept, and the record is read back from that text only when asked for:
+// the text must be exactly what the library gives for the record built
+// afresh, and the record read back the same, whole numbers signed.
+TEST_F(NPCManagerTest, TheSavesTextAndTheRecordReadBackFromItMatchTheRecordBuiltAfresh) {
   npcs->generate_initial_npcs();
-  Value record = Value::parse(R"({"npcs": {}, "from_elsewhere": 1})");
   const auto library_text = [](const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); };
+  GameSave save;
   auto same_as_fresh = [&](const char* step) {
     SCOPED_TRACE(step);
-    npcs->write_save_data(record);
     const Value fresh = npcs->get_save_data();
-    EXPECT_EQ(library_text(record), library_text(fresh));
     std::string text;
     const int nesting = npcs->append_save_text(text);
     EXPECT_EQ(text, library_text(fresh));
     std::string library;
     EXPECT_EQ(nesting, engine::append_json(library, fresh));
+    save.keep_npc_text([&](std::string& out) { return npcs->append_save_text(out); });
+    EXPECT_EQ(library_text(save.npc_attrs()), text);
   };
-  same_as_fresh("a record of another layout");
+  same_as_fresh("a fresh roster");
+  EXPECT_TRUE(identical(save.npc_attrs(), npcs->get_save_data())) << "the same kinds of values";
   npcs->weekly_update();
   same_as_fresh("a week's growth");
   NPCData& liked = known(60, 3);
@@ -261,8 +264,6 @@ TEST_F(NPCManagerTest, ASaveWrittenOverTheLastOneAndItsTextMatchOnesWrittenAfres
   same_as_fresh("a name to escape, another personality, a long real");
   npcs->generate_npc("female");
   same_as_fresh("a new student");
-  record = Value::parse(library_text(record));
-  same_as_fresh("the record read back from its text");
   Value odd = npcs->get_save_data();
   odd["npcs"][liked.id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};
   odd["npcs"][liked.id]["gpa"] = "3.1";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/rng.h"
@@ -21,9 +22,15 @@ GameSave sample_record() {
   basic["transcript_history"] = Value::array({Value{{"semester", 1}, {"gpa", 3.2}, {"courses", {"A", "B"}}}});
   save.game_attrs["current_week"] = 12;
   save.game_attrs["hosting_event"] = Value{{"progress", 0.0}, {"stage", 2}};
-  save.npc_attrs = Value{{"npc_1", {{"name", "周晴"}, {"favor", 35}, {"gpa", 3.5}}}};
+  save.set_npc_attrs(Value{{"npc_1", {{"name", "周晴"}, {"favor", 35}, {"gpa", 3.5}}}});
   return save;
 }
+
+// A save as builds before the XXH3 sum wrote it, summed with FNV-1a.
+constexpr std::string_view FNV_SUMMED_SAVE =
+    R"({"player_basic_attrs":{"player_name":"林小雨","ui_tips_shown":{"first_main_scene":true},"run_finished":false},)"
+    R"("game_attrs":{"current_week":12},"npc_attrs":{},"save_version":"1.0.0","save_timestamp":1767225600.25,)"
+    R"("checksum":"155c42332081888f"})";
 
 TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
   const GameSave save = sample_record();
@@ -31,7 +38,7 @@ TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
   ASSERT_TRUE(back.save) << back.problem;
   EXPECT_EQ(back.save->player_basic_attrs, save.player_basic_attrs);
   EXPECT_EQ(back.save->game_attrs, save.game_attrs);
-  EXPECT_EQ(back.save->npc_attrs, save.npc_attrs);
+  EXPECT_EQ(back.save->npc_attrs(), save.npc_attrs());
   EXPECT_EQ(back.save->save_version, "1.0.0");
   EXPECT_DOUBLE_EQ(back.save->save_timestamp, 1767225600.25);
 
@@ -47,8 +54,13 @@ TEST(SaveCodec, RoundTripGivesBackEveryValueWithItsKind) {
 
 TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
   const std::string good = SaveCodec::encode(sample_record()).text;
-  std::string wrong_sum = good;
-  wrong_sum[wrong_sum.size() - 3] = wrong_sum[wrong_sum.size() - 3] == '0' ? '1' : '0';
+  const auto with_wrong_sum = [](std::string text) {
+    char& digit = text[text.size() - 3];
+    digit = digit == '0' ? '1' : '0';
+    return text;
+  };
+  std::string fnv_changed(FNV_SUMMED_SAVE);
+  fnv_changed.replace(fnv_changed.find("12"), 2, "13");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "empty"},
       {" \n", "whitespace"},
@@ -58,7 +70,10 @@ TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
       {R"({"player_basic_attrs": "x"})", "player data of the wrong kind"},
       {std::string(100, '[') + std::string(100, ']'), "nested too deep"},
       {R"({"player_basic_attrs": {}, "checksum": 12})", "a checksum that does not check"},
-      {wrong_sum, "a changed checksum"},
+      {with_wrong_sum(good), "a changed checksum"},
+      {with_wrong_sum(std::string(FNV_SUMMED_SAVE)), "a changed checksum of an older build"},
+      {fnv_changed, "a changed byte in a save of an older build"},
+      {R"({"player_basic_attrs": {}, "checksum_xxh3": "0000000000000000", "game_attrs": {}})", "a misplaced checksum"},
       {std::string(SaveCodec::MAX_BYTES + 1, ' ') + "{}", "too large"},
   };
   for (const auto& [text, what] : cases) {
@@ -66,6 +81,23 @@ TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
     EXPECT_FALSE(decoded.save) << what;
     EXPECT_FALSE(decoded.problem.empty()) << what;
   }
+}
+
+TEST(SaveCodec, SavesOfOlderBuildsStillVerifyAndLoad) {
+  const DecodedSave decoded = SaveCodec::decode(FNV_SUMMED_SAVE);
+  ASSERT_TRUE(decoded.save) << decoded.problem;
+  EXPECT_EQ(decoded.save->player_basic_attrs["player_name"], "林小雨");
+  EXPECT_EQ(decoded.save->game_attrs["current_week"], 12);
+}
+
+// Older builds verify only a member named "checksum" and accept a record
+// that has none: a new save must hold no such member, and its own sum must
+// come last, where the new reader looks for it.
+TEST(SaveCodec, ANewSaveStaysReadableForOlderBuilds) {
+  const std::string text = SaveCodec::encode(sample_record()).text;
+  const Value doc = Value::parse(text);
+  EXPECT_FALSE(doc.contains("checksum"));
+  EXPECT_EQ(doc.get_ref<const Value::object_t&>().back().first, "checksum_xxh3");
 }
 
 TEST(SaveCodec, AHandWrittenRecordReadsWithItsNumbersBounded) {
@@ -96,7 +128,7 @@ TEST(SaveCodec, NoCutAndNoChangedByteEverYieldsADifferentRecord) {
     // unverified; every other change is caught.
     if (decoded.save) {
       EXPECT_EQ(decoded.save->player_basic_attrs, save.player_basic_attrs) << "byte " << at;
-      EXPECT_EQ(decoded.save->npc_attrs, save.npc_attrs) << "byte " << at;
+      EXPECT_EQ(decoded.save->npc_attrs(), save.npc_attrs()) << "byte " << at;
     }
   }
 }

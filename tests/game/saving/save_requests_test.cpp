@@ -85,7 +85,7 @@ GameSave afresh(const GameSave& record) {
   GameSave out;
   out.player_basic_attrs = record.player_basic_attrs;
   out.game_attrs = record.game_attrs;
-  out.npc_attrs = record.npc_attrs;
+  out.set_npc_attrs(record.npc_attrs());
   out.save_timestamp = record.save_timestamp;
   return out;
 }

@@ -75,7 +75,7 @@ TEST_F(SaveRestore, ARunSavedAndLoadedGivesTheSameRecord) {
   const GameSave second = *stored(dir.file(SaveFiles::MAIN));
   EXPECT_EQ(second.player_basic_attrs, first.player_basic_attrs);
   EXPECT_EQ(second.game_attrs, first.game_attrs);
-  EXPECT_EQ(second.npc_attrs, first.npc_attrs);
+  EXPECT_EQ(second.npc_attrs(), first.npc_attrs());
   EXPECT_DOUBLE_EQ(second.save_timestamp, first.save_timestamp);  // the run's creation time is kept
 }
 
