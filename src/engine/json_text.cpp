@@ -189,10 +189,10 @@ void MemberTexts::put(Value& object, std::string_view key, const Value& value) {
   kept.text.clear();
 }
 
-void MemberTexts::put(Value& object, std::string_view key, const std::string& text, std::string_view json) {
+void MemberTexts::put(Value& object, std::string_view key, std::string_view text, std::string_view json) {
   auto [slot, kept] = this->slot(object, key);
   if (!kept.text.empty() && slot.is_string() && slot.get_ref<const std::string&>() == text) return;
-  slot = text;
+  slot = std::string(text);
   kept.text.clear();
   append_text(kept.text, key);
   kept.text += ':';

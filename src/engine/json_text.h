@@ -49,7 +49,7 @@ class MemberTexts {
   void put(Value& object, std::string_view key, const Value& value);
   // A text member whose text in JSON (quoted and escaped) its owner keeps
   // up to date itself, so that a long text is not escaped at every write.
-  void put(Value& object, std::string_view key, const std::string& text, std::string_view json);
+  void put(Value& object, std::string_view key, std::string_view text, std::string_view json);
   // The object's text, as append_json writes it, with the same return.
   int append(std::string& out, const Value& object);
 

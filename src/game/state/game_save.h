@@ -33,7 +33,7 @@ struct GameSave {
   void put_player_field(std::string_view key, const Value& value) { player_texts_.put(player_basic_attrs, key, value); }
   void put_progress_field(std::string_view key, const Value& value) { progress_texts_.put(game_attrs, key, value); }
   // A long text field given with its text in JSON, kept by its owner.
-  void put_player_text(std::string_view key, const std::string& text, std::string_view json) {
+  void put_player_text(std::string_view key, std::string_view text, std::string_view json) {
     player_texts_.put(player_basic_attrs, key, text, json);
   }
   // The compact text of player_basic_attrs or game_attrs, as

@@ -78,13 +78,15 @@ bool decode(std::string_view line, DiaryEntry& out) {
 }
 
 // The entries of the lines, oldest first; counts the lines that are none.
-std::vector<DiaryEntry> read_lines(std::string_view text, int* dropped) {
+std::vector<DiaryEntry> read_lines(std::string_view text, int& dropped) {
   std::vector<DiaryEntry> out;
   while (!text.empty()) {
     const std::size_t end = text.find(LINE);
     DiaryEntry entry;
-    if (decode(text.substr(0, end), entry)) out.push_back(std::move(entry));
-    else if (dropped) ++*dropped;
+    if (decode(text.substr(0, end), entry))
+      out.push_back(std::move(entry));
+    else
+      ++dropped;
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   return out;
@@ -106,29 +108,47 @@ std::string_view diary_kind_label(DiaryKind kind) {
 
 void RunDiary::add(const DiaryEntry& entry) {
   const std::string line = encode(entry);
+  Line& kept = kept_.emplace_back();
+  kept.size = line.size();
+  DiaryEntry read;
+  if (decode(std::string_view(line).substr(0, line.size() - 1), read)) kept.entry = std::move(read);
   lines_ += line;
   // Every line ends in a break, so the escaped lines one after another are
   // the escaped text.
   json_.pop_back();
   const std::size_t before = json_.size();
   engine::append_escaped(json_, line);
-  json_line_sizes_.push_back(json_.size() - before);
+  kept.json_size = json_.size() - before;
   json_ += '"';
-  if (++count_ <= MAX_ENTRIES) return;
-  lines_.erase(0, lines_.find(LINE) + 1);
-  json_.erase(1, json_line_sizes_.front());
-  json_line_sizes_.pop_front();
-  --count_;
+  if (kept_.size() > static_cast<std::size_t>(MAX_ENTRIES)) drop_oldest();
 }
 
-void RunDiary::clear() {
-  lines_.clear();
-  json_ = "\"\"";
-  json_line_sizes_.clear();
-  count_ = 0;
+void RunDiary::drop_oldest() {
+  const Line& oldest = kept_.front();
+  lines_start_ += oldest.size;
+  // The last byte of the dropped line becomes the kept text's opening quote.
+  json_start_ += oldest.json_size;
+  json_[json_start_] = '"';
+  kept_.pop_front();
+  if (lines_start_ >= lines_.size() - lines_start_) {
+    lines_.erase(0, lines_start_);
+    lines_start_ = 0;
+  }
+  if (json_start_ >= json_.size() - json_start_) {
+    json_.erase(0, json_start_);
+    json_start_ = 0;
+  }
 }
 
-std::vector<DiaryEntry> RunDiary::entries() const { return read_lines(lines_, nullptr); }
+void RunDiary::clear() { *this = RunDiary(); }
+
+std::vector<DiaryEntry> RunDiary::entries() const {
+  std::vector<DiaryEntry> out;
+  out.reserve(kept_.size());
+  for (const Line& line : kept_)
+    if (line.entry) out.push_back(*line.entry);
+  return out;
+}
 
 RunDiary RunDiary::from_saved(const Value& stored, engine::Log& log) {
   RunDiary diary;
@@ -138,7 +158,7 @@ RunDiary RunDiary::from_saved(const Value& stored, engine::Log& log) {
     return diary;
   }
   int dropped = 0;
-  const std::vector<DiaryEntry> kept = read_lines(stored.get_ref<const std::string&>(), &dropped);
+  const std::vector<DiaryEntry> kept = read_lines(stored.get_ref<const std::string&>(), dropped);
   if (dropped > 0) log.infof("日志中有%d条无效记录，已丢弃", dropped);
   const std::size_t most = MAX_ENTRIES;
   const std::size_t first = kept.size() > most ? kept.size() - most : 0;

@@ -7,10 +7,12 @@
 // The save holds the diary as one text, an entry a line, so writing a save
 // costs one copy of it: "week<TAB>kind<TAB>grade<TAB>title<TAB>detail". The
 // text as the save file writes it (quoted, tabs and breaks escaped) is kept
-// beside it, entry by entry, so that no write escapes the whole diary again.
+// beside it, entry by entry, so that no write escapes the whole diary again,
+// and so are the entries as they read back, for the diary's page.
 // Titles and details are the game's marked texts (names escaped), drawn as
 // rich text like every other message.
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,23 +47,34 @@ class RunDiary {
   // MAX_ENTRIES. Tabs and line breaks in its texts become spaces.
   void add(const DiaryEntry& entry);
   void clear();
-  int size() const { return count_; }
+  int size() const { return static_cast<int>(kept_.size()); }
   // Oldest first.
   std::vector<DiaryEntry> entries() const;
 
   // What the save holds, and its text in JSON.
-  const std::string& saved() const { return lines_; }
-  const std::string& saved_json() const { return json_; }
+  std::string_view saved() const { return std::string_view(lines_).substr(lines_start_); }
+  std::string_view saved_json() const { return std::string_view(json_).substr(json_start_); }
   // A stored diary, read safely: a value that is not a text gives an empty
   // diary, a line that is no entry is dropped, and only the newest
   // MAX_ENTRIES are kept; each repair is logged.
   static RunDiary from_saved(const Value& stored, engine::Log& log);
 
  private:
+  struct Line {
+    std::size_t size = 0;             // in lines_, with its break
+    std::size_t json_size = 0;        // in json_
+    std::optional<DiaryEntry> entry;  // none for a line that reads as no entry
+  };
+  // The oldest line goes by moving where the kept text starts: a full diary
+  // drops a line at every entry, and cutting it off at once would move the
+  // whole text each time. What lies before the start is cut off once it is
+  // as long as the kept text.
+  void drop_oldest();
   std::string lines_;
+  std::size_t lines_start_ = 0;
   std::string json_ = "\"\"";
-  std::deque<std::size_t> json_line_sizes_;  // of each line in json_, oldest first
-  int count_ = 0;
+  std::size_t json_start_ = 0;  // where the kept text's opening quote is
+  std::deque<Line> kept_;       // oldest first
 };
 
 // The kind as the save writes it ("action") and as the diary shows it ("行动").

@@ -21,21 +21,29 @@ DiaryEntry action(int week, const std::string& title) { return DiaryEntry{week, 
 
 TEST(RunDiary, KeepsOnlyTheNewestEntriesInTheOrderTheyHappened) {
   RunDiary diary;
-  for (int i = 1; i <= RunDiary::MAX_ENTRIES + 5; ++i) diary.add(action(1 + i % 60, "行动" + std::to_string(i)));
+  // Long enough for the dropped part of the text to be cut off twice.
+  const int added = 3 * RunDiary::MAX_ENTRIES + 5;
+  for (int i = 1; i <= added; ++i) diary.add(action(1 + i % 60, "行动" + std::to_string(i)));
   ASSERT_EQ(diary.size(), RunDiary::MAX_ENTRIES);
   const auto entries = diary.entries();
   ASSERT_EQ(entries.size(), static_cast<std::size_t>(RunDiary::MAX_ENTRIES));
-  EXPECT_EQ(entries.front().title, "行动6");
-  EXPECT_EQ(entries.back().title, "行动405");
+  EXPECT_EQ(entries.front().title, "行动" + std::to_string(added - RunDiary::MAX_ENTRIES + 1));
+  EXPECT_EQ(entries.back().title, "行动" + std::to_string(added));
   EXPECT_EQ(entries.back().grade, "好");
   EXPECT_EQ(entries.back().detail, "心情+1");
+  // What the save holds reads back as the same entries.
+  engine::Log log;
+  const auto stored = RunDiary::from_saved(Value(std::string(diary.saved())), log).entries();
+  ASSERT_EQ(stored.size(), entries.size());
+  EXPECT_EQ(stored.front().title, entries.front().title);
+  EXPECT_EQ(stored.back().title, entries.back().title);
 }
 
 TEST(RunDiary, ATabOrLineBreakInATextCannotSplitAnEntry) {
   RunDiary diary;
   diary.add(DiaryEntry{3, DiaryKind::Encounter, "", "认识了\t室友", "张三\n李四"});
   engine::Log log;
-  const auto entries = RunDiary::from_saved(Value(diary.saved()), log).entries();
+  const auto entries = RunDiary::from_saved(Value(std::string(diary.saved())), log).entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].title, "认识了 室友");
   EXPECT_EQ(entries[0].detail, "张三 李四");
@@ -46,16 +54,22 @@ TEST(RunDiary, ATabOrLineBreakInATextCannotSplitAnEntry) {
 // it must be the library's text of the diary, through every way a diary
 // changes and with texts that need escaping or are no UTF-8.
 TEST(RunDiary, ItsTextInJsonIsAlwaysTheLibrarysTextOfTheDiary) {
-  const auto library_text = [](const RunDiary& d) { return Value(d.saved()).dump(-1, ' ', false, Value::error_handler_t::replace); };
+  const auto library_text = [](const RunDiary& d) {
+    return Value(std::string(d.saved())).dump(-1, ' ', false, Value::error_handler_t::replace);
+  };
   RunDiary diary;
   EXPECT_EQ(diary.saved_json(), library_text(diary));
   diary.add(DiaryEntry{2, DiaryKind::Event, "", "引号\"和\\反斜杠", "控制\x01字符"});
   diary.add(DiaryEntry{3, DiaryKind::Action, "坏", "切断的\xe4\xb8", "\xff\xc0\xaf"});
   EXPECT_EQ(diary.saved_json(), library_text(diary));
-  for (int i = 1; i <= RunDiary::MAX_ENTRIES; ++i) diary.add(action(1 + i % 60, "行动\"" + std::to_string(i)));
+  // Full, the diary drops its oldest entry at each new one.
+  for (int i = 1; i <= 3 * RunDiary::MAX_ENTRIES; ++i) {
+    diary.add(action(1 + i % 60, "行动\"" + std::to_string(i)));
+    if (i % 7 == 0) ASSERT_EQ(diary.saved_json(), library_text(diary)) << "entry " << i;
+  }
   EXPECT_EQ(diary.saved_json(), library_text(diary));
   engine::Log log;
-  const RunDiary stored = RunDiary::from_saved(Value(diary.saved()), log);
+  const RunDiary stored = RunDiary::from_saved(Value(std::string(diary.saved())), log);
   EXPECT_EQ(stored.saved_json(), diary.saved_json());
   diary.clear();
   EXPECT_EQ(diary.saved_json(), library_text(diary));
