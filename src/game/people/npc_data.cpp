@@ -184,7 +184,7 @@ int NPCData::append_text(std::string& out) const {
   out += FIELDS[KNOWN];
   out += is_known ? "true" : "false";
   out += FIELDS[GPA];
-  engine::append_json(out, Value(gpa));
+  out += texts_.gpa.of(gpa);
   out += '}';
   return inner + 1;
 }
