@@ -62,8 +62,8 @@ struct NPCData {
   Value to_value() const;
   // The compact text of that record, as engine::append_json
   // gives it, with the same return. The texts of the fields that
-  // rarely change (id, name, gender, specialty, personality, grade point)
-  // are kept from one call to the next.
+  // rarely change (id, name, gender, specialty, personality, grade point,
+  // the face and the attributes) are kept from one call to the next.
   int append_text(std::string& out) const;
   // The id quoted, as the roster's key in the save.
   const std::string& quoted_id() const { return texts_.id.of(id); }
@@ -89,10 +89,17 @@ struct NPCData {
     record_fields::RealText gpa;
   };
 
+  // The face's and the attribute records' members of the text, with their
+  // nesting: the attributes change once a week, the saves come more often.
+  int append_records(std::string& out) const;
+
   Face face_{};
   std::array<long long, ATTR_COUNT> attrs_{};
   std::optional<StoredLayout> stored_layout_;
   mutable FieldTexts texts_;
+  // Made again after the face or an attribute changes; empty until then.
+  mutable std::string records_text_;
+  mutable int records_nesting_ = 1;
 };
 
 }  // namespace veltrano
