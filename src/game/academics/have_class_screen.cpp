@@ -105,8 +105,9 @@ void HaveClass::build_rows() {
 void HaveClass::on_course_pressed(const std::string& course_name) {
   Global* global = game_.global();
   if (!global) return;
-  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.course_name == course_name; });
+  const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.course_name == course_name; });
   if (row == rows_.end() || !row->known) return;
+  const std::size_t row_index = static_cast<std::size_t>(row - rows_.begin());
   const ActionPrice lesson = action_price("上课");
   if (global->other_int("energy", 0) < lesson.energy) {
     float_tip(game_, NO_ENERGY_TIP);
@@ -125,7 +126,13 @@ void HaveClass::on_course_pressed(const std::string& course_name) {
   }
   global->put_other_attr("energy", global->other_int("energy", 0) - lesson.energy);
   execute_course_event(course_name);
-  build_rows();
+  refresh_rating(rows_[row_index]);
+}
+
+// A lesson raises only its own course's score: the other rows stay as they are.
+void HaveClass::refresh_rating(Row& row) {
+  row.rating = get_course_rating(CourseScores(*game_.global()).score(row.course_name));
+  changed.emit();
 }
 
 void HaveClass::execute_course_event(const std::string& course_name) {

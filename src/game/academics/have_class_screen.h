@@ -60,6 +60,7 @@ class HaveClass : public engine::PopupModel {
 
  private:
   void build_rows();
+  void refresh_rating(Row& row);
   // The catalogue's entry of a course; an empty object for one it lacks.
   const Value& config_of(const std::string& course_name) const;
   long long add_fatigue();
@@ -68,7 +69,7 @@ class HaveClass : public engine::PopupModel {
   Game& game_;
   std::string mode_;
   // What never changes of a course while the screen is open, worked out
-  // once: the rows are built again after every lesson.
+  // once.
   struct CourseEntry {
     const Value* config;  // the catalogue's entry; an empty object for a course it lacks
     std::string attr_line;

@@ -7,6 +7,7 @@
 #include "game/campus/main_screen.h"
 #include "game/core/game.h"
 #include "game/messages/tips_manager.h"
+#include "game/meta/achievement_manager.h"
 #include "game/meta/achievement_menu.h"
 #include "game/meta/life_philosophy_view.h"
 #include "game/meta/shop_screen.h"
@@ -45,6 +46,9 @@ void MetaAutoplay::answer_above(const engine::PopupModel& popup) {
 }
 
 void MetaAutoplay::claim_achievements() {
+  // Like a player, it opens the collection only when a reward waits there.
+  const AchievementManager* achievements = game_.achievement_manager();
+  if (!achievements || achievements->claimable_count() == 0) return;
   auto menu = open(AchievementMenu::NAME);
   if (!menu) return;
   menu->press(AchievementMenu::CLAIM_ALL);
@@ -60,17 +64,17 @@ void MetaAutoplay::go_shopping() {
   const auto& items = shop->items();
   const long long money = global.other_int("money");
   // The laptop as soon as it can be paid for; otherwise the cheapest item
-  // that leaves twice the reserve, so the laptop stays within reach.
+  // that leaves twice the reserve, so the laptop stays within reach. Only
+  // an item the money allows is asked whether its button is enabled.
   std::optional<std::size_t> pick;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!shop->button(i).enabled) continue;
     const long long price = get_int(*items[i], "price", 0);
-    if (get_str(*items[i], "id") == LAPTOP && money - price >= RESERVE) {
+    if (get_str(*items[i], "id") == LAPTOP && money - price >= RESERVE && shop->button(i).enabled) {
       pick = i;
       break;
     }
     const bool cheapest = !pick || price < get_int(*items[*pick], "price", 0);
-    if (money - price >= 2 * RESERVE && cheapest) pick = i;
+    if (money - price >= 2 * RESERVE && cheapest && shop->button(i).enabled) pick = i;
   }
   if (pick) {
     shop->press(ShopScreen::BUY_PREFIX + std::to_string(*pick));

@@ -218,11 +218,8 @@ long long TimeManager::weekly_allowance() const {
 void TimeManager::calculate_and_give_allowance() {
   Global* global = game_.global();
   if (!global) return;
+  // The resource setter keeps money within the catalogue's bounds.
   global->set_other_attr("money", global->other_int("money", 0) + weekly_allowance());
-  if (const Value* record = attribute_record(game_, "money")) {
-    const long long cap = get_int(*record, "max_value", 999999);
-    global->set_other_attr("money", std::min(global->other_int("money", 0), cap));
-  }
   refresh_main_scene_display();
 }
 

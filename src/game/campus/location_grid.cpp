@@ -86,9 +86,13 @@ void LocationGrid::show_location_event(const std::string& location_type, bool pu
     ctx_.game.log().error("地点不存在: " + location_type);
     return;
   }
-  if (push_to_stack) location_stack_.push_back(location_type);
-  current_location_ = location_type;
-  show_menu(std::string(location_type == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), menu->second);
+  open_place(location_type, menu->second, push_to_stack);
+}
+
+void LocationGrid::open_place(const std::string& place, const Tiles& tiles, bool push_to_stack) {
+  if (push_to_stack) location_stack_.push_back(place);
+  current_location_ = place;
+  show_menu(std::string(place == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), tiles);
 }
 
 void LocationGrid::on_leave_pressed() {
@@ -99,8 +103,9 @@ void LocationGrid::on_leave_pressed() {
 }
 
 void LocationGrid::on_event_action(const std::string& event_name) {
+  const auto place = menus_->places.find(event_name);
   if (event_name == LEAVE) on_leave_pressed();
-  else if (menus_->places.contains(event_name)) show_location_event(event_name);
+  else if (place != menus_->places.end()) open_place(event_name, place->second, true);
   else handle_action_event(event_name);
   handle_npc_triggers(event_name);
 }

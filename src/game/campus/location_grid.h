@@ -67,6 +67,7 @@ class LocationGrid : public LocationMenus {
 
  private:
   using Tiles = CampusMenus::Tiles;
+  void open_place(const std::string& place, const Tiles& tiles, bool push_to_stack);
   void show_menu(const std::string& level, Tiles tiles);
 
   CampusContext ctx_;

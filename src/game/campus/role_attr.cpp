@@ -45,7 +45,10 @@ std::string RoleAttr::next_diet(const std::string& diet) {
   return "均衡饮食";
 }
 
-RoleAttr::RoleAttr(Game& game, bool show_portrait) : game_(game), show_portrait_(show_portrait) { refresh(); }
+RoleAttr::RoleAttr(Game& game, bool show_portrait)
+    : game_(game), show_portrait_(show_portrait), available_(available_in(game)) {
+  refresh();
+}
 
 void RoleAttr::refresh() {
   const Global* global = game_.global();
@@ -61,15 +64,12 @@ void RoleAttr::refresh() {
   changed.emit();
 }
 
-bool RoleAttr::has_popup(const char* popup) const {
-  const TipsManager* tips = game_.tips_manager();
-  return tips && tips->has_popup(popup);
+RoleAttr::Available RoleAttr::available_in(const Game& game) {
+  const TipsManager* tips = game.tips_manager();
+  if (!tips) return {};
+  return {tips->has_popup(HOSTING_EMPTY) && tips->has_popup(HOSTING_STATUS), tips->has_popup(COURSE_DETAILS),
+          tips->has_popup(LIFE_PHILOSOPHY), tips->has_popup(ACHIEVEMENT_MENU)};
 }
-
-bool RoleAttr::activity_available() const { return has_popup(HOSTING_EMPTY) && has_popup(HOSTING_STATUS); }
-bool RoleAttr::courses_available() const { return has_popup(COURSE_DETAILS); }
-bool RoleAttr::life_philosophy_available() const { return has_popup(LIFE_PHILOSOPHY); }
-bool RoleAttr::achievements_available() const { return has_popup(ACHIEVEMENT_MENU); }
 
 void RoleAttr::on_change_pressed() {
   Global* global = game_.global();

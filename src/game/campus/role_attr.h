@@ -62,22 +62,27 @@ class RoleAttr : public engine::PopupModel {
   const Value& outfits() const { return outfits_; }
   // Hidden while a screen it opened lies over it.
   bool hidden() const { return hidden_; }
-  // Whether the popups behind these buttons exist in this game.
-  bool activity_available() const;
-  bool courses_available() const;
-  bool life_philosophy_available() const;
-  bool achievements_available() const;
+  // Whether the popups behind these buttons exist in this game (asked
+  // once, when the panel opens: a game's popups are all registered by then).
+  bool activity_available() const { return available_.activity; }
+  bool courses_available() const { return available_.courses; }
+  bool life_philosophy_available() const { return available_.life_philosophy; }
+  bool achievements_available() const { return available_.achievements; }
 
   static std::string diet_label(const std::string& diet);
   static std::string next_diet(const std::string& diet);
 
  private:
+  struct Available {
+    bool activity = false, courses = false, life_philosophy = false, achievements = false;
+  };
+  static Available available_in(const Game& game);
   // Hides the panel under `popup` until it closes.
   void cover_with(const std::shared_ptr<engine::PopupModel>& popup);
-  bool has_popup(const char* popup) const;
 
   Game& game_;
   bool show_portrait_;
+  Available available_;
   bool hidden_ = false;
   std::string player_name_, school_, diet_text_, sex_;
   Value outfits_ = Value::object();

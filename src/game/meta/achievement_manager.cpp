@@ -126,6 +126,8 @@ long long AchievementManager::friends_at_least(long long threshold) const {
 bool AchievementManager::all_shop_items_owned() const {
   const Global* global = game_.global();
   if (!global || !shop_.read(game_)) return false;
+  // Each item owned takes an entry of its own.
+  if (global->purchased_items.size() < shop_.ids().size()) return false;
   return std::all_of(shop_.ids().begin(), shop_.ids().end(), [global](const std::string& id) { return global->has_item(id); });
 }
 

@@ -66,16 +66,20 @@ Value Global::new_achievement_counters() {
 }
 
 Value Global::get_other_attr(const std::string& attr_name, const Value& dflt) const {
-  return has(other_attrs, attr_name) ? other_attrs[attr_name] : dflt;
+  const Value* value = member(other_attrs, attr_name);
+  return value ? *value : dflt;
 }
 
+// Read at every step of play: looked up once, and not copied.
 long long Global::other_int(const std::string& attr_name, long long dflt) const {
-  return to_int(get_other_attr(attr_name, dflt), dflt);
+  const Value* value = member(other_attrs, attr_name);
+  return value ? to_int(*value, dflt) : dflt;
 }
 
 void Global::set_other_attr(const std::string& attr_name, long long value) {
-  if (has(other_attrs, attr_name)) {
-    const long long old = to_int(other_attrs[attr_name]);
+  // Each record is looked up once: every action changes several resources.
+  if (const Value* current = member(other_attrs, attr_name)) {
+    const long long old = to_int(*current);
     if (attr_name == "reputation" && value > old && LifePhilosophyManager::is_active(game_, "fame_seeker")) {
       value += static_cast<long long>((value - old) * 0.2);
     } else if (attr_name == "feeling" && value < old &&
@@ -89,11 +93,9 @@ void Global::set_other_attr(const std::string& attr_name, long long value) {
   }
 
   const DataManager* data = game_.data_manager();
-  const bool has_record = data && has(data->attributes_data, attr_name);
-  if (has_record) {
-    const Value& config = data->attributes_data[attr_name];
-    long long lo = get_int(config, "min_value", 0);
-    long long hi = get_int(config, "max_value", 999);
+  if (const Value* config = data ? member(data->attributes_data, attr_name) : nullptr) {
+    long long lo = get_int(*config, "min_value", 0);
+    long long hi = get_int(*config, "max_value", 999);
     if (attr_name == "reputation") hi = std::max<long long>(hi, 999999);
     if (attr_name == "health") hi = family_health_max;
     if (attr_name == "feeling") hi = family_feeling_max;
@@ -291,8 +293,10 @@ void Global::set_player_sick(bool value) {
 }
 
 bool Global::has_item(const std::string& item_id) const {
-  return purchased_items.is_array() &&
-         std::find(purchased_items.begin(), purchased_items.end(), Value(item_id)) != purchased_items.end();
+  // Compared as texts, without making a Value of the id for each question.
+  return purchased_items.is_array() && std::any_of(purchased_items.begin(), purchased_items.end(), [&](const Value& owned) {
+           return owned.is_string() && owned.get_ref<const std::string&>() == item_id;
+         });
 }
 
 bool Global::has_job() const {

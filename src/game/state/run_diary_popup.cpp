@@ -8,14 +8,14 @@ namespace veltrano {
 RunDiaryPopup::RunDiaryPopup(Game& game) {
   const Global* global = game.global();
   if (!global) return;
-  const std::vector<DiaryEntry> entries = global->diary.entries();
+  std::vector<DiaryEntry> entries = global->diary.entries();
   int week = 0;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (weeks_.empty() || it->week != week) {
       week = it->week;
       weeks_.push_back(Week{Global::week_name(week), {}});
     }
-    weeks_.back().entries.push_back(*it);
+    weeks_.back().entries.push_back(std::move(*it));
   }
 }
 
