@@ -124,10 +124,10 @@ TextFile UserFiles::read_text(const std::string& name, std::size_t max_bytes) co
     TextFile out;
     const auto it = memory_->find(name);
     if (it == memory_->end()) return out;
-    if (it->second.size() > max_bytes)
+    if (it->second->size() > max_bytes)
       out.too_large = true;
     else
-      out.text = it->second;
+      out.text = *it->second;
     return out;
   }
   return read_file(dir_ / name, max_bytes);
@@ -144,12 +144,19 @@ bool UserFiles::injected_failure() {
 }
 
 bool UserFiles::write_atomic(const std::string& name, const std::string& text, bool sync_directory_now) {
-  if (!valid_name(name) || injected_failure()) return false;
-  if (memory_) {
-    if (crash_before_rename_) return false;
-    (*memory_)[name] = text;
-    return true;
-  }
+  if (memory_) return write_atomic(name, std::make_shared<const std::string>(text), sync_directory_now);
+  return valid_name(name) && !injected_failure() && write_to_directory(name, text, sync_directory_now);
+}
+
+bool UserFiles::write_atomic(const std::string& name, std::shared_ptr<const std::string> text,
+                             bool sync_directory_now) {
+  if (!memory_) return write_atomic(name, *text, sync_directory_now);
+  if (!valid_name(name) || injected_failure() || crash_before_rename_) return false;
+  (*memory_)[name] = std::move(text);
+  return true;
+}
+
+bool UserFiles::write_to_directory(const std::string& name, const std::string& text, bool sync_directory_now) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   const fs::path target = dir_ / name;
@@ -213,7 +220,7 @@ bool UserFiles::rename(const std::string& from, const std::string& to) {
   if (memory_) {
     const auto it = memory_->find(from);
     if (it == memory_->end()) return false;
-    std::string text = std::move(it->second);
+    std::shared_ptr<const std::string> text = std::move(it->second);
     memory_->erase(it);
     (*memory_)[to] = std::move(text);
     return true;

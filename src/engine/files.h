@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class UserFiles {
   // A caller writing several files may make their renames durable together
   // with one sync_directory() at the end.
   bool write_atomic(const std::string& name, const std::string& text, bool sync_directory_now = true);
+  // The same for a text that several files take: files kept in memory hold
+  // it once.
+  bool write_atomic(const std::string& name, std::shared_ptr<const std::string> text, bool sync_directory_now = true);
   bool sync_directory();
   bool remove(const std::string& name);
   // Moves a file aside under a new name (keeping an unreadable save for
@@ -84,8 +88,9 @@ class UserFiles {
  private:
   bool valid_name(const std::string& name) const;
   bool injected_failure();
+  bool write_to_directory(const std::string& name, const std::string& text, bool sync_directory_now);
   std::filesystem::path dir_;
-  std::optional<std::map<std::string, std::string>> memory_;
+  std::optional<std::map<std::string, std::shared_ptr<const std::string>>> memory_;
   bool crash_before_rename_ = false;
   int injected_error_ = 0;
   int writes_before_failure_ = 0;

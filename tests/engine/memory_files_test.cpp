@@ -2,6 +2,10 @@
 
 #include "engine/files.h"
 
+#include <cerrno>
+#include <memory>
+#include <string>
+
 namespace veltrano::engine {
 namespace {
 
@@ -33,6 +37,21 @@ TEST(MemoryFilesTest, KeepTheRulesOfRealFiles) {
   EXPECT_TRUE(files.remove("game_save.unreadable"));
   EXPECT_FALSE(files.remove("game_save.unreadable"));
   EXPECT_TRUE(files.dir().empty());
+}
+
+// The save writes one text to both of its files: replacing one must leave
+// the other as it was, and the refusals hold for a shared text too.
+TEST(MemoryFilesTest, FilesWrittenFromOneTextStayApart) {
+  UserFiles files = UserFiles::in_memory();
+  const auto text = std::make_shared<const std::string>("week 5");
+  ASSERT_TRUE(files.write_atomic("game_save", text));
+  ASSERT_TRUE(files.write_atomic("game_save_backup", text));
+  ASSERT_TRUE(files.write_atomic("game_save", "week 6"));
+  EXPECT_EQ(files.read_text("game_save_backup", 1024).text, "week 5");
+  EXPECT_FALSE(files.write_atomic("a/b", text));
+  files.inject_write_failure(ENOSPC);
+  EXPECT_FALSE(files.write_atomic("game_save", text));
+  EXPECT_EQ(files.read_text("game_save", 1024).text, "week 6");
 }
 
 }  // namespace

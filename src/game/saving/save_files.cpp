@@ -35,16 +35,18 @@ bool SaveFiles::holds(const std::string& name, const std::string& text) const {
 
 int SaveFiles::write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now) {
   if (!readable(name, encoded)) return EINVAL;
-  return write_readable(name, encoded.text, sync_directory_now);
+  return write_readable(name, std::make_shared<const std::string>(encoded.text), sync_directory_now);
 }
 
 int SaveFiles::write_main_and_backup(const EncodedSave& encoded) {
   if (!readable(MAIN, encoded)) return EINVAL;
+  // One text for both files, which files kept in memory share.
+  const auto text = std::make_shared<const std::string>(encoded.text);
   // Both renames are made durable by one directory sync at the end.
-  if (const int code = write_readable(MAIN, encoded.text, /*sync_directory_now=*/false)) return code;
+  if (const int code = write_readable(MAIN, text, /*sync_directory_now=*/false)) return code;
   // The backup follows only a good main file; its failure is logged, and the
   // save still counts as done because game_save holds it.
-  if (const int code = write_readable(BACKUP, encoded.text, /*sync_directory_now=*/false))
+  if (const int code = write_readable(BACKUP, text, /*sync_directory_now=*/false))
     log_.errorf("备份存档失败，错误代码: %d", code);
   sync_directory();
   return 0;
@@ -58,9 +60,10 @@ bool SaveFiles::readable(const std::string& name, const EncodedSave& encoded) co
   return refused.empty();
 }
 
-int SaveFiles::write_readable(const std::string& name, const std::string& encoded, bool sync_directory_now) {
+int SaveFiles::write_readable(const std::string& name, std::shared_ptr<const std::string> encoded,
+                              bool sync_directory_now) {
   errno = 0;
-  if (files_.write_atomic(name, encoded, sync_directory_now)) return 0;
+  if (files_.write_atomic(name, std::move(encoded), sync_directory_now)) return 0;
   return errno != 0 ? errno : 1;
 }
 

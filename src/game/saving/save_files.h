@@ -7,6 +7,7 @@
 #include "game/saving/save_codec.h"
 #include "game/state/game_save.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -52,7 +53,7 @@ class SaveFiles {
  private:
   // Whether the reader would accept the text; the refusal is logged.
   bool readable(const std::string& name, const EncodedSave& encoded) const;
-  int write_readable(const std::string& name, const std::string& encoded, bool sync_directory_now);
+  int write_readable(const std::string& name, std::shared_ptr<const std::string> encoded, bool sync_directory_now);
   engine::UserFiles& files_;
   engine::Log& log_;
 };
