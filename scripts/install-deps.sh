@@ -18,8 +18,8 @@ packages=(
 if [[ "${1:-}" == "--lint" ]]; then
   packages+=(clang-format clang-tidy)
 fi
-# The picture and sound generators list their own tools.
-for extra in "$here"/art/DEPS "$here"/audio/DEPS; do
+# The picture, sound and font generators list their own tools.
+for extra in "$here"/art/DEPS "$here"/audio/DEPS "$here"/fonts/DEPS; do
   [[ -f "$extra" ]] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^\s*#' "$extra" | grep -v '^\s*$')
 done
 

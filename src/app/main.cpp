@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
   game.set_ad_plugin(&ad_plugin);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
   marks.mark("game");
+  veltrano::ui::theme::load_game_fonts();
   // The player's text size and look, before any view is built.
   const veltrano::display::Display display = veltrano::display::read(game);
   veltrano::ui::theme::configure({display.text_size, display.high_contrast});

@@ -17,6 +17,7 @@ void HeadlessHost::prune() {
 
 std::vector<std::shared_ptr<PopupModel>> HeadlessHost::open_popups() const {
   std::vector<std::shared_ptr<PopupModel>> out;
+  out.reserve(open_.size());  // asked after every step of play: one allocation, not one per doubling
   for (auto& o : open_)
     if (!o.popup->is_closed()) out.push_back(o.popup);
   return out;

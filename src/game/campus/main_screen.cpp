@@ -44,19 +44,22 @@ auto MainScreen::guarded(Fn fn) {
 
 MainScreen::MainScreen(Game& game) : game_(game) {
   update_attrs();
+  // These connections end with the screen (the destructor cuts them, and a
+  // signal never calls a cut one), so unlike the deferred calls they need
+  // no guard: resources change many times a week.
   if (TimeManager* time = game_.time_manager())
-    calendar_connection_ = time->display_refresh_requested.connect(guarded([this] {
+    calendar_connection_ = time->display_refresh_requested.connect([this] {
       update_time_label();
       update_attrs();
-    }));
+    });
   if (TipsManager* tips = game_.tips_manager())
-    tips_connection_ = tips->tips_updated.connect(guarded([this] { changed.emit(); }));
+    tips_connection_ = tips->tips_updated.connect([this] { changed.emit(); });
   // Every change of a resource, whoever makes it, reaches the screen.
   if (Global* global = game_.global())
-    resources_connection_ = global->resources_changed.connect(guarded([this] { update_attrs(); }));
-  redraw_connection_ = game_.redraw_requested.connect(guarded([this] {
+    resources_connection_ = global->resources_changed.connect([this] { update_attrs(); });
+  redraw_connection_ = game_.redraw_requested.connect([this] {
     if (const engine::ScreenHost* host = game_.screen_host(); host && host->current_model() == this) update_attrs();
-  }));
+  });
   game_.scheduler().defer(guarded([this] { initialize(); }));
 }
 

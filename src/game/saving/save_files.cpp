@@ -28,6 +28,11 @@ std::optional<SaveFiles::StoredRun> SaveFiles::read_stored_run() const {
   return std::nullopt;
 }
 
+bool SaveFiles::holds(const std::string& name, const std::string& text) const {
+  const engine::TextFile file = files_.read_text(name, text.size());
+  return file.text == text;
+}
+
 int SaveFiles::write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now) {
   if (!readable(name, encoded)) return EINVAL;
   return write_readable(name, encoded.text, sync_directory_now);

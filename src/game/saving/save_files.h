@@ -33,6 +33,8 @@ class SaveFiles {
   // The run a load restores: game_save, else the backup; nullopt when
   // neither reads.
   std::optional<StoredRun> read_stored_run() const;
+  // Whether the file holds exactly this text.
+  bool holds(const std::string& name, const std::string& text) const;
   // Writes an encoded record; 0 on success, otherwise the system's error
   // code (at least 1). A text the reader would refuse is not written
   // (logged, EINVAL).

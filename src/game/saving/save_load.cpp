@@ -5,7 +5,6 @@
 #include "game/saving/save_files.h"
 #include "game/saving/save_restore.h"
 #include "game/state/global.h"
-#include "game/state/save_fields.h"
 
 namespace veltrano {
 
@@ -35,13 +34,12 @@ bool Global::load_game() {
 // when a load brings back a run to play, also while game_save is damaged
 // and the backup still holds the run.
 bool Global::has_active_run() const {
-  const std::optional<SaveFiles::StoredRun> stored = SaveFiles(game_.user_files(), game_.log()).read_stored_run();
-  if (!stored) return false;
-  const Value& basic = stored->save.player_basic_attrs;
-  const bool finished =
-      get_bool(basic, "run_finished", false) || !save_fields::sanitize_final_ending(get(basic, "final_ending")).empty();
-  const bool entered = get_bool(get(basic, "ui_tips_shown"), "first_main_scene", false);
-  return entered && !finished;
+  const SaveFiles files(game_.user_files(), game_.log());
+  // Most often game_save holds what this game wrote last, whose answer is
+  // known without reading the whole record again.
+  if (last_written_ && files.holds(SaveFiles::MAIN, last_written_->text)) return last_written_->active_run;
+  const std::optional<SaveFiles::StoredRun> stored = files.read_stored_run();
+  return stored && stored->save.holds_active_run();
 }
 
 void Global::invalidate_active_run() {

@@ -77,10 +77,13 @@ bool Global::do_save() {
 
 bool Global::write_both_files() {
   sync_all_data_to_save();
-  if (const int code = save_files(game_).write_main_and_backup(SaveCodec::encode(record_to_write()))) {
+  const GameSave& record = record_to_write();
+  EncodedSave encoded = SaveCodec::encode(record);
+  if (const int code = save_files(game_).write_main_and_backup(encoded)) {
     game_.log().errorf("保存失败，错误代码: %d", code);
     return false;
   }
+  last_written_ = WrittenSave{std::move(encoded.text), record.holds_active_run()};
   return true;
 }
 

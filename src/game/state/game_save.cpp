@@ -1,6 +1,7 @@
 #include "game/state/game_save.h"
 
 #include "game/state/global.h"
+#include "game/state/save_fields.h"
 
 namespace veltrano {
 
@@ -77,6 +78,13 @@ Value GameSave::get_save_info() const {
                {"timestamp", save_timestamp},
                {"player_name", get_str(player_basic_attrs, "player_name", "")},
                {"current_week", get_int(game_attrs, "current_week", 0)}};
+}
+
+bool GameSave::holds_active_run() const {
+  const bool finished = get_bool(player_basic_attrs, "run_finished", false) ||
+                        !save_fields::sanitize_final_ending(get(player_basic_attrs, "final_ending")).empty();
+  const bool entered = get_bool(get(player_basic_attrs, "ui_tips_shown"), "first_main_scene", false);
+  return entered && !finished;
 }
 
 const Value& GameSave::npc_attrs() const {

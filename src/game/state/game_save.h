@@ -23,6 +23,8 @@ struct GameSave {
 
   // version, timestamp, player_name and current_week of the record.
   Value get_save_info() const;
+  // The run reached the main screen and is not finished: Continue restores it.
+  bool holds_active_run() const;
 
   // Copies a field of the live state into player_basic_attrs or game_attrs,
   // unless the record already holds an identical one. A field copied in

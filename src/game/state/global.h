@@ -204,6 +204,13 @@ class Global {
 
   Game& game_;
   std::optional<GameSave> held_record_;
+  // The text of the last save this game wrote, and whether it holds an
+  // active run.
+  struct WrittenSave {
+    std::string text;
+    bool active_run = false;
+  };
+  std::optional<WrittenSave> last_written_;
   std::string health_note_;
   bool treated_this_week_ = false;
   bool save_record_in_memory_ = false;

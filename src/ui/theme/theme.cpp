@@ -1,6 +1,7 @@
 #include "ui/theme/theme.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -19,7 +22,20 @@ namespace veltrano::ui::theme {
 
 namespace {
 
-constexpr const char* FAMILY = "Noto Sans CJK SC";
+// The game's own fonts, when they are there: the system's Chinese font cut
+// down to the characters of the game's texts (scripts/fonts), drawn the same
+// and much lighter to open. What they lack comes from the system font.
+constexpr const char* GAME_FAMILY = "Veltrano Sans";
+constexpr const char* GAME_FONT_FILES[] = {"VeltranoSans-Regular.otf", "VeltranoSans-Bold.otf"};
+// A character the game's fonts lack (a name the player types) is drawn from
+// the full Simplified Chinese font, as without them, not from whichever face
+// the system's language puts first. Said to fontconfig rather than as a
+// second family of every font, which Qt would look up fallbacks for at once.
+constexpr char FALLBACK_RULE[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><alias binding="same"><family>Veltrano Sans</family><accept><family>Noto Sans CJK SC</family></accept></alias></fontconfig>)";
+
+QString family = QStringLiteral("Noto Sans CJK SC");
 
 Look current_look;
 
@@ -63,7 +79,7 @@ void use(const Palette& p) {
 }
 
 QFont unscaled_font(int pixel_size, bool bold) {
-  QFont f(FAMILY);
+  QFont f(family);
   f.setPixelSize(std::max(1, pixel_size));
   f.setWeight(bold ? QFont::Bold : QFont::Normal);
   f.setStyleStrategy(QFont::PreferAntialias);
@@ -207,6 +223,21 @@ void draw_coin(QPainter& p, qreal s, const QColor& color) {
 
 }  // namespace
 
+bool load_game_fonts() {
+  const QString here = QCoreApplication::applicationDirPath();
+  for (const QString& dir : {here + QStringLiteral("/fonts"), here + QStringLiteral("/../share/veltrano/fonts")}) {
+    if (!QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(GAME_FONT_FILES[0]))) continue;
+    bool loaded = true;
+    for (const char* file : GAME_FONT_FILES)
+      loaded = QFontDatabase::addApplicationFont(dir + QLatin1Char('/') + QLatin1String(file)) >= 0 && loaded;
+    if (!loaded) return false;
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FALLBACK_RULE), FcTrue);
+    family = QString::fromLatin1(GAME_FAMILY);
+    return true;
+  }
+  return false;
+}
+
 void configure(const Look& look) {
   current_look = look;
   use(look.high_contrast ? HIGH_CONTRAST : STANDARD);
@@ -300,8 +331,12 @@ void paint_sky(QPainter& painter, const QRect& area, std::initializer_list<Confe
 
 void set_role(QWidget* widget, const char* role) {
   widget->setProperty("role", role);
-  widget->style()->unpolish(widget);
-  widget->style()->polish(widget);
+  // A widget polished already takes its new face now; a new one takes it
+  // when it is first polished, so it is not polished twice.
+  if (widget->testAttribute(Qt::WA_WState_Polished)) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+  }
   // The text size of a face is the widget's own font, so that it follows the
   // player's text size and can be fitted to the button.
   const std::string_view face = role;

@@ -47,6 +47,11 @@ struct Look {
   int text_percent = 100;
   bool high_contrast = false;
 };
+// Draws every text in the game's own fonts from now on, when they are beside
+// the executable (a build) or in share/veltrano/fonts (an installed game);
+// false without them, and the full system font is used, which looks the
+// same. Call it before any view is built.
+bool load_game_fonts();
 // Sets the palette and the text size for everything drawn afterwards.
 void configure(const Look& look);
 const Look& look();

@@ -153,6 +153,24 @@ TEST_F(SaveFilesTest, AnActiveRunIsOneThatReachedTheMainScreenAndIsNotFinished) 
   }
 }
 
+TEST_F(SaveFilesTest, TheActiveRunTestFollowsTheFileNotTheLastWrite) {
+  Session session(dir.path());
+  Global& g = session.global();
+  play_into_week(g, 3, "在读");
+  ASSERT_TRUE(g.save_game_immediate());
+  const std::string unfinished = read_bytes(main_file());
+  EXPECT_TRUE(g.has_active_run());
+  g.run_finished = true;
+  ASSERT_TRUE(g.save_game_immediate());
+  EXPECT_FALSE(g.has_active_run());
+  // Files changed behind the game's back are read again.
+  write_bytes(main_file(), unfinished);
+  EXPECT_TRUE(g.has_active_run());
+  write_bytes(main_file(), "not a save");
+  fs::remove(backup_file());
+  EXPECT_FALSE(g.has_active_run());
+}
+
 TEST_F(SaveFilesTest, InvalidatingTheRunMarksBothFilesSoTheBackupCannotReviveIt) {
   store_run();
   Session session(dir.path());
