@@ -4,15 +4,10 @@
 
 namespace veltrano::engine {
 
-long long Rng::randi_range(long long lo, long long hi) {
-  if (lo > hi) std::swap(lo, hi);
-  if (!ints_.empty()) {
-    const long long v = ints_.front();
-    ints_.pop_front();
-    return std::clamp(v, lo, hi);
-  }
-  std::uniform_int_distribution<long long> dist(lo, hi);
-  return dist(gen_);
+long long Rng::next_scripted_int(long long lo, long long hi) {
+  const long long v = ints_.front();
+  ints_.pop_front();
+  return std::clamp(v, lo, hi);
 }
 
 std::uint32_t Rng::randi() {

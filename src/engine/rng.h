@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace veltrano::engine {
@@ -15,7 +16,13 @@ class Rng {
   void seed(std::uint64_t s) { gen_.seed(s); }
 
   // Whole number drawn uniformly from [lo, hi], both included (lo > hi swaps).
-  long long randi_range(long long lo, long long hi);
+  // Defined here, where the callers can take it in: a run draws some hundred
+  // thousand of these, most of them for the other students' growth.
+  long long randi_range(long long lo, long long hi) {
+    if (lo > hi) std::swap(lo, hi);
+    if (!ints_.empty()) return next_scripted_int(lo, hi);
+    return std::uniform_int_distribution<long long>(lo, hi)(gen_);
+  }
   // A non-negative 32-bit whole number (as `randi()` of the rules).
   std::uint32_t randi();
   // Real drawn uniformly from [0, 1).
@@ -40,6 +47,8 @@ class Rng {
   bool scripted_empty() const { return reals_.empty() && ints_.empty(); }
 
  private:
+  long long next_scripted_int(long long lo, long long hi);
+
   std::mt19937_64 gen_;
   std::deque<double> reals_;
   std::deque<long long> ints_;

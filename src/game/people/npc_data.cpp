@@ -73,10 +73,16 @@ constexpr std::array<std::string_view, FIELD_COUNT> FIELD_KEYS{"id",           "
                                                                "basic_attrs",  "skill_attrs", "specialty", "affection",
                                                                "is_soul_mate", "personality", "is_known",  "gpa"};
 
+const std::vector<std::string>& field_openings() {
+  static const std::vector<std::string> OPENINGS = record_fields::member_openings(FIELD_KEYS);
+  return OPENINGS;
+}
+
 }  // namespace
 
 void NPCData::set_attribute_at(std::size_t index, long long value) {
   attrs_[index] = value;
+  records_text_.clear();
   // A kept record takes the value too; a key it lacked is added at its end.
   if (stored_layout_)
     (is_basic_index(index) ? stored_layout_->basic : stored_layout_->skill)[std::string(ALL_ATTRS[index].key)] = value;
@@ -109,6 +115,7 @@ std::optional<long long> NPCData::record_entry(Group group, std::string_view key
 
 void NPCData::set_face_part(std::size_t part, long long index) {
   face_[part] = std::max(0LL, index);
+  records_text_.clear();
   if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
 }
 
@@ -144,49 +151,56 @@ Value NPCData::to_value() const {
 }
 
 int NPCData::append_text(std::string& out) const {
+  const std::vector<std::string>& fields = field_openings();
+  out += fields[ID];
+  out += texts_.id.of(id);
+  out += fields[NAME];
+  out += texts_.name.of(name);
+  out += fields[GENDER];
+  out += texts_.gender.of(gender);
+  if (records_text_.empty()) records_nesting_ = append_records(records_text_);
+  out += records_text_;
+  out += fields[SPECIALTY];
+  out += texts_.specialty.of(specialty);
+  out += fields[AFFECTION];
+  record_fields::append_number(out, affection);
+  out += fields[SOUL_MATE];
+  out += is_soul_mate ? "true" : "false";
+  out += fields[PERSONALITY];
+  out += texts_.personality.of(personality);
+  out += fields[KNOWN];
+  out += is_known ? "true" : "false";
+  out += fields[GPA];
+  out += texts_.gpa.of(gpa);
+  out += '}';
+  return records_nesting_ + 1;
+}
+
+int NPCData::append_records(std::string& out) const {
   using namespace record_fields;
-  static const std::vector<std::string> FIELDS = member_openings(FIELD_KEYS);
   static const std::vector<std::string> FACE_NUMBERS = member_openings(FACE_PARTS);
   static const std::vector<std::string> BASIC_NUMBERS = member_openings(BASIC_KEYS);
   static const std::vector<std::string> SKILL_NUMBERS = member_openings(SKILL_KEYS);
-  int inner = 1;  // the face and the attribute records
-  out += FIELDS[ID];
-  out += texts_.id.of(id);
-  out += FIELDS[NAME];
-  out += texts_.name.of(name);
-  out += FIELDS[GENDER];
-  out += texts_.gender.of(gender);
+  const std::vector<std::string>& fields = field_openings();
   if (stored_layout_) {
+    int nesting = 1;
     const auto stored = [&](Field field, const Value& record) {
-      out += FIELDS[field];
-      inner = std::max(inner, engine::append_json(out, record));
+      out += fields[field];
+      nesting = std::max(nesting, engine::append_json(out, record));
     };
     stored(FACE, stored_layout_->face);
     stored(BASIC, stored_layout_->basic);
     stored(SKILL, stored_layout_->skill);
-  } else {
-    const std::span<const long long> attrs(attrs_);
-    out += FIELDS[FACE];
-    append_numbers(out, FACE_NUMBERS, face_);
-    out += FIELDS[BASIC];
-    append_numbers(out, BASIC_NUMBERS, attrs.first(BASIC_KEYS.size()));
-    out += FIELDS[SKILL];
-    append_numbers(out, SKILL_NUMBERS, attrs.subspan(BASIC_KEYS.size()));
+    return nesting;
   }
-  out += FIELDS[SPECIALTY];
-  out += texts_.specialty.of(specialty);
-  out += FIELDS[AFFECTION];
-  append_number(out, affection);
-  out += FIELDS[SOUL_MATE];
-  out += is_soul_mate ? "true" : "false";
-  out += FIELDS[PERSONALITY];
-  out += texts_.personality.of(personality);
-  out += FIELDS[KNOWN];
-  out += is_known ? "true" : "false";
-  out += FIELDS[GPA];
-  engine::append_json(out, Value(gpa));
-  out += '}';
-  return inner + 1;
+  const std::span<const long long> attrs(attrs_);
+  out += fields[FACE];
+  append_numbers(out, FACE_NUMBERS, face_);
+  out += fields[BASIC];
+  append_numbers(out, BASIC_NUMBERS, attrs.first(BASIC_KEYS.size()));
+  out += fields[SKILL];
+  append_numbers(out, SKILL_NUMBERS, attrs.subspan(BASIC_KEYS.size()));
+  return 1;
 }
 
 NPCData NPCData::from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems) {

@@ -3,6 +3,7 @@
 // personality, grade point and the student's affection for the player.
 #include "engine/json_text.h"
 #include "engine/value.h"
+#include "game/people/record_fields.h"
 #include "game/state/attribute_keys.h"
 
 #include <array>
@@ -60,9 +61,9 @@ struct NPCData {
   // Every field under its own name, as the save stores it.
   Value to_value() const;
   // The compact text of that record, as engine::append_json
-  // gives it, with the same return. The quoted texts of the fields that
-  // rarely change (id, name, gender, specialty, personality) are kept from
-  // one call to the next.
+  // gives it, with the same return. The texts of the fields that
+  // rarely change (id, name, gender, specialty, personality, grade point,
+  // the face and the attributes) are kept from one call to the next.
   int append_text(std::string& out) const;
   // The id quoted, as the roster's key in the save.
   const std::string& quoted_id() const { return texts_.id.of(id); }
@@ -82,15 +83,23 @@ struct NPCData {
     Value skill;
   };
 
-  // Each made again when its text changes.
-  struct QuotedFields {
+  // Each made again when its value changes.
+  struct FieldTexts {
     engine::QuotedText id, name, gender, specialty, personality;
+    record_fields::RealText gpa;
   };
+
+  // The face's and the attribute records' members of the text, with their
+  // nesting: the attributes change once a week, the saves come more often.
+  int append_records(std::string& out) const;
 
   Face face_{};
   std::array<long long, ATTR_COUNT> attrs_{};
   std::optional<StoredLayout> stored_layout_;
-  mutable QuotedFields texts_;
+  mutable FieldTexts texts_;
+  // Made again after the face or an attribute changes; empty until then.
+  mutable std::string records_text_;
+  mutable int records_nesting_ = 1;
 };
 
 }  // namespace veltrano

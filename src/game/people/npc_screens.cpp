@@ -98,9 +98,12 @@ bool NpcRelationship::press(const std::string& control) {
   if (ResourceStrip::press(game_, control)) return true;
   if (control == "back") return on_back_pressed(), true;
   if (control.rfind(STUDENT_PREFIX, 0) == 0) {
+    // Every student the player knows has a tile. Asked of the roster, not
+    // of the tiles: each return from a detail leaves them to be made again.
     const std::string id = control.substr(std::string_view(STUDENT_PREFIX).size());
-    for (const NpcCard& card : students())
-      if (card.id == id) return open_student(id), true;
+    const NPCManager* npcs = game_.npc_manager();
+    const NPCData* npc = npcs ? npcs->get_npc(id) : nullptr;
+    if (npc && npc->counts_as_known()) return open_student(id), true;
   }
   return false;
 }

@@ -1,7 +1,10 @@
 #include "game/people/record_fields.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "engine/json_text.h"
 
@@ -38,11 +41,31 @@ void append_number(std::string& out, long long number) {
 }
 
 void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values) {
+  // The text is written straight into room made at the end of `out`: every
+  // save writes some thousand of these short pieces, and appending them one
+  // by one cost several times what the digits do.
+  constexpr std::size_t MOST_DIGITS = std::numeric_limits<long long>::digits10 + 2;  // with a sign
+  std::size_t room = 1;  // the closing brace
+  for (const std::string& opening : openings) room += opening.size() + MOST_DIGITS;
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* at = out.data() + start;
   for (std::size_t i = 0; i < openings.size(); ++i) {
-    out += openings[i];
-    append_number(out, values[i]);
+    at = std::copy(openings[i].begin(), openings[i].end(), at);
+    at = std::to_chars(at, at + MOST_DIGITS, values[i]).ptr;
   }
-  out += '}';
+  *at++ = '}';
+  out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
+const std::string& RealText::of(double real) {
+  // Compared bit for bit: 0.0 and -0.0 are written differently.
+  if (json_.empty() || std::bit_cast<std::uint64_t>(real) != std::bit_cast<std::uint64_t>(real_)) {
+    real_ = real;
+    json_.clear();
+    engine::append_json(json_, Value(real));
+  }
+  return json_;
 }
 
 }  // namespace veltrano::record_fields

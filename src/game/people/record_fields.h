@@ -24,4 +24,14 @@ void append_number(std::string& out, long long number);
 // The record `numbers` makes, given the openings of its keys.
 void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values);
 
+// The text of a real, made again only when the real changes.
+class RealText {
+ public:
+  const std::string& of(double real);
+
+ private:
+  double real_ = 0.0;
+  std::string json_;  // empty until made
+};
+
 }  // namespace veltrano::record_fields

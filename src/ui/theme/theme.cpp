@@ -1,6 +1,7 @@
 #include "ui/theme/theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -26,7 +27,7 @@ namespace {
 // down to the characters of the game's texts (scripts/fonts), drawn the same
 // and much lighter to open. What they lack comes from the system font.
 constexpr const char* GAME_FAMILY = "Veltrano Sans";
-constexpr const char* GAME_FONT_FILES[] = {"VeltranoSans-Regular.otf", "VeltranoSans-Bold.otf"};
+constexpr const char* GAME_FONT_FILE = "VeltranoSans-Regular.otf";  // and -Bold, made together
 // A character the game's fonts lack (a name the player types) is drawn from
 // the full Simplified Chinese font, as without them, not from whichever face
 // the system's language puts first. Said to fontconfig rather than as a
@@ -226,12 +227,14 @@ void draw_coin(QPainter& p, qreal s, const QColor& color) {
 bool load_game_fonts() {
   const QString here = QCoreApplication::applicationDirPath();
   for (const QString& dir : {here + QStringLiteral("/fonts"), here + QStringLiteral("/../share/veltrano/fonts")}) {
-    if (!QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(GAME_FONT_FILES[0]))) continue;
-    bool loaded = true;
-    for (const char* file : GAME_FONT_FILES)
-      loaded = QFontDatabase::addApplicationFont(dir + QLatin1Char('/') + QLatin1String(file)) >= 0 && loaded;
-    if (!loaded) return false;
-    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FALLBACK_RULE), FcTrue);
+    if (!QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(GAME_FONT_FILE))) continue;
+    // Handed to fontconfig as a folder, before Qt lists the system's fonts:
+    // fontconfig keeps what it reads of the files in its cache, so only the
+    // first start reads them, where Qt's own loading would at every start.
+    FcConfig* config = FcConfigGetCurrent();
+    if (!FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(QFile::encodeName(dir).constData())))
+      return false;
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(FALLBACK_RULE), FcTrue);
     family = QString::fromLatin1(GAME_FAMILY);
     return true;
   }

@@ -268,6 +268,7 @@ TEST_F(NPCManagerTest, TheSavesTextAndTheRecordReadBackFromItMatchTheRecordBuilt
   odd["npcs"][liked.id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};
   odd["npcs"][liked.id]["gpa"] = "3.1";
   npcs->load_save_data(odd);
+  same_as_fresh("a student stored in another layout");
   npcs->weekly_update();
   same_as_fresh("a student stored in another layout, grown");
 }

@@ -219,6 +219,8 @@ TEST_F(RelationshipTest, TheListShowsKnownStudentsByAffectionAndOpensTheirDetail
   EXPECT_EQ(list.students()[0].affection_colour, affection_colour(60));
   EXPECT_EQ(list.strip().week_text, "第1周");
 
+  EXPECT_FALSE(list.press(NpcRelationship::STUDENT_PREFIX + npcs->npcs()[5].id)) << "a student not met has no tile";
+  EXPECT_FALSE(list.press(std::string(NpcRelationship::STUDENT_PREFIX) + "nobody"));
   ASSERT_TRUE(list.press(NpcRelationship::STUDENT_PREFIX + npcs->npcs()[3].id));
   auto detail = last_popup<NpcDetail>();
   ASSERT_TRUE(detail);
