@@ -44,7 +44,6 @@ void AchievementManager::load_achievements() {
   by_number_.clear();
   conditions_.clear();
   failed_.clear();
-  states_.clear();
   index_.clear();
   const std::shared_ptr<const Value> table = parse_achievements_file();
   if (!table) return;
@@ -163,19 +162,15 @@ void AchievementManager::check_achievements() {
   const Global* global = game_.global();
   if (!global) return;
   // Only the achievement being unlocked changes state during the pass, so
-  // the states are read at its start, and only when they changed since
-  // they were last read.
-  if (states_.size() != ids_.size() || !identical(global->achievements, states_read_from_)) {
-    states_ = record_states();
-    states_read_from_ = global->achievements;
-  }
+  // the states are read once at its start.
+  const std::vector<State> states = record_states();
   const achievements::RunFacts facts = run_facts(*global);
   if (failed_.size() != conditions_.size() || !identical(global->achievement_counters, failed_on_counters_)) {
     failed_on_counters_ = global->achievement_counters;
     failed_.assign(conditions_.size(), false);
   }
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    if (states_[i].unlocked || failed_[i]) continue;
+    if (states[i].unlocked || failed_[i]) continue;
     const bool holds = achievements::condition_holds(conditions_[i], facts);
     if (conditions_[i].kind == achievements::Condition::Kind::Counter) failed_[i] = !holds;
     if (holds) unlock_achievement(ids_[i]);

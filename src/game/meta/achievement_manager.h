@@ -123,10 +123,6 @@ class AchievementManager {
   // the counters are compared once instead of each goal being tested.
   Value failed_on_counters_;
   std::vector<bool> failed_;  // of each record, on those counters
-  // The states of the records as read from these kept states: most checks
-  // find them unchanged, and comparing them costs less than reading them.
-  Value states_read_from_;
-  std::vector<State> states_;
   std::unordered_map<std::string, std::size_t> index_;
   mutable shop::Catalogue shop_;
   FriendCount friend_count_;
