@@ -32,6 +32,9 @@ QApplication& app() {
   // No display needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication instance(argc, argv);
+  // The fonts the game draws with, as it loads them before any view.
+  static const bool fonts = veltrano::ui::theme::load_game_fonts();
+  (void)fonts;
   return instance;
 }
 

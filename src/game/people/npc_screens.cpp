@@ -128,6 +128,13 @@ NpcDetail::NpcDetail(Game& game) : game_(game), actions_(game) {
 }
 
 void NpcDetail::refresh() {
+  stale_ = true;
+  changed.emit();
+}
+
+void NpcDetail::read_if_stale() const {
+  if (!stale_) return;
+  stale_ = false;
   strip_ = ResourceStrip::read(game_);
   const NPCManager* npcs = game_.npc_manager();
   const NPCData* npc = npcs ? npcs->get_npc(npc_id_) : nullptr;
@@ -140,7 +147,31 @@ void NpcDetail::refresh() {
     specialty_text_ = data ? get_str(data->get_attribute_config(npc->specialty), "display_name", npc->specialty)
                            : npc->specialty;
   }
-  changed.emit();
+}
+
+const NpcCard& NpcDetail::student() const {
+  read_if_stale();
+  return card_;
+}
+
+const std::string& NpcDetail::specialty_text() const {
+  read_if_stale();
+  return specialty_text_;
+}
+
+const std::string& NpcDetail::soul_mate_text() const {
+  read_if_stale();
+  return soul_mate_text_;
+}
+
+const char* NpcDetail::confess_label() const {
+  read_if_stale();
+  return soul_mate_ ? BREAK_UP_LABEL : CONFESS_LABEL;
+}
+
+const ResourceStrip& NpcDetail::strip() const {
+  read_if_stale();
+  return strip_;
 }
 
 void NpcDetail::on_invite_pressed() {
@@ -197,11 +228,11 @@ bool NpcDetail::press(const std::string& control) {
 
 Value NpcDetail::describe() const {
   if (!has_student()) return Value::object();
-  Value out = card_.describe();
-  out["specialty"] = specialty_text_;
+  Value out = student().describe();
+  out["specialty"] = specialty_text();
   out["confess"] = confess_label();
-  if (!soul_mate_text_.empty()) out["soul_mate"] = soul_mate_text_;
-  out["strip"] = strip_.describe();
+  if (!soul_mate_text().empty()) out["soul_mate"] = soul_mate_text();
+  out["strip"] = strip().describe();
   return out;
 }
 

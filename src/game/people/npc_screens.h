@@ -98,6 +98,8 @@ class NpcDetail : public engine::PopupModel {
   Value describe() const override;
 
   BackAction back_action;
+  // The student is read again when next asked for: an action on the student
+  // redraws the game and refreshes the detail too.
   void refresh();
   void on_invite_pressed();
   void on_date_pressed();
@@ -105,24 +107,27 @@ class NpcDetail : public engine::PopupModel {
   void on_confess_pressed();
   void on_back_pressed();
 
-  bool has_student() const { return !card_.id.empty(); }
-  const NpcCard& student() const { return card_; }
-  const std::string& specialty_text() const { return specialty_text_; }
+  bool has_student() const { return !student().id.empty(); }
+  const NpcCard& student() const;
+  const std::string& specialty_text() const;
   // "%s现在是你的灵魂伴侣", or "" when the student is not the soul mate.
-  const std::string& soul_mate_text() const { return soul_mate_text_; }
-  const char* confess_label() const { return soul_mate_ ? BREAK_UP_LABEL : CONFESS_LABEL; }
-  const ResourceStrip& strip() const { return strip_; }
+  const std::string& soul_mate_text() const;
+  const char* confess_label() const;
+  const ResourceStrip& strip() const;
   bool confession_in_progress() const { return confession_in_progress_; }
 
  private:
+  void read_if_stale() const;
+
   Game& game_;
   RelationshipActions actions_;
   std::string npc_id_;
-  NpcCard card_;
-  std::string specialty_text_;
-  std::string soul_mate_text_;
-  bool soul_mate_ = false;
-  ResourceStrip strip_;
+  mutable bool stale_ = true;
+  mutable NpcCard card_;
+  mutable std::string specialty_text_;
+  mutable std::string soul_mate_text_;
+  mutable bool soul_mate_ = false;
+  mutable ResourceStrip strip_;
   bool confession_in_progress_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

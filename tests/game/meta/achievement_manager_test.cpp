@@ -53,6 +53,18 @@ TEST_F(AchievementManagerTest, CountersChangedOutsideTheHooksAreSeenByTheNextChe
   EXPECT_TRUE(achievements->is_achievement_unlocked("3"));
 }
 
+TEST_F(AchievementManagerTest, StatesChangedOutsideTheHooksAreSeenByTheNextCheck) {
+  start_achievements(table());
+  global->attrs["meili"] = 300;
+  global->achievements["4"] = Value{{"unlocked", true}, {"claimed", true}, {"date", "2026-01-01T00:00:00"}};
+  achievements->on_stat_changed();  // finds it unlocked already
+  EXPECT_TRUE(notices().empty());
+  global->achievements = Value::object();  // as a loaded save without it brings them
+  achievements->on_stat_changed();
+  EXPECT_TRUE(achievements->is_achievement_unlocked("4"));
+  EXPECT_FALSE(achievements->is_achievement_claimed("4"));
+}
+
 TEST_F(AchievementManagerTest, SeveralUnlocksInOneCheckStackTheirNoticesAndEachGoesAfterThreeSeconds) {
   start_achievements(Value{achievement(1, "甲", {{"type", "stats"}, {"attrs", Value::object()}}),
                            achievement(2, "乙", {{"type", "skills"}, {"attrs", Value::array()}, {"value", 9}}),
