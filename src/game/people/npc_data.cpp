@@ -163,7 +163,7 @@ int NPCData::append_text(std::string& out) const {
   out += fields[SPECIALTY];
   out += texts_.specialty.of(specialty);
   out += fields[AFFECTION];
-  record_fields::append_number(out, affection);
+  engine::append_json(out, Value(affection));
   out += fields[SOUL_MATE];
   out += is_soul_mate ? "true" : "false";
   out += fields[PERSONALITY];

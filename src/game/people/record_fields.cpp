@@ -35,11 +35,6 @@ std::vector<std::string> member_openings(std::span<const std::string_view> keys)
   return openings;
 }
 
-void append_number(std::string& out, long long number) {
-  char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
 void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values) {
   // The text is written straight into room made at the end of `out`: every
   // save writes some thousand of these short pieces, and appending them one

@@ -20,7 +20,6 @@ Value numbers(std::span<const std::string_view> keys, std::span<const long long>
 // What opens each member of a record of `keys`: `{"key":` for the first,
 // `,"key":` for the others. Made once for each kind of record.
 std::vector<std::string> member_openings(std::span<const std::string_view> keys);
-void append_number(std::string& out, long long number);
 // The record `numbers` makes, given the openings of its keys.
 void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values);
 
