@@ -180,9 +180,9 @@ EncodedSave SaveCodec::encode(const GameSave& save) {
   return encoded;
 }
 
-std::string SaveCodec::refusal(const EncodedSave& encoded) {
-  if (encoded.text.size() > MAX_BYTES) return TOO_LARGE;
-  if (encoded.nesting > MAX_NESTING) return TOO_DEEP;
+std::string SaveCodec::refusal(std::size_t bytes, int nesting) {
+  if (bytes > MAX_BYTES) return TOO_LARGE;
+  if (nesting > MAX_NESTING) return TOO_DEEP;
   return "";
 }
 

@@ -35,10 +35,11 @@ class SaveCodec {
   static constexpr long long NUMBER_LIMIT = 1'000'000'000'000'000LL;
 
   static EncodedSave encode(const GameSave& save);
-  // Why decode would refuse an encoded record for its size or its nesting,
-  // which a run can reach with content holding huge or deeply nested
-  // values; empty when it reads back. A writer never writes such a text.
-  static std::string refusal(const EncodedSave& encoded);
+  // Why decode would refuse an encoded record of this many bytes and this
+  // nesting, which a run can reach with content holding huge or deeply
+  // nested values; empty when it reads back. A writer never writes such a
+  // text.
+  static std::string refusal(std::size_t bytes, int nesting);
   // A text without a checksum (written by hand or by a tool) is accepted as
   // long as it has no "checksum" member at all.
   static DecodedSave decode(std::string_view text);

@@ -34,14 +34,12 @@ bool SaveFiles::holds(const std::string& name, const std::string& text) const {
 }
 
 int SaveFiles::write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now) {
-  if (!readable(name, encoded)) return EINVAL;
+  if (!readable(name, encoded.text.size(), encoded.nesting)) return EINVAL;
   return write_readable(name, std::make_shared<const std::string>(encoded.text), sync_directory_now);
 }
 
-int SaveFiles::write_main_and_backup(const EncodedSave& encoded) {
-  if (!readable(MAIN, encoded)) return EINVAL;
-  // One text for both files, which files kept in memory share.
-  const auto text = std::make_shared<const std::string>(encoded.text);
+int SaveFiles::write_main_and_backup(std::shared_ptr<const std::string> text, int nesting) {
+  if (!readable(MAIN, text->size(), nesting)) return EINVAL;
   // Both renames are made durable by one directory sync at the end.
   if (const int code = write_readable(MAIN, text, /*sync_directory_now=*/false)) return code;
   // The backup follows only a good main file; its failure is logged, and the
@@ -52,10 +50,10 @@ int SaveFiles::write_main_and_backup(const EncodedSave& encoded) {
   return 0;
 }
 
-bool SaveFiles::readable(const std::string& name, const EncodedSave& encoded) const {
+bool SaveFiles::readable(const std::string& name, std::size_t bytes, int nesting) const {
   // A file the reader would refuse would lose the run on the next start:
   // nothing is written and the old file stays.
-  const std::string refused = SaveCodec::refusal(encoded);
+  const std::string refused = SaveCodec::refusal(bytes, nesting);
   if (!refused.empty()) log_.errorf("存档内容超出读取限制（%s），未写入: %s", refused, name);
   return refused.empty();
 }

@@ -42,8 +42,9 @@ class SaveFiles {
   int write(const std::string& name, const EncodedSave& encoded, bool sync_directory_now = true);
   // Writes game_save and then, from the same text, the backup: the error
   // code of game_save, or 0 when it was written (a backup that failed is
-  // logged, and game_save still holds the run).
-  int write_main_and_backup(const EncodedSave& encoded);
+  // logged, and game_save still holds the run). Files kept in memory keep
+  // the text given, not a copy of it.
+  int write_main_and_backup(std::shared_ptr<const std::string> text, int nesting);
   // Makes earlier writes' renames durable, for writes made without it.
   void sync_directory();
   // Moves an unreadable file aside so that the next write cannot destroy
@@ -52,7 +53,7 @@ class SaveFiles {
 
  private:
   // Whether the reader would accept the text; the refusal is logged.
-  bool readable(const std::string& name, const EncodedSave& encoded) const;
+  bool readable(const std::string& name, std::size_t bytes, int nesting) const;
   int write_readable(const std::string& name, std::shared_ptr<const std::string> encoded, bool sync_directory_now);
   engine::UserFiles& files_;
   engine::Log& log_;

@@ -37,7 +37,7 @@ bool Global::has_active_run() const {
   const SaveFiles files(game_.user_files(), game_.log());
   // Most often game_save holds what this game wrote last, whose answer is
   // known without reading the whole record again.
-  if (last_written_ && files.holds(SaveFiles::MAIN, last_written_->text)) return last_written_->active_run;
+  if (last_written_ && files.holds(SaveFiles::MAIN, *last_written_->text)) return last_written_->active_run;
   const std::optional<SaveFiles::StoredRun> stored = files.read_stored_run();
   return stored && stored->save.holds_active_run();
 }

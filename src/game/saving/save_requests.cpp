@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "game/core/game.h"
 #include "game/saving/save_codec.h"
@@ -79,11 +80,13 @@ bool Global::write_both_files() {
   sync_all_data_to_save();
   const GameSave& record = record_to_write();
   EncodedSave encoded = SaveCodec::encode(record);
-  if (const int code = save_files(game_).write_main_and_backup(encoded)) {
+  // One text for both files and for what this game wrote last.
+  const auto text = std::make_shared<const std::string>(std::move(encoded.text));
+  if (const int code = save_files(game_).write_main_and_backup(text, encoded.nesting)) {
     game_.log().errorf("保存失败，错误代码: %d", code);
     return false;
   }
-  last_written_ = WrittenSave{std::move(encoded.text), record.holds_active_run()};
+  last_written_ = WrittenSave{text, record.holds_active_run()};
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/state/run_series.h"
 #include "game/state/save_deferred.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -207,7 +208,7 @@ class Global {
   // The text of the last save this game wrote, and whether it holds an
   // active run.
   struct WrittenSave {
-    std::string text;
+    std::shared_ptr<const std::string> text;
     bool active_run = false;
   };
   std::optional<WrittenSave> last_written_;
