@@ -184,20 +184,25 @@ MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
 
 void MemberTexts::put(Value& object, std::string_view key, const Value& value) {
   auto [slot, kept] = this->slot(object, key);
-  if (identical(slot, value)) return;
-  slot = value;
-  kept.text.clear();
+  if (assign_changes(slot, value)) kept.text.clear();
 }
 
-void MemberTexts::put(Value& object, std::string_view key, std::string_view text, std::string_view json) {
+void MemberTexts::put(Value& object, std::string_view key, std::string_view text, std::string_view json,
+                      std::uint64_t revision) {
   auto [slot, kept] = this->slot(object, key);
-  if (!kept.text.empty() && slot.is_string() && slot.get_ref<const std::string&>() == text) return;
-  slot = std::string(text);
+  if (!kept.text.empty() && kept.revision == revision && slot.is_string()) return;
+  // Written over in place: a long text grows by a little between writes,
+  // and its buffers are kept rather than made again.
+  if (slot.is_string())
+    slot.get_ref<std::string&>().assign(text);
+  else
+    slot = std::string(text);
   kept.text.clear();
   append_text(kept.text, key);
   kept.text += ':';
   kept.text += json;
   kept.nesting = 0;
+  kept.revision = revision;
 }
 
 int MemberTexts::append(std::string& out, const Value& object) {

@@ -6,6 +6,7 @@
 // need nothing escaped, the most of them, are copied in one piece, and
 // everything else goes through the library's own writer.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,15 @@ class QuotedText {
 // must therefore change only through put().
 class MemberTexts {
  public:
-  // Copies `value` into the object under `key`, unless the member is
-  // already identical to it.
+  // Makes the member under `key` identical to `value`, writing only the
+  // parts that differ; an unchanged member keeps its text.
   void put(Value& object, std::string_view key, const Value& value);
   // A text member whose text in JSON (quoted and escaped) its owner keeps
   // up to date itself, so that a long text is not escaped at every write.
-  void put(Value& object, std::string_view key, std::string_view text, std::string_view json);
+  // The owner gives a new revision (never 0) whenever the text changes, so
+  // that an unchanged text is not even compared.
+  void put(Value& object, std::string_view key, std::string_view text, std::string_view json,
+           std::uint64_t revision);
   // The object's text, as append_json writes it, with the same return.
   int append(std::string& out, const Value& object);
 
@@ -59,6 +63,7 @@ class MemberTexts {
     std::string key;
     std::string text;  // "key":value; empty until written, and after a change
     int nesting = 0;
+    std::uint64_t revision = 0;  // of a text put with its JSON
   };
   struct Slot {
     Value& value;

@@ -64,6 +64,34 @@ const Value* member(const Value& obj, std::string_view key) {
 
 bool has(const Value& obj, std::string_view key) { return member(obj, key) != nullptr; }
 
+namespace {
+
+// Two values of the same kind that hold no other values.
+bool same_scalar(const Value& a, const Value& b) {
+  switch (a.type()) {
+    case Value::value_t::string:
+      return a.get_ref<const Value::string_t&>() == b.get_ref<const Value::string_t&>();
+    case Value::value_t::number_integer:
+      return a.get_ref<const Value::number_integer_t&>() == b.get_ref<const Value::number_integer_t&>();
+    case Value::value_t::number_unsigned:
+      return a.get_ref<const Value::number_unsigned_t&>() == b.get_ref<const Value::number_unsigned_t&>();
+    case Value::value_t::boolean:
+      return a.get_ref<const Value::boolean_t&>() == b.get_ref<const Value::boolean_t&>();
+    case Value::value_t::null:
+    case Value::value_t::discarded:
+      return true;
+    case Value::value_t::number_float: {
+      // 0.0 and -0.0 are written differently.
+      const double x = a.get<double>(), y = b.get<double>();
+      return x == y && std::signbit(x) == std::signbit(y);
+    }
+    default:
+      return a == b;
+  }
+}
+
+}  // namespace
+
 bool identical(const Value& a, const Value& b) {
   if (a.type() != b.type()) return false;
   switch (a.type()) {
@@ -79,13 +107,60 @@ bool identical(const Value& a, const Value& b) {
       const auto& y = b.get_ref<const Value::array_t&>();
       return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), identical);
     }
-    case Value::value_t::number_float: {
-      // 0.0 and -0.0 are written differently.
-      const double x = a.get<double>(), y = b.get<double>();
-      return x == y && std::signbit(x) == std::signbit(y);
+    default:
+      return same_scalar(a, b);
+  }
+}
+
+bool assign_changes(Value& target, const Value& source) {
+  if (target.type() != source.type()) {
+    target = source;
+    return true;
+  }
+  bool changed = false;
+  switch (target.type()) {
+    case Value::value_t::object: {
+      auto& x = target.get_ref<Value::object_t&>();
+      const auto& y = source.get_ref<const Value::object_t&>();
+      // Members taken member by member while the keys are the same, and
+      // new ones appended; any other change of the keys is copied whole
+      // (the keys of an object cannot be written over).
+      const bool same_keys = x.size() <= y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const auto& m, const auto& n) {
+                               return m.first == n.first;
+                             });
+      if (!same_keys) {
+        target = source;
+        return true;
+      }
+      for (std::size_t i = 0; i < x.size(); ++i)
+        changed = assign_changes((x.begin() + static_cast<std::ptrdiff_t>(i))->second,
+                                 (y.begin() + static_cast<std::ptrdiff_t>(i))->second) ||
+                  changed;
+      for (std::size_t i = x.size(); i < y.size(); ++i) {
+        const auto& [key, value] = *(y.begin() + static_cast<std::ptrdiff_t>(i));
+        x.emplace_back(key, value);
+        changed = true;
+      }
+      return changed;
+    }
+    case Value::value_t::array: {
+      auto& x = target.get_ref<Value::array_t&>();
+      const auto& y = source.get_ref<const Value::array_t&>();
+      if (x.size() > y.size()) {
+        x.erase(x.begin() + static_cast<std::ptrdiff_t>(y.size()), x.end());
+        changed = true;
+      }
+      for (std::size_t i = 0; i < x.size(); ++i) changed = assign_changes(x[i], y[i]) || changed;
+      if (x.size() < y.size()) {
+        x.insert(x.end(), y.begin() + static_cast<std::ptrdiff_t>(x.size()), y.end());
+        changed = true;
+      }
+      return changed;
     }
     default:
-      return a == b;
+      if (same_scalar(target, source)) return false;
+      target = source;
+      return true;
   }
 }
 

@@ -39,6 +39,11 @@ void append_member(Value& object, std::string key, Value member);
 // Unlike ==, a whole number and a real are never the same (1 and 1.0).
 bool identical(const Value& a, const Value& b);
 
+// Makes `target` identical to `source`, writing only the parts that differ:
+// a big record of which a member or two changed, or a list that grew, is
+// neither copied nor freed whole. Returns whether anything differed.
+bool assign_changes(Value& target, const Value& source);
+
 // Shared empty records, for readers that hand out a reference even when
 // there is nothing to read.
 const Value& empty_object();

@@ -65,8 +65,13 @@ TEST(JsonText, AnObjectWithKeptMemberTextsIsWrittenAsTheLibraryWritesIt) {
       {"a member added behind its back", [&] { object["别处"] = Value{{"x", 1}}; }},
       {"a member before the kept ones erased", [&] { object.erase("名字"); }},
       {"the erased member put back", [&] { texts.put(object, "名字", "林夕"); }},
-      {"a text with its own JSON", [&] { texts.put(object, "diary", "一\n二", "\"一\\n二\""); }},
-      {"the text changed", [&] { texts.put(object, "diary", "一\"", "\"一\\\"\""); }},
+      {"a text with its own JSON", [&] { texts.put(object, "diary", "一\n二", "\"一\\n二\"", 1); }},
+      {"the text changed", [&] { texts.put(object, "diary", "一\"", "\"一\\\"\"", 2); }},
+      {"the same text under its revision", [&] { texts.put(object, "diary", "一\"", "\"一\\\"\"", 2); }},
+      {"a list grown and a member added to a kept one", [&] {
+         texts.put(object, "list", Value::array({1.0, 2, 3}));
+         texts.put(object, "attrs", Value{{"meili", 6}, {"gpa", 3.25}, {"新", "值"}});
+       }},
       {"a kept member set to null", [&] { texts.put(object, "attrs", Value()); }},
       {"the object replaced", [&] {
          object = Value::object();

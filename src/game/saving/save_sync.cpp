@@ -75,7 +75,7 @@ void Global::sync_all_data_to_save() {
   player("consecutive_sickness_weeks", consecutive_sickness_weeks);
   player("npc_triggers_fired", npc_triggers_fired);
   player("ui_tips_shown", ui_tips_shown);
-  game_data.put_player_text("run_diary", diary.saved(), diary.saved_json());
+  game_data.put_player_text("run_diary", diary.saved(), diary.saved_json(), diary.revision());
   player("run_series", run_series.to_saved());
   if (const TipsManager* tips = game_.tips_manager()) {
     player("current_week_tips", tips->current_week_tips());

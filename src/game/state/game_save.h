@@ -6,6 +6,7 @@
 #include "engine/json_text.h"
 #include "engine/value.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,9 +33,10 @@ struct GameSave {
   // it changes, so it must change only this way.
   void put_player_field(std::string_view key, const Value& value) { player_texts_.put(player_basic_attrs, key, value); }
   void put_progress_field(std::string_view key, const Value& value) { progress_texts_.put(game_attrs, key, value); }
-  // A long text field given with its text in JSON, kept by its owner.
-  void put_player_text(std::string_view key, std::string_view text, std::string_view json) {
-    player_texts_.put(player_basic_attrs, key, text, json);
+  // A long text field given with its text in JSON and its revision, kept
+  // by its owner (see engine::MemberTexts).
+  void put_player_text(std::string_view key, std::string_view text, std::string_view json, std::uint64_t revision) {
+    player_texts_.put(player_basic_attrs, key, text, json, revision);
   }
   // The compact text of player_basic_attrs or game_attrs, as
   // engine::append_json writes it, with the same return.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 
 #include "engine/json_text.h"
@@ -39,7 +40,25 @@ bool is_grade(std::string_view grade) { return grade.empty() || grade == "好" |
 
 // A text as one field of a line.
 void append_field(std::string& out, std::string_view text) {
-  for (char c : text) out += (c == FIELD || c == LINE || c == '\r') ? ' ' : c;
+  const std::size_t start = out.size();
+  out += text;
+  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                  [](char c) { return c == FIELD || c == LINE || c == '\r'; }, ' ');
+}
+
+// A line's text in JSON. Its fields hold no tab or break, so it is escaped a
+// field at a time with the separators written as their escapes: most fields
+// need no escaping and are copied as they are, where the whole line, break
+// and tabs included, would always go through the library's writer.
+void append_line_json(std::string& out, std::string_view line) {
+  line.remove_suffix(1);  // the break
+  for (std::size_t end = line.find(FIELD); end != std::string_view::npos; end = line.find(FIELD)) {
+    engine::append_escaped(out, line.substr(0, end));
+    out += "\\t";
+    line.remove_prefix(end + 1);
+  }
+  engine::append_escaped(out, line);
+  out += "\\n";
 }
 
 std::string encode(const DiaryEntry& e) {
@@ -117,10 +136,17 @@ void RunDiary::add(const DiaryEntry& entry) {
   // the escaped text.
   json_.pop_back();
   const std::size_t before = json_.size();
-  engine::append_escaped(json_, line);
+  append_line_json(json_, line);
   kept.json_size = json_.size() - before;
   json_ += '"';
   if (kept_.size() > static_cast<std::size_t>(MAX_ENTRIES)) drop_oldest();
+  revision_ = next_revision();
+}
+
+std::uint64_t RunDiary::next_revision() {
+  // Diaries of games played on other threads draw from it too.
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 void RunDiary::drop_oldest() {
