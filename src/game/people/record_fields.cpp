@@ -35,22 +35,44 @@ std::vector<std::string> member_openings(std::span<const std::string_view> keys)
   return openings;
 }
 
-void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values) {
+namespace {
+
+constexpr std::size_t MOST_DIGITS = std::numeric_limits<long long>::digits10 + 2;  // with a sign
+
+}  // namespace
+
+void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values,
+                    std::span<DigitsAt> placed) {
   // The text is written straight into room made at the end of `out`: every
   // save writes some thousand of these short pieces, and appending them one
   // by one cost several times what the digits do.
-  constexpr std::size_t MOST_DIGITS = std::numeric_limits<long long>::digits10 + 2;  // with a sign
   std::size_t room = 1;  // the closing brace
   for (const std::string& opening : openings) room += opening.size() + MOST_DIGITS;
   const std::size_t start = out.size();
   out.resize(start + room);
-  char* at = out.data() + start;
+  char* const text = out.data();
+  char* at = text + start;
   for (std::size_t i = 0; i < openings.size(); ++i) {
     at = std::copy(openings[i].begin(), openings[i].end(), at);
+    char* const digits = at;
     at = std::to_chars(at, at + MOST_DIGITS, values[i]).ptr;
+    placed[i] = {static_cast<std::size_t>(digits - text), static_cast<std::size_t>(at - digits)};
   }
   *at++ = '}';
-  out.resize(static_cast<std::size_t>(at - out.data()));
+  out.resize(static_cast<std::size_t>(at - text));
+}
+
+void rewrite_number(std::string& text, std::span<DigitsAt> placed, long long number) {
+  char digits[MOST_DIGITS];
+  const auto size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  DigitsAt& old = placed.front();
+  if (size == old.size) {
+    std::copy(digits, digits + size, text.begin() + static_cast<std::ptrdiff_t>(old.at));
+    return;
+  }
+  text.replace(old.at, old.size, digits, size);
+  for (DigitsAt& later : placed.subspan(1)) later.at = later.at + size - old.size;
+  old.size = size;
 }
 
 const std::string& RealText::of(double real) {
