@@ -53,18 +53,19 @@ void AchievementManager::load_achievements() {
   }
   for (const Value& record : *table) {
     const std::string id = id_of(record);
-    const std::string problem = achievements::condition_problem(get(record, "condition"));
+    const Value& condition = get(record, "condition");
+    std::optional<achievements::Condition> read = achievements::read_condition(condition);
     if (id.empty()) {
       game_.log().errorf("成就缺少数字id，已跳过: %s", record.dump());
     } else if (index_.count(id)) {
       game_.log().errorf("成就id重复，已跳过: %s", id);
-    } else if (!problem.empty()) {
-      game_.log().errorf("成就%s的条件无效，已跳过: %s", id, problem);
+    } else if (!read) {
+      game_.log().errorf("成就%s的条件无效，已跳过: %s", id, achievements::condition_problem(condition));
     } else {
       index_[id] = achievements_data_.size();
       achievements_data_.push_back(record);
       ids_.push_back(id);
-      conditions_.push_back(*achievements::read_condition(get(record, "condition")));
+      conditions_.push_back(std::move(*read));
     }
   }
   std::vector<long long> numbers;
