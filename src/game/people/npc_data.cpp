@@ -154,7 +154,7 @@ Value NPCData::to_value() const {
   return record;
 }
 
-int NPCData::append_text(std::string& out) const {
+int NPCData::append_roster_member(std::string& out) const {
   if (!update_kept_text()) write_text();
   out += kept_.text;
   return kept_.nesting;
@@ -183,7 +183,8 @@ bool NPCData::update_kept_text() const {
 void NPCData::write_text() const {
   const std::vector<std::string>& fields = field_openings();
   std::string& out = kept_.text;
-  out.clear();
+  out = texts_.id.of(id);
+  out += ':';
   out += fields[ID];
   out += texts_.id.of(id);
   out += fields[NAME];

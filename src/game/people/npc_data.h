@@ -61,14 +61,13 @@ struct NPCData {
 
   // Every field under its own name, as the save stores it.
   Value to_value() const;
-  // The compact text of that record, as engine::append_json gives it, with
-  // the same return. The text is kept from one call to the next: a week's
-  // growth changes some attributes of every student between two saves, and
-  // only their digits are written again. A change to any other field
-  // writes the whole text again.
-  int append_text(std::string& out) const;
-  // The id quoted, as the roster's key in the save.
-  const std::string& quoted_id() const { return texts_.id.of(id); }
+  // The student's member of the roster's text: the id quoted, a colon and
+  // the compact text of that record, as engine::append_json gives it, whose
+  // nesting it returns. The text is kept from one call to the next: a
+  // week's growth changes some attributes of every student between two
+  // saves, and only their digits are written again. A change to any other
+  // field writes the whole text again.
+  int append_roster_member(std::string& out) const;
   // A stored student kept under roster key `key`. A field of the wrong type
   // takes its default and is named in `problems`.
   static NPCData from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems);
@@ -94,8 +93,8 @@ struct NPCData {
   // The face's six numbers, then the attributes', as the text has them.
   static constexpr std::size_t NUMBER_COUNT = FACE_PARTS.size() + ATTR_COUNT;
 
-  // The student's text as it was last written, with what it was written
-  // from.
+  // The student's roster member as it was last written, with what it was
+  // written from.
   struct KeptText {
     std::string text;  // empty until written, and after a change in a stored layout
     int nesting = 1;
