@@ -1,5 +1,6 @@
 // The fifty other students over the shipped catalogue: one week of their
-// growth, and one save's writing of their text.
+// growth, and one save's writing of their text, with and without a week's
+// growth since the last save.
 #include <benchmark/benchmark.h>
 
 #include "game/core/game.h"
@@ -58,5 +59,19 @@ void BM_RosterSaveText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RosterSaveText)->Unit(benchmark::kMicrosecond);
+
+// A week's growth and the save at its end, as a run has them: every student
+// has new attributes to write.
+void BM_RosterWeekThenSave(benchmark::State& state) {
+  Roster roster;
+  std::string text;
+  for (auto _ : state) {
+    roster.npcs().weekly_update();
+    text.clear();
+    benchmark::DoNotOptimize(roster.npcs().append_save_text(text));
+    roster.next_week(state);
+  }
+}
+BENCHMARK(BM_RosterWeekThenSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

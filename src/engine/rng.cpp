@@ -4,6 +4,32 @@
 
 namespace veltrano::engine {
 
+void MersenneTwister64::seed(result_type seed) {
+  state_[0] = seed;
+  for (std::size_t i = 1; i < STATE_SIZE; ++i)
+    state_[i] = 6364136223846793005ULL * (state_[i - 1] ^ (state_[i - 1] >> 62)) + i;
+  next_ = STATE_SIZE;
+}
+
+void MersenneTwister64::twist() {
+  constexpr std::size_t SHIFT = 156;  // how far ahead each word's partner lies
+  constexpr result_type UPPER = ~result_type{0} << 31;
+  constexpr result_type LOWER = ~UPPER;
+  constexpr result_type MATRIX = 0xb5026f5aa96619e9ULL;
+  // Word k is made from itself, the word after it and the one SHIFT ahead,
+  // counted round the state.
+  const auto mixed = [this](std::size_t k, std::size_t after, std::size_t partner) {
+    const result_type y = (state_[k] & UPPER) | (state_[after] & LOWER);
+    // -(y & 1) is all ones when the low bit is set, else zero.
+    return state_[partner] ^ (y >> 1) ^ (-(y & 1) & MATRIX);
+  };
+  std::size_t k = 0;
+  for (; k < STATE_SIZE - SHIFT; ++k) state_[k] = mixed(k, k + 1, k + SHIFT);
+  for (; k < STATE_SIZE - 1; ++k) state_[k] = mixed(k, k + 1, k + SHIFT - STATE_SIZE);
+  state_[k] = mixed(k, 0, k + SHIFT - STATE_SIZE);
+  next_ = 0;
+}
+
 long long Rng::next_scripted_int(long long lo, long long hi) {
   const long long v = ints_.front();
   ints_.pop_front();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/ini.h"
@@ -51,6 +53,20 @@ TEST(RngTest, DrawsStayInTheirBoundsAndReachBothEnds) {
   EXPECT_TRUE(saw_lo && saw_hi);
   EXPECT_EQ(rng.randi_range(5, 5), 5);
   EXPECT_EQ(Rng(7).randi(), Rng(7).randi());  // a seed gives the same run
+}
+
+// Saved runs, seeds given on the console and the balance figures all rest
+// on the draws the standard twister makes: over several refills of its
+// state, and again after seeding anew.
+TEST(RngTest, TwisterDrawsWhatTheStandardTwisterDraws) {
+  for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x5eed}, ~std::uint64_t{0}}) {
+    std::mt19937_64 standard(seed);
+    MersenneTwister64 ours(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+    standard.seed(seed + 7);
+    ours.seed(seed + 7);
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed + 7 << ", draw " << i;
+  }
 }
 
 TEST(RngTest, ScriptedDrawsComeFirstAndAreHeldInTheAskedRange) {

@@ -37,6 +37,7 @@ constexpr LessonAmounts LESSONS[] = {
     {"中", {3, 5}, {1, 3}, {15, 20}, "你基本跟上了老师的节奏，记下了主要内容，不过还有一些细节有待消化。"},
     {"坏", {1, 2}, {1, 3}, {10, 15}, "你上课时精神不太集中，经常走神，很多重点内容都没有完全听明白。"},
 };
+constexpr std::size_t LESSON_CHANGES = 4;
 constexpr Range FATIGUE_GAIN{5, 8};
 constexpr Range MOOD_LOSS{3, 5};
 constexpr double STEP_BY_STEP_FACTOR = 1.2;
@@ -61,7 +62,11 @@ long long catalogue_bound(const Game& game, const char* key, const char* bound, 
 
 }  // namespace
 
-HaveClass::HaveClass(Game& game, std::string mode) : game_(game), mode_(std::move(mode)) {
+HaveClass::HaveClass(Game& game, std::string mode)
+    : game_(game),
+      mode_(std::move(mode)),
+      tired_max_(catalogue_bound(game, "tired", "max_value", DEFAULT_TIRED_MAX)),
+      feeling_min_(catalogue_bound(game, "feeling", "min_value", DEFAULT_FEELING_MIN)) {
   const Global* global = game_.global();
   if (!global || !check_course_selection_for_class(*global)) {
     float_tip(game_, NO_COURSES_TIP);
@@ -154,6 +159,8 @@ Value HaveClass::process_attribute_changes(const Value& course_config, const std
   const long long raised = draw(game_, lesson.raised);
   const long long lowered = draw(game_, lesson.lowered);
   Value changes = Value::object();
+  // The two attributes, then fatigue and mood: the record grows once.
+  changes.get_ref<Value::object_t&>().reserve(LESSON_CHANGES);
   const std::string raise_name = get_str(course_config, "increase_attr_type");
   const std::string lower_name = get_str(course_config, "decrease_attr_type");
   if (!raise_name.empty()) {
@@ -188,18 +195,17 @@ long long HaveClass::update_estimated_score(const std::string& course_name, cons
 long long HaveClass::add_fatigue() {
   Global& global = *game_.global();
   const long long gain = draw(game_, FATIGUE_GAIN);
-  const long long max = catalogue_bound(game_, "tired", "max_value", DEFAULT_TIRED_MAX);
-  global.other_attrs["tired"] = has(global.other_attrs, "tired") ? std::min(global.other_int("tired") + gain, max) : gain;
+  const Value* tired = member(global.other_attrs, "tired");
+  global.other_attrs["tired"] = tired ? std::min(to_int(*tired) + gain, tired_max_) : gain;
   return gain;
 }
 
 long long HaveClass::lower_mood() {
   Global& global = *game_.global();
   const long long loss = draw(game_, MOOD_LOSS);
-  const long long min = catalogue_bound(game_, "feeling", "min_value", DEFAULT_FEELING_MIN);
-  global.other_attrs["feeling"] = has(global.other_attrs, "feeling")
-                                      ? std::max(global.other_int("feeling") - loss, min)
-                                      : std::max<long long>(MOOD_WITHOUT_VALUE - loss, 0);
+  const Value* feeling = member(global.other_attrs, "feeling");
+  global.other_attrs["feeling"] = feeling ? std::max(to_int(*feeling) - loss, feeling_min_)
+                                          : std::max<long long>(MOOD_WITHOUT_VALUE - loss, 0);
   return loss;
 }
 

@@ -68,6 +68,9 @@ class HaveClass : public engine::PopupModel {
 
   Game& game_;
   std::string mode_;
+  // The catalogue's bounds of the two resources every lesson writes.
+  long long tired_max_;
+  long long feeling_min_;
   // What never changes of a course while the screen is open, worked out
   // once.
   struct CourseEntry {

@@ -117,7 +117,9 @@ void TermSummary::work_out_ranking() {
   // The class is the roster, met or not; without one, twenty students drawn
   // for the term.
   if (const NPCManager* npcs = game_.npc_manager()) {
-    for (const NPCData* npc : npcs->get_all_npcs_sorted()) ranking_.push_back({npc->name, npc->gpa, false});
+    const std::vector<const NPCData*> roster = npcs->get_all_npcs_sorted();
+    ranking_.reserve(roster.size() + 1);
+    for (const NPCData* npc : roster) ranking_.push_back({npc->name, npc->gpa, false});
   } else {
     engine::Rng& rng = game_.rng();
     for (int i = 0; i < MADE_UP_STUDENTS; ++i) {

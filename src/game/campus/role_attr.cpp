@@ -46,22 +46,27 @@ std::string RoleAttr::next_diet(const std::string& diet) {
 }
 
 RoleAttr::RoleAttr(Game& game, bool show_portrait)
-    : game_(game), show_portrait_(show_portrait), available_(available_in(game)) {
-  refresh();
-}
+    : game_(game), show_portrait_(show_portrait), available_(available_in(game)) {}
 
 void RoleAttr::refresh() {
-  const Global* global = game_.global();
-  attributes_.clear();
-  if (global) {
-    player_name_ = global->player_name;
-    school_ = get_str(global->universitiy, "university", "");
-    diet_text_ = diet_label(global->diet_mode);
-    sex_ = global->player_sex;
-    outfits_ = global->outfits;
-    for (const BoxSpec& box : BOXES) attributes_.push_back({box.key, box.name, get_int(global->attrs, box.key), box.basic});
-  }
+  stale_ = true;
   changed.emit();
+}
+
+const RoleAttr::Shown& RoleAttr::shown() const {
+  if (!stale_) return shown_;
+  stale_ = false;
+  shown_ = Shown{};
+  if (const Global* global = game_.global()) {
+    shown_.player_name = global->player_name;
+    shown_.school = get_str(global->universitiy, "university", "");
+    shown_.diet_text = diet_label(global->diet_mode);
+    shown_.sex = global->player_sex;
+    shown_.outfits = global->outfits;
+    for (const BoxSpec& box : BOXES)
+      shown_.attributes.push_back({box.key, box.name, get_int(global->attrs, box.key), box.basic});
+  }
+  return shown_;
 }
 
 RoleAttr::Available RoleAttr::available_in(const Game& game) {
@@ -132,33 +137,49 @@ void RoleAttr::on_chengjiu_pressed() {
   if (TipsManager* tips = game_.tips_manager(); tips && achievements_available()) tips->open_named(ACHIEVEMENT_MENU);
 }
 
+namespace {
+
+// The panel's buttons in the order shown; those with a condition show only
+// where the popup behind them exists.
+struct Button {
+  std::string_view name;
+  bool (RoleAttr::*shown)() const;  // null: always shown
+  void (RoleAttr::*run)();
+};
+constexpr std::array<Button, 7> BUTTONS{{
+    {"change", nullptr, &RoleAttr::on_change_pressed},
+    {"close", nullptr, &RoleAttr::on_close_pressed},
+    {"relation", nullptr, &RoleAttr::on_relation_pressed},
+    {"activity", &RoleAttr::activity_available, &RoleAttr::on_activity_pressed},
+    {"kecheng", &RoleAttr::courses_available, &RoleAttr::on_kecheng_pressed},
+    {"talent", &RoleAttr::life_philosophy_available, &RoleAttr::on_talent_pressed},
+    {"chengjiu", &RoleAttr::achievements_available, &RoleAttr::on_chengjiu_pressed},
+}};
+
+bool shows(const RoleAttr& panel, const Button& button) {
+  return !panel.hidden() && (!button.shown || (panel.*button.shown)());
+}
+
+}  // namespace
+
 std::vector<std::string> RoleAttr::controls() const {
-  if (hidden_) return {};
-  std::vector<std::string> out{"change", "close", "relation"};
-  if (activity_available()) out.emplace_back("activity");
-  if (courses_available()) out.emplace_back("kecheng");
-  if (life_philosophy_available()) out.emplace_back("talent");
-  if (achievements_available()) out.emplace_back("chengjiu");
+  std::vector<std::string> out;
+  for (const Button& button : BUTTONS)
+    if (shows(*this, button)) out.emplace_back(button.name);
   return out;
 }
 
 bool RoleAttr::press(const std::string& control) {
-  const auto allowed = controls();
-  if (std::find(allowed.begin(), allowed.end(), control) == allowed.end()) return false;
-  if (control == "change") on_change_pressed();
-  else if (control == "close") on_close_pressed();
-  else if (control == "relation") on_relation_pressed();
-  else if (control == "activity") on_activity_pressed();
-  else if (control == "kecheng") on_kecheng_pressed();
-  else if (control == "talent") on_talent_pressed();
-  else if (control == "chengjiu") on_chengjiu_pressed();
+  const auto button = std::find_if(BUTTONS.begin(), BUTTONS.end(), [&](const Button& b) { return b.name == control; });
+  if (button == BUTTONS.end() || !shows(*this, *button)) return false;
+  (this->*button->run)();
   return true;
 }
 
 Value RoleAttr::describe() const {
   Value attrs = Value::object();
-  for (const AttrBox& box : attributes_) attrs[std::string(box.name)] = box.value;
-  return Value{{"name", player_name_}, {"school", school_}, {"diet", diet_text_}, {"attrs", std::move(attrs)},
+  for (const AttrBox& box : attributes()) attrs[std::string(box.name)] = box.value;
+  return Value{{"name", player_name()}, {"school", school()}, {"diet", diet_text()}, {"attrs", std::move(attrs)},
                {"hidden", hidden_}};
 }
 

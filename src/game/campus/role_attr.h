@@ -44,6 +44,8 @@ class RoleAttr : public engine::PopupModel {
   // Runs when the panel is closed; without one the game changes to main.
   std::function<void()> close_callback;
 
+  // Marks what the panel shows for a redraw: the values are read from the
+  // run when next asked, so a panel nobody looks at reads nothing.
   void refresh();
   void on_change_pressed();
   void on_close_pressed();
@@ -53,13 +55,13 @@ class RoleAttr : public engine::PopupModel {
   void on_talent_pressed();
   void on_chengjiu_pressed();
 
-  const std::string& player_name() const { return player_name_; }
-  const std::string& school() const { return school_; }
-  const std::string& diet_text() const { return diet_text_; }
-  const std::vector<AttrBox>& attributes() const { return attributes_; }
+  const std::string& player_name() const { return shown().player_name; }
+  const std::string& school() const { return shown().school; }
+  const std::string& diet_text() const { return shown().diet_text; }
+  const std::vector<AttrBox>& attributes() const { return shown().attributes; }
   bool portrait_visible() const { return show_portrait_; }
-  const std::string& sex() const { return sex_; }
-  const Value& outfits() const { return outfits_; }
+  const std::string& sex() const { return shown().sex; }
+  const Value& outfits() const { return shown().outfits; }
   // Hidden while a screen it opened lies over it.
   bool hidden() const { return hidden_; }
   // Whether the popups behind these buttons exist in this game (asked
@@ -76,7 +78,13 @@ class RoleAttr : public engine::PopupModel {
   struct Available {
     bool activity = false, courses = false, life_philosophy = false, achievements = false;
   };
+  struct Shown {
+    std::string player_name, school, diet_text, sex;
+    Value outfits = Value::object();
+    std::vector<AttrBox> attributes;
+  };
   static Available available_in(const Game& game);
+  const Shown& shown() const;
   // Hides the panel under `popup` until it closes.
   void cover_with(const std::shared_ptr<engine::PopupModel>& popup);
 
@@ -84,9 +92,8 @@ class RoleAttr : public engine::PopupModel {
   bool show_portrait_;
   Available available_;
   bool hidden_ = false;
-  std::string player_name_, school_, diet_text_, sex_;
-  Value outfits_ = Value::object();
-  std::vector<AttrBox> attributes_;
+  mutable Shown shown_;
+  mutable bool stale_ = true;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

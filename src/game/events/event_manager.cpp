@@ -38,6 +38,9 @@ constexpr ByGrade EARNING_GAIN{{{5, 7}, {2, 4}, {1, 2}}};
 constexpr ByGrade PAID_GAIN{{{9, 12}, {5, 8}, {2, 3}}};
 constexpr ByGrade OTHER_GAIN{{{6, 8}, {3, 5}, {1, 2}}};
 
+// Most keys an action adds to the changes its grade lists.
+constexpr std::size_t ADDED_CHANGES = 4;
+
 std::size_t grade_index(const std::string& grade) {
   if (grade == "好") return 0;
   if (grade == "坏") return 2;
@@ -239,9 +242,13 @@ EventManager::Applied EventManager::apply_table_grade(const std::string& event_n
 
   Applied applied;
   Value& actual = applied.changes;
+  // The grade's keys and the few added to them (fatigue, mood, health, the
+  // caller's money): a growing record would copy its members at every step.
+  actual.get_ref<Value::object_t&>().reserve(entry_count(attributes) + ADDED_CHANGES);
   auto apply = [&](const std::string& key, long long change) {
     if (is_attr_key(key)) {
-      global->attrs[key] = get_int(global->attrs, key) + change;
+      Value& attribute = global->attrs[key];
+      attribute = to_int(attribute) + change;
     } else if (is_other_attr_key(key)) {
       change_resource(key, change);
     } else {

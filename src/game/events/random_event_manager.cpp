@@ -47,14 +47,19 @@ RandomEventManager::RandomEventManager(Game& game) : game_(game), events_config_
 Value& RandomEventManager::sync_triggered_events() {
   Value& record = game_.global()->game_data.player_basic_attrs;
   if (!record.is_object()) record = Value::object();
-  Value& list = record[TRIGGERED_KEY];
+  // Every action asks, and the list comes after the record's own fields (it
+  // is added at the first action of a run): it is looked for from the end.
+  Value::object_t& members = record.get_ref<Value::object_t&>();
+  const auto kept = std::find_if(members.rbegin(), members.rend(),
+                                 [](const auto& entry) { return entry.first == TRIGGERED_KEY; });
+  Value& list = kept != members.rend() ? kept->second : record[TRIGGERED_KEY];
   if (!list.is_array()) list = Value::array();
   return list;
 }
 
 long long RandomEventManager::player_value(const std::string& key) const {
   const Global& global = *game_.global();
-  if (has(global.attrs, key)) return get_int(global.attrs, key);
+  if (const Value* attribute = member(global.attrs, key)) return to_int(*attribute);
   return get_int(global.other_attrs, key);
 }
 

@@ -34,11 +34,13 @@ std::optional<WeeklyTipFacts::Internship> internship_fact(const Game& game, cons
   return job;
 }
 
+// A group opens once the attributes add up to its score: the sum, the same
+// for every group, is worked out once.
 bool philosophy_ready(const Game& game) {
+  const long long total = LifePhilosophyManager::get_total_attributes(game);
   for (std::size_t g = 0; g < LifePhilosophyManager::GROUPS.size(); ++g) {
-    const int group = static_cast<int>(g);
-    if (LifePhilosophyManager::is_group_open(game, group) && LifePhilosophyManager::get_selected_option(game, group).empty())
-      return true;
+    const bool open = total >= LifePhilosophyManager::GROUPS[g].unlock_score;
+    if (open && LifePhilosophyManager::get_selected_option(game, static_cast<int>(g)).empty()) return true;
   }
   return false;
 }
