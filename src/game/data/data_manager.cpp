@@ -82,23 +82,23 @@ bool is_acceptable_lihui_path(const std::string& path) {
 }  // namespace
 
 const DataManager::CatalogueFile DataManager::FILES[] = {
-    {"talents.json", "talents_data", &DataManager::talents_data, nullptr},
-    {"questions.json", "questions_data", &DataManager::questions_data, nullptr},
-    {"families.json", "families_data", &DataManager::families_data, nullptr},
-    {"locations.json", "locations_data", &DataManager::locations_data, nullptr},
-    {"events.json", "events_data", &DataManager::events_data, nullptr},
-    {"generic_events.json", "generic_events_data", &DataManager::generic_events_data, nullptr},
-    {"attributes.json", "attributes_data", &DataManager::attributes_data, nullptr},
-    {"outfits.json", "outfits_data", &DataManager::outfits_data, nullptr},
-    {"game_config.json", "game_config", &DataManager::game_config, nullptr},
-    {"universities.json", "universities_data", &DataManager::universities_data, nullptr},
-    {"lihui.json", "lihui_data", nullptr, &DataManager::lihui_data_},
-    {"names.json", "names_data", nullptr, &DataManager::names_data_},
-    {"npc_config.json", "npc_config", &DataManager::npc_config, nullptr},
-    {"dating_events.json", "dating_events", &DataManager::dating_events, nullptr},
-    {"npc_triggers.json", "npc_triggers", &DataManager::npc_triggers, nullptr},
-    {"courses.json", "courses_data", nullptr, &DataManager::courses_data_},
-    {"endings.json", "endings_data", nullptr, &DataManager::endings_data_},
+    {"talents.json", "talents_data", &DataManager::talents_data},
+    {"questions.json", "questions_data", &DataManager::questions_data},
+    {"families.json", "families_data", &DataManager::families_data},
+    {"locations.json", "locations_data", &DataManager::locations_data},
+    {"events.json", "events_data", &DataManager::events_data},
+    {"generic_events.json", "generic_events_data", &DataManager::generic_events_data},
+    {"attributes.json", "attributes_data", &DataManager::attributes_data},
+    {"outfits.json", "outfits_data", &DataManager::outfits_data},
+    {"game_config.json", "game_config", &DataManager::game_config},
+    {"universities.json", "universities_data", &DataManager::universities_data},
+    {"lihui.json", "lihui_data", &DataManager::lihui_data_},
+    {"names.json", "names_data", &DataManager::names_data_},
+    {"npc_config.json", "npc_config", &DataManager::npc_config},
+    {"dating_events.json", "dating_events", &DataManager::dating_events},
+    {"npc_triggers.json", "npc_triggers", &DataManager::npc_triggers},
+    {"courses.json", "courses_data", &DataManager::courses_data_},
+    {"endings.json", "endings_data", &DataManager::endings_data_},
 };
 
 DataManager::DataManager(Game& game) : game_(game) {}
@@ -120,8 +120,8 @@ void DataManager::load_all_data() {
   for (const auto& f : FILES)
     if (load_json_file(f.file, f.field)) ++loaded;
 
-  if (talents_data.empty()) generate_default_talents();
-  if (families_data.empty()) generate_default_families();
+  if (talents_data->empty()) generate_default_talents();
+  if (families_data->empty()) generate_default_families();
 
   is_loaded = true;
   game_.log().infof("数据加载完成: %d/%d 个文件", loaded, static_cast<int>(std::size(FILES)));
@@ -135,29 +135,20 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
     return false;
   }
   const std::string path = std::string(DATA_PATH) + filename;
-  if (auto shared = game_.content_cache().find(path)) {
-    store(*target, std::move(shared));
-    return true;
+  std::shared_ptr<const Value> table = game_.content_cache().find(path);
+  if (!table) {
+    std::optional<Value> parsed = read_catalogue_file(path);
+    if (!parsed) return false;
+    table = game_.content_cache().keep(path, std::move(*parsed));
   }
-  std::optional<Value> parsed = read_catalogue_file(path);
-  if (!parsed) return false;
-  if (target->shared) {
-    store(*target, game_.content_cache().keep(path, std::move(*parsed)));
-  } else {
-    game_.content_cache().keep_copy(path, *parsed);
-    this->*(target->member) = std::move(*parsed);
-  }
+  store(*target, std::move(table));
   return true;
 }
 
 void DataManager::store(const CatalogueFile& target, std::shared_ptr<const Value> table) {
-  if (!target.shared) {
-    this->*(target.member) = *table;
-    return;
-  }
-  this->*(target.shared) = std::move(table);
-  if (target.shared == &DataManager::courses_data_) index_courses();
-  if (target.shared == &DataManager::names_data_) name_table_ = NameTable(*names_data_);
+  (this->*(target.table)).share(std::move(table));
+  if (target.table == &DataManager::courses_data_) index_courses();
+  if (target.table == &DataManager::names_data_) name_table_ = NameTable(names_data_);
 }
 
 std::optional<Value> DataManager::read_catalogue_file(const std::string& path) const {
@@ -192,41 +183,43 @@ std::optional<Value> DataManager::read_catalogue_file(const std::string& path) c
 }
 
 void DataManager::generate_default_talents() {
-  talents_data = Value::object();
-  talents_data["眉清目秀"] = Value{{"id", "talent_001"},
-                                   {"desc", "你长得眉清目秀，见到你的人都觉得你很好相处。魅力小幅提升。"},
-                                   {"cost", 3},
-                                   {"type", "加属性"},
-                                   {"attribute", "魅力"},
-                                   {"value", 10}};
-  talents_data["身强力壮"] = Value{{"id", "talent_002"},
-                                   {"desc", "你身强力壮，从小到大几乎没生过什么病。体质小幅提升。"},
-                                   {"cost", 3},
-                                   {"type", "加属性"},
-                                   {"attribute", "体质"},
-                                   {"value", 10}};
+  Value talents = Value::object();
+  talents["眉清目秀"] = Value{{"id", "talent_001"},
+                              {"desc", "你长得眉清目秀，见到你的人都觉得你很好相处。魅力小幅提升。"},
+                              {"cost", 3},
+                              {"type", "加属性"},
+                              {"attribute", "魅力"},
+                              {"value", 10}};
+  talents["身强力壮"] = Value{{"id", "talent_002"},
+                              {"desc", "你身强力壮，从小到大几乎没生过什么病。体质小幅提升。"},
+                              {"cost", 3},
+                              {"type", "加属性"},
+                              {"attribute", "体质"},
+                              {"value", 10}};
+  talents_data = std::move(talents);
 }
 
 void DataManager::generate_default_families() {
-  families_data = Value::object();
-  families_data["贫困家庭"] = Value{{"id", "family_001"},
+  Value families = Value::object();
+  families["贫困家庭"] = Value{{"id", "family_001"},
                                     {"desc", "家境贫困，心情上限低，健康上限低，每月生活费低。"},
                                     {"cost", 0},
                                     {"money", 1000},
                                     {"health_limit", -10},
                                     {"mood_limit", -10}};
-  families_data["一般家庭"] = Value{{"id", "family_002"},
+  families["一般家庭"] = Value{{"id", "family_002"},
                                     {"desc", "家境一般，属性均衡，每月生活费中等。"},
                                     {"cost", 1},
                                     {"money", 1200},
                                     {"health_limit", 0},
                                     {"mood_limit", 0}};
-  families_data["小资家庭"] = Value{{"id", "family_003"},
+  families["小资家庭"] = Value{{"id", "family_003"},
                                     {"desc", "家境富裕，健康上限高，心情上限高，每月生活费高。"},
                                     {"cost", 3},
                                     {"money", 1500},
                                     {"health_limit", 10},
                                     {"mood_limit", 10}};
+  families_data = std::move(families);
 }
 
 bool DataManager::validate_data() {
@@ -251,12 +244,12 @@ Value DataManager::get_data_stats() const {
   stats["families_count"] = entry_count(families_data);
   stats["events_count"] = entry_count(events_data);
   stats["generic_events_count"] = entry_count(generic_events_data);
-  stats["courses_count"] = entry_count(*courses_data_);
+  stats["courses_count"] = entry_count(courses_data_);
   stats["attributes_count"] = entry_count(attributes_data);
   stats["universities_count"] = entry_count(universities_data);
   stats["outfits_count"] = entry_count(outfits_data);
   stats["config_count"] = entry_count(game_config);
-  stats["lihui_count"] = entry_count(*lihui_data_);
+  stats["lihui_count"] = entry_count(lihui_data_);
   stats["names_count"] = get_names_count();
   return stats;
 }
@@ -270,8 +263,8 @@ const Value& DataManager::get_talent(const std::string& talent_name) {
 }
 
 const Value& DataManager::get_question(long long question_id) {
-  if (questions_data.is_array()) {
-    for (const Value& q : questions_data) {
+  if (questions_data->is_array()) {
+    for (const Value& q : questions_data.value()) {
       const Value& id = get(q, "id");
       const bool match = id.is_null() ? question_id == -1
                          : id.is_number_integer() ? id.get<long long>() == question_id
@@ -286,8 +279,8 @@ const Value& DataManager::get_question(long long question_id) {
 
 const Value& DataManager::get_random_question(const std::string& category) {
   std::vector<const Value*> pool;
-  if (questions_data.is_array()) {
-    for (const Value& q : questions_data)
+  if (questions_data->is_array()) {
+    for (const Value& q : questions_data.value())
       if (category.empty() || get_str(q, "category") == category) pool.push_back(&q);
   }
   if (pool.empty()) {
@@ -363,8 +356,8 @@ Value DataManager::get_dating_events(const std::string& event_type) const {
     return list.is_array() ? list : Value::array();
   }
   Value all = Value::array();
-  if (dating_events.is_object()) {
-    for (const Value& list : dating_events)
+  if (dating_events->is_object()) {
+    for (const Value& list : dating_events.value())
       if (list.is_array())
         for (const Value& e : list) all.push_back(e);
   }
@@ -378,24 +371,24 @@ const Value& DataManager::get_npc_trigger_config(const std::string& trigger_type
 Value DataManager::get_courses_by_semester(int semester) const {
   Value out = Value::array();
   if (!courses_data_->is_array()) return out;
-  for (const Value& c : *courses_data_)
+  for (const Value& c : courses_data_.value())
     if (get_int(c, "appear_semester", 1) <= semester) out.push_back(c);
   return out;
 }
 
 const Value& DataManager::get_course_by_name(const std::string& course_name) const {
   const auto it = course_index_.find(course_name);
-  return it == course_index_.end() ? empty_object() : (*courses_data_)[it->second];
+  return it == course_index_.end() ? empty_object() : courses_data_.value()[it->second];
 }
 
 void DataManager::set_courses_data(Value courses) {
-  courses_data_ = std::make_shared<const Value>(std::move(courses));
+  courses_data_ = std::move(courses);
   index_courses();
 }
 
 void DataManager::index_courses() {
   course_index_.clear();
-  const Value& courses = *courses_data_;
+  const Value& courses = courses_data_;
   if (!courses.is_array()) return;
   for (std::size_t i = 0; i < courses.size(); ++i) {
     const Value& name = get(courses[i], "course_name");
@@ -405,19 +398,19 @@ void DataManager::index_courses() {
 }
 
 void DataManager::set_names_data(Value names) {
-  names_data_ = std::make_shared<const Value>(std::move(names));
-  name_table_ = NameTable(*names_data_);
+  names_data_ = std::move(names);
+  name_table_ = NameTable(names_data_);
 }
 
 // --- names -------------------------------------------------------------------
 
 const Value& DataManager::get_surnames() const {
-  const Value& list = get(*names_data_, "surnames");
+  const Value& list = get(names_data_, "surnames");
   return list.is_array() ? list : empty_array();
 }
 
 const Value& DataManager::get_given_names() const {
-  const Value& list = get(*names_data_, "given_names");
+  const Value& list = get(names_data_, "given_names");
   return list.is_array() ? list : empty_array();
 }
 
@@ -555,7 +548,7 @@ const std::vector<std::string>& DataManager::lihui_paths(const std::string& gend
     if (entry.is_object() && get_str(entry, "gender") == gender && get_str(entry, "part") == part)
       entries.emplace_back(get_int(entry, "index", 0), &entry);
   };
-  const Value& lihui = *lihui_data_;
+  const Value& lihui = lihui_data_;
   if (lihui.is_array() || lihui.is_object())
     for (const Value& entry : lihui) consider(entry);
   std::stable_sort(entries.begin(), entries.end(),

@@ -5,6 +5,7 @@
 // read-only.
 #include "engine/signal.h"
 #include "engine/value.h"
+#include "game/data/catalogue_table.h"
 #include "game/data/name_table.h"
 
 #include <map>
@@ -50,8 +51,8 @@ class DataManager {
   Value get_npc_config(const std::string& key, const Value& default_value = Value()) const;
   Value get_dating_events(const std::string& event_type = "") const;
   const Value& get_npc_trigger_config(const std::string& trigger_type) const;
-  const Value& get_all_courses() const { return *courses_data_; }
-  const Value& get_all_endings() const { return *endings_data_; }
+  const Value& get_all_courses() const { return courses_data_; }
+  const Value& get_all_endings() const { return endings_data_; }
   // Replaces the course table; the lookup by name follows it.
   void set_courses_data(Value courses);
   Value get_courses_by_semester(int semester) const;
@@ -72,41 +73,39 @@ class DataManager {
   // copies the caller may change.
   std::vector<std::string> get_lihui_paths(const std::string& gender, const std::string& part);
   std::size_t get_lihui_count(const std::string& gender, const std::string& part);
-  const Value& get_all_lihui() const { return *lihui_data_; }
+  const Value& get_all_lihui() const { return lihui_data_; }
   // Index in a picture file name: "b_hair (12).png" 12, "g_eyes7.png" 7.
   static long long extract_lihui_index(const std::string& file_name);
   // The folder and file prefix of a part: "b_hair" for the male hair, "g_hair"
   // for the female one; "" for any other gender.
   static std::string lihui_list_name(std::string_view gender, std::string_view part);
 
-  // The fields, in loading order; read-only for every other part of the game.
-  Value talents_data = Value::object();
-  Value questions_data = Value::array();
-  Value families_data = Value::object();
-  Value locations_data = Value::object();
-  Value events_data = Value::object();
-  Value generic_events_data = Value::object();
-  Value attributes_data = Value::object();
-  Value outfits_data = Value::object();
-  Value game_config = Value::object();
-  Value universities_data = Value::array();
-  Value npc_config = Value::object();
-  Value dating_events = Value::object();
-  Value npc_triggers = Value::object();
+  // The fields, in loading order; read-only for every other part of the
+  // game. A test writes its own content through edit().
+  CatalogueTable talents_data{Value::object()};
+  CatalogueTable questions_data{Value::array()};
+  CatalogueTable families_data{Value::object()};
+  CatalogueTable locations_data{Value::object()};
+  CatalogueTable events_data{Value::object()};
+  CatalogueTable generic_events_data{Value::object()};
+  CatalogueTable attributes_data{Value::object()};
+  CatalogueTable outfits_data{Value::object()};
+  CatalogueTable game_config{Value::object()};
+  CatalogueTable universities_data{Value::array()};
+  CatalogueTable npc_config{Value::object()};
+  CatalogueTable dating_events{Value::object()};
+  CatalogueTable npc_triggers{Value::object()};
 
   bool is_loaded = false;
   Signal<> data_loaded;
   Signal<const std::string&> data_load_error;
 
  private:
-  // The catalogue's files in loading order, each with the field it fills:
-  // a table of its own, or one shared read-only with the other games of
-  // the process.
+  // The catalogue's files in loading order, each with the field it fills.
   struct CatalogueFile {
     const char* file;
     const char* field;
-    Value DataManager::*member;
-    std::shared_ptr<const Value> DataManager::*shared;
+    CatalogueTable DataManager::*table;
   };
   static const CatalogueFile FILES[];
 
@@ -122,13 +121,12 @@ class DataManager {
   void generate_default_families();
 
   Game& game_;
-  // Only read by the game, so they can be shared with the other games of
-  // the process. The names and courses change only through their setters,
-  // which keep the name table and the course index in step.
-  std::shared_ptr<const Value> lihui_data_ = std::make_shared<const Value>(Value::array());
-  std::shared_ptr<const Value> names_data_ = std::make_shared<const Value>(Value::object());
-  std::shared_ptr<const Value> courses_data_ = std::make_shared<const Value>(Value::array());
-  std::shared_ptr<const Value> endings_data_ = std::make_shared<const Value>(Value::object());
+  // The names and courses change only through their setters, which keep
+  // the name table and the course index in step.
+  CatalogueTable lihui_data_{Value::array()};
+  CatalogueTable names_data_{Value::object()};
+  CatalogueTable courses_data_{Value::array()};
+  CatalogueTable endings_data_{Value::object()};
   NameTable name_table_;
   // The first course of each name, by its position in the table.
   std::map<std::string, std::size_t, std::less<>> course_index_;

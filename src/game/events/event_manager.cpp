@@ -22,7 +22,7 @@ namespace {
 
 using namespace generic_events;
 
-const Value EMPTY_TABLE = Value::object();
+const CatalogueTable EMPTY_TABLE{Value::object()};
 
 struct Range {
   int lo, hi;
@@ -80,7 +80,7 @@ EventManager::EventManager(Game& game) : game_(game), events_data_(&EMPTY_TABLE)
   }
 }
 
-bool EventManager::has_event(const std::string& event_name) const { return has(*events_data_, event_name); }
+bool EventManager::has_event(const std::string& event_name) const { return has(events_data(), event_name); }
 
 long long EventManager::resource(const std::string& key) const {
   const Global* global = game_.global();
@@ -221,7 +221,7 @@ EventManager::Applied EventManager::apply_table_grade(const std::string& event_n
     game_.log().error("EventManager: 未找到事件配置 - " + event_name);
     return {};
   }
-  const Value& grades = (*events_data_)[event_name];
+  const Value& grades = events_data()[event_name];
   if (!has(grades, result)) {
     game_.log().error("EventManager: 未找到结果配置 - " + event_name + ":" + result);
     return {};
@@ -317,7 +317,7 @@ EventManager::Applied EventManager::apply_table_grade(const std::string& event_n
 void EventManager::show_event_result(const std::string& event_name, const std::string& result,
                                      const Value& actual_attributes, const std::string& actual_line,
                                      const std::string& text_override) {
-  const Value& grade = get(get(*events_data_, event_name), result);
+  const Value& grade = get(get(events_data(), event_name), result);
   if (!grade.is_object()) return;
   std::string message = text_override.empty() ? pick_outcome_text(grade) : text_override;
   const bool has_actual = actual_attributes.is_object() && !actual_attributes.empty();

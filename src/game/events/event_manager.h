@@ -6,6 +6,7 @@
 // The service also keeps the campus event the player is hosting.
 #include "engine/signal.h"
 #include "engine/value.h"
+#include "game/data/catalogue_table.h"
 #include "game/events/hosting_tables.h"
 
 #include <optional>
@@ -84,7 +85,8 @@ class EventManager {
   void show_hosting_result(const std::string& type, const HostingScore& score, const std::string& rewards);
 
   Game& game_;
-  const Value* events_data_;
+  // The catalogue's table itself: a test may replace its content later.
+  const CatalogueTable* events_data_;
 };
 
 }  // namespace veltrano

@@ -59,7 +59,7 @@ UniversityTable UniversityTable::from_rows(const Value& rows) {
 }
 
 UniversityTable UniversityTable::from_catalogue(const DataManager* data, engine::Log& log) {
-  if (!data || !data->universities_data.is_array() || data->universities_data.empty()) {
+  if (!data || !data->universities_data->is_array() || data->universities_data->empty()) {
     log.info("使用默认大学配置");
     return built_in();
   }

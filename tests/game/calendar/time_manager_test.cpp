@@ -112,12 +112,12 @@ TEST_F(TimeManagerTest, AllowanceIsTheFamilyMoneyLessTheDietOverEightWeeks) {
 }
 
 TEST_F(TimeManagerTest, AllowanceIsCappedByTheMoneyRecord) {
-  data->attributes_data["money"] = Value{{"min_value", -999999}, {"max_value", 1010}};
+  data->attributes_data.edit()["money"] = Value{{"min_value", -999999}, {"max_value", 1010}};
   global->other_attrs["money"] = 1000;
   tm->calculate_and_give_allowance();
   EXPECT_EQ(money(), 1010);
 
-  data->attributes_data.erase("money");  // no record: money has no bound
+  data->attributes_data.edit().erase("money");  // no record: money has no bound
   global->other_attrs["money"] = 5'000'000;
   tm->calculate_and_give_allowance();
   EXPECT_EQ(money(), 5'000'025);
@@ -141,9 +141,9 @@ TEST_F(TimeManagerTest, DietEffectsChangeResourcesThroughTheSetterAndTizhiWithin
   };
   for (const auto& c : cases) {
     if (c.tizhi_record.is_null())
-      data->attributes_data.erase("tizhi");
+      data->attributes_data.edit().erase("tizhi");
     else
-      data->attributes_data["tizhi"] = c.tizhi_record;
+      data->attributes_data.edit()["tizhi"] = c.tizhi_record;
     global->attrs["tizhi"] = c.tizhi_before;
     global->other_attrs["health"] = c.health_before;
     global->other_attrs["tired"] = c.tired_before;
@@ -181,7 +181,7 @@ TEST_F(TimeManagerTest, ClubGivesFiveToTenOfItsSkill) {
     EXPECT_TRUE(game.rng().scripted_empty()) << c.club;
   }
 
-  data->attributes_data["yundong"] = Value{{"max_value", 100}};
+  data->attributes_data.edit()["yundong"] = Value{{"max_value", 100}};
   global->joined_club = "篮球社";
   global->attrs["yundong"] = 98;
   game.rng().script_ints({7});

@@ -17,7 +17,7 @@ class LocationGridTest : public testing::CampusGameTest {
       Value grades = Value::object();
       for (const char* g : {"好", "中", "坏"})
         grades[g] = Value{{"text", std::string(name) + "的结果"}, {"attributes", {{"money", 10}}}};
-      data->generic_events_data[name] = grades;
+      data->generic_events_data.edit()[name] = grades;
     }
     grid.load_locations_and_events();
     grid.show_initial_locations();

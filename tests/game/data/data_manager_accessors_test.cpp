@@ -68,8 +68,8 @@ TEST_F(AccessorTest, QuestionsByIdAndByCategory) {
   engine::LogCapture cap(game.log());
   data->questions_data = Value::parse(R"([{"id": 1, "category": "数学"}, {"question": "无编号"},
       {"id": 3, "category": "数学"}, {"id": 4}])");
-  EXPECT_EQ(&data->get_question(3), &data->questions_data[2]) << "the catalogue's own record";
-  EXPECT_EQ(&data->get_question(-1), &data->questions_data[1]) << "a question without id counts as -1";
+  EXPECT_EQ(&data->get_question(3), &data->questions_data.value()[2]) << "the catalogue's own record";
+  EXPECT_EQ(&data->get_question(-1), &data->questions_data.value()[1]) << "a question without id counts as -1";
   EXPECT_TRUE(data->get_question(5).empty());
   EXPECT_TRUE(cap.has_error("题目不存在: 5"));
 
@@ -104,12 +104,12 @@ TEST_F(AccessorTest, LookupsHandOutTheCatalogueOrEmptyResults) {
   data->outfits_data = Value::parse(R"({"hat": {"male": ["a"]}})");
   data->attributes_data = Value::parse(R"({"money": {"max_value": 999999}})");
 
-  EXPECT_EQ(&data->get_location_events("食堂"), &data->locations_data["location_events"]["食堂"]);
+  EXPECT_EQ(&data->get_location_events("食堂"), &data->locations_data.value()["location_events"]["食堂"]);
   EXPECT_EQ(data->get_location_events("操场"), Value::array());
   EXPECT_EQ(get_str(data->get_location_info("canteen"), "name"), "食堂");
   EXPECT_EQ(data->get_outfit_data("hat", "male"), Value::parse(R"(["a"])"));
   EXPECT_EQ(data->get_outfit_data("hat", "female"), Value::array());
-  EXPECT_EQ(&data->get_attribute_config("money"), &data->attributes_data["money"]);
+  EXPECT_EQ(&data->get_attribute_config("money"), &data->attributes_data.value()["money"]);
   EXPECT_EQ(data->get_attribute_config("tired"), Value::object());
   EXPECT_EQ(data->get_event("x"), Value::object());
   EXPECT_EQ(data->get_npc_trigger_config("first_dorm"), Value::object());

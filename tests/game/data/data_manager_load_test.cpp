@@ -77,10 +77,10 @@ TEST_F(LoadTest, UnreadableAndMalformedFilesAreReportedAndLeaveTheFieldEmpty) {
   }
   EXPECT_TRUE(courses_reported);
   EXPECT_TRUE(endings_reported) << "a file nested too deeply is refused like a malformed one";
-  EXPECT_EQ(data->questions_data, Value::array());
+  EXPECT_EQ(data->questions_data.value(), Value::array());
   EXPECT_EQ(data->get_all_courses(), Value::array());
   EXPECT_EQ(data->get_all_endings(), Value::object());
-  EXPECT_EQ(get_str(data->universities_data[0], "name"), "甲大学");
+  EXPECT_EQ(get_str(data->universities_data.value()[0], "name"), "甲大学");
   EXPECT_EQ(loaded_signals, 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LoadTest, AReloadKeepsAFileThatBecameUnreadable) {
   data->reload_data();
 
   EXPECT_TRUE(cap.has_error("无法打开数据文件: DATA/json/talents.json"));
-  EXPECT_EQ(data->talents_data, Value::parse(R"({"过目不忘": {"cost": 5, "type": "加属性"}})"));
+  EXPECT_EQ(data->talents_data.value(), Value::parse(R"({"过目不忘": {"cost": 5, "type": "加属性"}})"));
   EXPECT_EQ(get_str(data->get_surnames()[0], "surname"), "赵") << "readable files are read again";
   EXPECT_EQ(data->get_random_surname(), "赵") << "and names are drawn from what was read";
   EXPECT_EQ(loaded_signals, 2);
@@ -134,7 +134,7 @@ TEST_F(LoadTest, AFileOfAnotherShapeIsStoredUnchanged) {
   dir.write_data("talents.json", R"(["眉清目秀"])");
   dir.write_data("courses.json", R"({"course_name": "高等数学"})");
   data->load_all_data();
-  EXPECT_EQ(data->talents_data, Value::parse(R"(["眉清目秀"])"));
+  EXPECT_EQ(data->talents_data.value(), Value::parse(R"(["眉清目秀"])"));
   EXPECT_TRUE(data->get_talent("眉清目秀").empty());
   EXPECT_TRUE(data->get_course_by_name("高等数学").empty());
   EXPECT_EQ(data->get_courses_by_semester(8), Value::array());
@@ -175,7 +175,30 @@ TEST_F(LoadTest, ValidationNamesEveryIncompleteRecordAndChangesNothing) {
   cap.clear();
   EXPECT_FALSE(data->validate_data());
   EXPECT_EQ(cap.errors(), (std::vector<std::string>{"天赋数据不完整: 乙", "家庭数据不完整: 丙"}));
-  EXPECT_EQ(data->talents_data, talents);
+  EXPECT_EQ(data->talents_data.value(), talents);
+}
+
+TEST(SharedCatalogue, GamesReadOneTableAndAWriteStaysInItsGame) {
+  CatalogueDir dir;
+  dir.write_data("game_config.json", R"({"start_money": {"value": 1000}})");
+  GameOptions options = dir.options();
+  options.content_cache = std::make_shared<engine::ContentCache>(engine::ContentCache::Keeps::parsed_files);
+  Game first(options);
+  Game second(options);
+  DataManager* a = first.install_data_manager(std::make_unique<DataManager>(first));
+  DataManager* b = second.install_data_manager(std::make_unique<DataManager>(second));
+  a->load_all_data();
+  b->load_all_data();
+  EXPECT_EQ(&a->game_config.value(), &b->game_config.value()) << "one parsed table, no copy";
+
+  a->game_config.edit()["start_money"] = Value{{"value", 5}};
+  EXPECT_EQ(a->get_config("start_money"), 5);
+  EXPECT_EQ(b->get_config("start_money"), 1000) << "the other game keeps the file's table";
+  b->reload_data();
+  EXPECT_EQ(b->get_config("start_money"), 1000) << "and so does the cache";
+
+  a->reload_data();
+  EXPECT_EQ(a->get_config("start_money"), 1000) << "a reload reads the file's table again";
 }
 
 TEST(ShippedCatalogue, LoadsEveryFileWithoutAnError) {

@@ -121,8 +121,8 @@ TEST_F(PortraitTest, GameDataServesTheCatalogueLists) {
   EXPECT_EQ(game_data.picture_list("female", "hair"), Paths{"LIHUI/g_hair/g_hair (3).png"});
   EXPECT_EQ(game_data.picture_list("b_hair"), Paths{});
   EXPECT_EQ(game_data.picture_list("x_hair"), Paths{});
-  EXPECT_EQ(&game_data.talent_dict(), &data->talents_data);
-  EXPECT_EQ(&game_data.question_data(), &data->questions_data);
+  EXPECT_EQ(&game_data.talent_dict(), &data->talents_data.value());
+  EXPECT_EQ(&game_data.question_data(), &data->questions_data.value());
 }
 
 TEST(GameDataWithoutCatalogue, FallsBackToTheBuiltInLists) {

@@ -18,7 +18,7 @@ class EventManagerTest : public CampusGameTest {
     Value grades = Value::object();
     for (const char* g : {"好", "中", "坏"})
       grades[g] = Value{{"text", std::string(name) + g}, {"attributes", attributes}};
-    data->generic_events_data[name] = grades;
+    data->generic_events_data.edit()[name] = grades;
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(EventManagerTest, AmusementParkRidesIgnoreTheTableAndKeepIt) {
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->text(), "你紧张地坐上了过山车，肾上腺素飙升，结束之后久久不能回神。\n疲劳+7，感受+9，心情+8，金钱-200");
   EXPECT_EQ(tip->result_level(), "好");
-  EXPECT_EQ(data->generic_events_data, before);
+  EXPECT_EQ(data->generic_events_data.value(), before);
 }
 
 TEST_F(EventManagerTest, RefusalsChangeNothing) {
@@ -189,7 +189,7 @@ TEST_F(EventManagerTest, ACallerChargeIsShownNotChargedTwice) {
 
 TEST_F(EventManagerTest, MissingTableEntriesCostTheActionPointAndShowNothing) {
   one_event("运动", Value{{"yundong", 1}});
-  data->generic_events_data["运动"].erase("中");
+  data->generic_events_data.edit()["运动"].erase("中");
   set("feeling", 0);
   set("health", 0);
   game.rng().script_reals({0.5});
@@ -202,7 +202,7 @@ TEST_F(EventManagerTest, MissingTableEntriesCostTheActionPointAndShowNothing) {
 }
 
 TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
-  data->attributes_data.erase("energy");
+  data->attributes_data.edit().erase("energy");
   struct Case {
     Value changes;
     const char* line;
@@ -215,7 +215,7 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
       {Value::object(), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(build_attribute_text(game, c.changes), c.line);
-  data->attributes_data["energy"] = Value{{"display_name", "精力值"}};
+  data->attributes_data.edit()["energy"] = Value{{"display_name", "精力值"}};
   EXPECT_EQ(build_attribute_text(game, Value{{"energy", 1}}), "精力值+1");
 
   const std::pair<const char*, EventTip::Icon> icons[] = {
@@ -225,7 +225,7 @@ TEST_F(EventManagerTest, ChangeLineAndGradeIcon) {
 
 TEST_F(EventManagerTest, AGradeWithVariantsShowsOneOfItsTextsAtRandom) {
   one_event("运动", Value{{"yundong", 1}});
-  Value& good = data->generic_events_data["运动"]["好"];
+  Value& good = data->generic_events_data.edit()["运动"]["好"];
   good["texts"] = Value::array({"跑完了五圈", "", 7, "打了一场球"});  // bad entries are skipped
   for (const auto& [draw, text] : std::vector<std::pair<long long, const char*>>{{0, "运动好"}, {1, "跑完了五圈"}, {2, "打了一场球"}}) {
     game.rng().script_ints({draw});
@@ -237,7 +237,7 @@ TEST_F(EventManagerTest, AGradeWithVariantsShowsOneOfItsTextsAtRandom) {
 
   // A grade of one text, as older files have it, draws nothing.
   engine::Rng untouched = game.rng();
-  EXPECT_EQ(events->pick_outcome_text(data->generic_events_data["运动"]["中"]), "运动中");
+  EXPECT_EQ(events->pick_outcome_text(data->generic_events_data.value()["运动"]["中"]), "运动中");
   EXPECT_EQ(game.rng().randi(), untouched.randi());
 
   // The popup shows the drawn text above the change line.

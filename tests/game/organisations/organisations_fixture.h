@@ -14,10 +14,10 @@ class OrganisationsTest : public CampusGameTest {
  protected:
   OrganisationsTest() {
     for (const AttrName& skill : SKILL_ATTRS)
-      data->attributes_data[std::string(skill.key)] = Value{{"display_name", skill.name}, {"max_value", 999}};
+      data->attributes_data.edit()[std::string(skill.key)] = Value{{"display_name", skill.name}, {"max_value", 999}};
     Value grades = Value::object();
     for (const char* g : {"好", "中", "坏"}) grades[g] = Value{{"text", std::string("学生会工作") + g}};
-    data->generic_events_data[StudentUnionManager::WORK_EVENT] = grades;
+    data->generic_events_data.edit()[StudentUnionManager::WORK_EVENT] = grades;
     time = game.install_time_manager(std::make_unique<TimeManager>(game));
     union_manager = game.install_student_union_manager(std::make_unique<StudentUnionManager>(game));
     register_organisations_models(game);

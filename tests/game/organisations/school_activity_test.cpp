@@ -16,7 +16,7 @@ class SchoolActivityTest : public OrganisationsTest {
   std::shared_ptr<OneStop> quiz_with(std::size_t questions) {
     data->questions_data = Value::array();
     for (std::size_t i = 0; i < questions; ++i)
-      data->questions_data.push_back(
+      data->questions_data.edit().push_back(
           Value{{"question", "第" + std::to_string(i) + "题"}, {"options", Value{"甲", "乙", "丙", "丁"}}, {"answer", 1}});
     auto quiz = std::make_shared<OneStop>(game);
     quiz->press("start");
@@ -116,7 +116,7 @@ TEST_F(SchoolActivityTest, ContestAgainstTheWholeRosterKnownOrNot) {
 }
 
 TEST_F(SchoolActivityTest, ReputationAtItsCapIsWrittenStraightIn) {
-  data->attributes_data["reputation"]["max_value"] = 100;
+  data->attributes_data.edit()["reputation"]["max_value"] = 100;
   set("reputation", 999999);
   EXPECT_EQ(SchoolActivityManager::apply_reputation_reward(game, 115), 115);
   EXPECT_EQ(res("reputation"), 999999 + 115);
@@ -150,7 +150,7 @@ TEST_F(SchoolActivityTest, QuizScoresTenQuestionsWithRewardsByRightAnswers) {
     EXPECT_TRUE(SchoolActivityManager::has_participated(game));
     EXPECT_EQ(quiz->result_text().substr(0, quiz->result_text().find('\n')), c.headline);
   }
-  EXPECT_EQ(data->questions_data.size(), 12u) << "the catalogue keeps its questions";
+  EXPECT_EQ(data->questions_data->size(), 12u) << "the catalogue keeps its questions";
 }
 
 TEST_F(SchoolActivityTest, QuizMoodFollowsTheFamilyCap) {

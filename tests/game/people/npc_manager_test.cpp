@@ -349,7 +349,7 @@ TEST_F(EncounterTest, ThePlazaMeetsNewStudentsUntilEveryoneIsKnown) {
 
 TEST_F(EncounterTest, AMissingOrUnknownTriggerTypeChangesNobody) {
   npcs->generate_initial_npcs();
-  data->npc_triggers.erase("first_dorm");
+  data->npc_triggers.edit().erase("first_dorm");
   EXPECT_TRUE(npcs->trigger_npc_encounter("first_dorm").empty());
   EXPECT_FALSE(get_bool(npcs->trigger_npc_encounter("first_gym"), "success", true));
   EXPECT_EQ(known_count(), 0);

@@ -27,8 +27,8 @@ TEST(AppearanceEditor, AFreshRunDrawsNameLookAndAttributesWithinTheConfiguredBou
   EXPECT_EQ(editor.tab(), AppearanceEditor::ATTR_TAB);
   EXPECT_EQ(s.global().cloth_max.size(), 6u);
 
-  s.data().game_config["player_attr_min"] = Value{{"value", 40}};
-  s.data().game_config["player_attr_max"] = Value{{"value", 43}};
+  s.data().game_config.edit()["player_attr_min"] = Value{{"value", 40}};
+  s.data().game_config.edit()["player_attr_max"] = Value{{"value", 43}};
   std::set<long long> seen;
   for (int i = 0; i < 50; ++i) {
     ASSERT_TRUE(s.press(AppearanceEditor::RANDOM));

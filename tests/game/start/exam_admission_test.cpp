@@ -164,7 +164,7 @@ TEST_F(Admissions, ShortQuestionDataStillEndsInALetter) {
   to_intro();
   // Three questions of two options, one answer out of range.
   set_questions(3, 1, 2);
-  s.data().questions_data[2]["answer"] = 7;
+  s.data().questions_data.edit()[2]["answer"] = 7;
   ASSERT_TRUE(s.press(ExamIntro::CONFIRM));
   auto& exam = s.model<EntranceExam>();
   EXPECT_EQ(exam.question_count(), 3u);

@@ -167,8 +167,8 @@ TEST_F(Creation, ChoosingAgainAfterGoingBackLosesNoHealthOrMood) {
 }
 
 TEST_F(Creation, AFamilyMissingFromTheCatalogueShowsTheDefaultsAndIsLogged) {
-  s.data().families_data.erase("一般家庭");
-  s.data().families_data["小资家庭"]["cost"] = -4;
+  s.data().families_data.edit().erase("一般家庭");
+  s.data().families_data.edit()["小资家庭"]["cost"] = -4;
   to_family();
   const std::vector<FamilyPanel>& panels = s.model<ChooseFamily>().panels();
   ASSERT_EQ(panels.size(), 3u);

@@ -51,7 +51,7 @@ TEST_F(DatingDrawTest, MoodComesFromThePlayer) {
 }
 
 TEST_F(DatingDrawTest, AnEmptyClassGivesAnEmptyEvent) {
-  data->dating_events["bad"] = Value::array();
+  data->dating_events.edit()["bad"] = Value::array();
   game.rng().script_reals({0.9});
   EXPECT_EQ(draw_dating_event(game), Value::object());
 }

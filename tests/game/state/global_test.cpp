@@ -51,9 +51,9 @@ TEST_F(GlobalTest, SetOtherAttrClampsEachResource) {
   global->family_health_max = 110;
   for (const auto& c : cases) {
     data->attributes_data = Value::object();
-    if (c.with_record) data->attributes_data[c.key] = Value{{"min_value", 0}, {"max_value", 99}};
-    if (c.with_record && std::string(c.key) == "money") data->attributes_data[c.key] = Value{{"min_value", 0}};
-    if (c.with_record && std::string(c.key) == "reputation") data->attributes_data[c.key] = Value::object();
+    if (c.with_record) data->attributes_data.edit()[c.key] = Value{{"min_value", 0}, {"max_value", 99}};
+    if (c.with_record && std::string(c.key) == "money") data->attributes_data.edit()[c.key] = Value{{"min_value", 0}};
+    if (c.with_record && std::string(c.key) == "reputation") data->attributes_data.edit()[c.key] = Value::object();
     global->set_other_attr(c.key, c.value);
     EXPECT_EQ(global->other_int(c.key), c.expected) << c.key << " " << c.value << " record " << c.with_record;
   }
