@@ -23,6 +23,12 @@ std::vector<std::shared_ptr<PopupModel>> HeadlessHost::open_popups() const {
   return out;
 }
 
+std::shared_ptr<PopupModel> HeadlessHost::topmost(const PopupTest& test) const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (!it->popup->is_closed() && test(*it->popup)) return it->popup;
+  return nullptr;
+}
+
 std::shared_ptr<PopupModel> HeadlessHost::top_popup() const {
   for (auto it = open_.rbegin(); it != open_.rend(); ++it)
     if (!it->popup->is_closed() && it->popup->takes_input()) return it->popup;

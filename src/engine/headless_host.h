@@ -20,6 +20,7 @@ class HeadlessHost : public PopupHost, public ScreenHost {
 
   void open_popup(std::shared_ptr<PopupModel> popup, const std::string& target = "") override;
   std::vector<std::shared_ptr<PopupModel>> open_popups() const override;
+  std::shared_ptr<PopupModel> topmost(const PopupTest& test) const override;
   void change_screen(const std::string& name) override;
   std::string current_screen() const override { return screen_name_; }
   UiModel* current_model() const override { return screen_.get(); }

@@ -21,6 +21,15 @@ class PopupHost {
   virtual void open_popup(std::shared_ptr<PopupModel> popup, const std::string& target = "") = 0;
   // Open popups, bottom first, topmost last.
   virtual std::vector<std::shared_ptr<PopupModel>> open_popups() const = 0;
+  using PopupTest = std::function<bool(const PopupModel&)>;
+  // The topmost open popup that passes `test`, or null. A host that keeps
+  // its own list looks through it without copying it.
+  virtual std::shared_ptr<PopupModel> topmost(const PopupTest& test) const {
+    const auto open = open_popups();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (test(**it)) return *it;
+    return nullptr;
+  }
 };
 
 // Changes the current screen by name; the host creates the screen's model

@@ -69,7 +69,8 @@ void MetaAutoplay::go_shopping() {
   std::optional<std::size_t> pick;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const long long price = get_int(*items[i], "price", 0);
-    if (get_str(*items[i], "id") == LAPTOP && money - price >= RESERVE && shop->button(i).enabled) {
+    if (money - price < RESERVE) continue;
+    if (get_str(*items[i], "id") == LAPTOP && shop->button(i).enabled) {
       pick = i;
       break;
     }

@@ -1,6 +1,5 @@
 #include "game/autoplay/popup_answerer.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "game/core/game.h"
@@ -14,10 +13,9 @@ void answer_open_popups(Game& game, const PopupFilter& answers) {
   engine::PopupHost* host = game.popup_host();
   if (!host) return;
   for (int answered = 0; answered < MAX_ANSWERS; ++answered) {
-    const auto open = host->open_popups();  // keeps the answered popup alive while it answers
-    const auto top = std::find_if(open.rbegin(), open.rend(), [&answers](const auto& popup) { return answers(*popup); });
-    if (top == open.rend()) return;
-    engine::PopupModel& popup = **top;
+    const auto top = host->topmost(answers);  // kept alive while it answers
+    if (!top) return;
+    engine::PopupModel& popup = *top;
     if (auto* question = dynamic_cast<PopTips*>(&popup)) {
       question->press_yes();
       if (!question->is_closed()) question->press_no();
@@ -31,10 +29,8 @@ void answer_open_popups(Game& game, const PopupFilter& answers) {
 engine::PopupModel* top_popup_named(Game& game, const std::string& name) {
   engine::PopupHost* host = game.popup_host();
   if (!host) return nullptr;
-  const auto open = host->open_popups();
-  for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if ((*it)->name() == name) return it->get();
-  return nullptr;
+  // The host keeps the popup open, so its address outlives the search.
+  return host->topmost([&name](const engine::PopupModel& popup) { return popup.name() == name; }).get();
 }
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 // a sequence goes on); a popup still open after that is closed. At most
 // MAX_ANSWERS popups per call, so popups that keep opening others cannot
 // hold a player forever.
+#include "engine/ports.h"
 #include "engine/ui_model.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class Game;
 
 inline constexpr int MAX_ANSWERS = 64;
 
-using PopupFilter = std::function<bool(const engine::PopupModel&)>;
+using PopupFilter = engine::PopupHost::PopupTest;
 
 // Every open popup but the floating tips.
 bool any_but_floating_tips(const engine::PopupModel& popup);

@@ -6,6 +6,7 @@
 #include "engine/value.h"
 
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -14,7 +15,7 @@ class Game;
 // The display name of attributes.json; else "行动点" for energy; else the key.
 std::string change_label(const Game& game, const std::string& key);
 // Adds one change to a change line ("心情+1"); a change of 0 adds nothing.
-void append_change(std::string& line, const std::string& label, const Value& amount);
+void append_change(std::string& line, std::string_view label, const Value& amount);
 // The change line of key -> amount, labelled by change_label; "" for no changes.
 std::string build_attribute_text(const Game& game, const Value& changes);
 

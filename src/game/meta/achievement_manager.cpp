@@ -53,18 +53,19 @@ void AchievementManager::load_achievements() {
   }
   for (const Value& record : *table) {
     const std::string id = id_of(record);
-    const std::string problem = achievements::condition_problem(get(record, "condition"));
+    const Value& condition = get(record, "condition");
+    std::optional<achievements::Condition> read = achievements::read_condition(condition);
     if (id.empty()) {
       game_.log().errorf("成就缺少数字id，已跳过: %s", record.dump());
     } else if (index_.count(id)) {
       game_.log().errorf("成就id重复，已跳过: %s", id);
-    } else if (!problem.empty()) {
-      game_.log().errorf("成就%s的条件无效，已跳过: %s", id, problem);
+    } else if (!read) {
+      game_.log().errorf("成就%s的条件无效，已跳过: %s", id, achievements::condition_problem(condition));
     } else {
       index_[id] = achievements_data_.size();
       achievements_data_.push_back(record);
       ids_.push_back(id);
-      conditions_.push_back(*achievements::read_condition(get(record, "condition")));
+      conditions_.push_back(std::move(*read));
     }
   }
   std::vector<long long> numbers;
@@ -146,6 +147,17 @@ bool AchievementManager::check_condition(const Value& condition) const {
   return global && achievements::condition_holds(condition, run_facts(*global));
 }
 
+std::vector<bool> AchievementManager::unlocked_records() const {
+  std::vector<bool> unlocked(ids_.size(), false);
+  const Global* global = game_.global();
+  if (!global || !global->achievements.is_object()) return unlocked;
+  for (const auto& [id, state] : global->achievements.get_ref<const Value::object_t&>()) {
+    const auto record = index_.find(id);
+    if (record != index_.end()) unlocked[record->second] = get_bool(state, "unlocked", false);
+  }
+  return unlocked;
+}
+
 std::vector<AchievementManager::State> AchievementManager::record_states() const {
   std::vector<State> states(ids_.size());
   const Global* global = game_.global();
@@ -163,14 +175,14 @@ void AchievementManager::check_achievements() {
   if (!global) return;
   // Only the achievement being unlocked changes state during the pass, so
   // the states are read once at its start.
-  const std::vector<State> states = record_states();
+  const std::vector<bool> unlocked = unlocked_records();
   const achievements::RunFacts facts = run_facts(*global);
   if (failed_.size() != conditions_.size() || !identical(global->achievement_counters, failed_on_counters_)) {
     failed_on_counters_ = global->achievement_counters;
     failed_.assign(conditions_.size(), false);
   }
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    if (states[i].unlocked || failed_[i]) continue;
+    if (unlocked[i] || failed_[i]) continue;
     const bool holds = achievements::condition_holds(conditions_[i], facts);
     if (conditions_[i].kind == achievements::Condition::Kind::Counter) failed_[i] = !holds;
     if (holds) unlock_achievement(ids_[i]);
