@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Lists the game's functions that a start of the window runs, in the order
-they first run, into src/app/startup_order.txt. The window's link lays them
-out side by side (CMakeLists.txt), so a start maps a small part of the game's
-code instead of pages from all over it.
+"""Lists the game's functions that a start of the window runs into
+src/app/startup_order.txt, sorted by name so that a new list differs from the
+old one only where the start changed. The window's link lays them out side by
+side (CMakeLists.txt), so a start maps a small part of the game's code
+instead of pages from all over it.
 
     scripts/startup_order.py [BUILD_DIR]
 
@@ -22,14 +23,16 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "src" / "app" / "startup_order.txt"
 
-# callgrind names an object or a function in full once, then by its number.
+# callgrind names an object or a function in full once, then by its number;
+# a function that calls itself again has its depth after a quote ('2).
 NAMED = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
+DEPTH = re.compile(r"'\d+$")
 
 
 def functions_run(profile, executable):
     objects, functions = {}, {}
     current_object = None
-    ordered, seen = [], set()
+    run = set()
     for line in profile.read_text(encoding="utf-8", errors="replace").splitlines():
         match = NAMED.match(line)
         if not match:
@@ -41,12 +44,11 @@ def functions_run(profile, executable):
         if kind == "ob":
             current_object = objects.get(number)
         elif kind == "fn" and current_object == executable:
-            function = functions[number]
+            function = DEPTH.sub("", functions[number])
             # Addresses stand for code without a name (the linker's own).
-            if function not in seen and not function.startswith("0x"):
-                seen.add(function)
-                ordered.append(function)
-    return ordered
+            if not function.startswith(("0x", "(")):
+                run.add(function)
+    return run
 
 
 def main(argv):
@@ -55,7 +57,7 @@ def main(argv):
     if not executable.exists():
         raise SystemExit(f"startup_order: no {executable}; build the game first")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    ordered, seen = [], set()
+    run = set()
     with tempfile.TemporaryDirectory() as scratch:
         data = pathlib.Path(scratch) / "data"
         for start in range(2):
@@ -64,12 +66,9 @@ def main(argv):
                 ["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
                  str(executable), "--quit-after-start", "--seed", "1", "--data-dir", str(data)],
                 env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for function in functions_run(profile, str(executable)):
-                if function not in seen:
-                    seen.add(function)
-                    ordered.append(function)
-    OUT.write_text("".join(f + "\n" for f in ordered), encoding="utf-8")
-    print(f"startup_order: {len(ordered)} functions in {OUT.relative_to(ROOT)}")
+            run |= functions_run(profile, str(executable))
+    OUT.write_text("".join(f + "\n" for f in sorted(run)), encoding="utf-8")
+    print(f"startup_order: {len(run)} functions in {OUT.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
