@@ -125,7 +125,8 @@ const std::array<ActionDispatcher::OwnAction, 15> ActionDispatcher::OWN_ACTIONS{
      [](ActionDispatcher& self, const std::string&) {
        CampusContext& ctx = self.ctx_;
        if (!check_course_selection_for_class(ctx.global())) return float_tip(ctx.game, NO_COURSES_TIP);
-       open_named_popup(ctx.game, HaveClass::NAME, Value{{"mode", "class"}}, MainScreen::NAME);
+       static const Value CLASS_MODE{{"mode", "class"}};  // opened every week
+       open_named_popup(ctx.game, HaveClass::NAME, CLASS_MODE, MainScreen::NAME);
      }},
     {"复习",
      [](ActionDispatcher& self, const std::string&) {

@@ -7,6 +7,12 @@
 
 namespace veltrano {
 
+Value changes_of(std::initializer_list<std::pair<std::string_view, long long>> amounts) {
+  Value changes = Value::object();
+  for (const auto& [key, amount] : amounts) changes[std::string(key)] = amount;
+  return changes;
+}
+
 Global& CampusContext::global() const { return *game.global(); }
 
 NPCManager* CampusContext::roster() const { return game.npc_manager(); }

@@ -6,15 +6,22 @@
 #include "game/career/internship_work.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrano {
 
 class Game;
 class Global;
 class NPCManager;
+
+// What an action changed, key -> amount, in the order given, for its result
+// popup. Built key by key: a nested initializer list would build each pair
+// as an array of its own first, at every action.
+Value changes_of(std::initializer_list<std::pair<std::string_view, long long>> amounts);
 
 class CampusContext {
  public:

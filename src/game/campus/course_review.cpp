@@ -36,7 +36,7 @@ void CourseReview::handle_review_event() {
                                          : rng.randi_range(15, 20);
   scores.raise(course, gain, CourseScores::REVIEW_CAP);
   ctx_.result_popup("复习：" + course, fmt::sprintf("复习了%s，对该课程学习程度提高了。", course), grade,
-                    Value{{"tired", fatigue}, {"feeling", -mood_loss}});
+                    changes_of({{"tired", fatigue}, {"feeling", -mood_loss}}));
 }
 
 }  // namespace veltrano

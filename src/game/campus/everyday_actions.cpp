@@ -25,7 +25,7 @@ void EverydayActions::handle_eat_action() {
   // A good meal is worth an action point even above the weekly cap.
   global.put_other_attr("energy", ctx_.resource("energy") + 1);
   ctx_.change_resource("feeling", mood);
-  ctx_.result_popup("吃饭", "加餐使人快乐，部分状态恢复了！", "好", Value{{"energy", 1}, {"money", -price.money}, {"feeling", mood}});
+  ctx_.result_popup("吃饭", "加餐使人快乐，部分状态恢复了！", "好", changes_of({{"energy", 1}, {"money", -price.money}, {"feeling", mood}}));
 }
 
 void EverydayActions::handle_rest_action() {
@@ -36,7 +36,7 @@ void EverydayActions::handle_rest_action() {
   const long long mood = rng.randi_range(7, 11);
   ctx_.global().set_other_attr("tired", std::max(0LL, ctx_.resource("tired") - rest));
   ctx_.change_resource("feeling", mood);
-  ctx_.result_popup("休息", "你休息了一会，状态恢复了不少。", "好", Value{{"tired", -rest}, {"feeling", mood}});
+  ctx_.result_popup("休息", "你休息了一会，状态恢复了不少。", "好", changes_of({{"tired", -rest}, {"feeling", mood}}));
 }
 
 void EverydayActions::handle_medical_action() {
@@ -59,7 +59,7 @@ void EverydayActions::handle_medical_action() {
   ctx_.change_resource("feeling", -mood_loss);
   global.set_player_sick(health + healing < 50);
   ctx_.result_popup("医务室", "你接受了治疗，病情有所好转，但药物让你提不起精神。", "中",
-                    Value{{"health", healing}, {"feeling", -mood_loss}});
+                    changes_of({{"health", healing}, {"feeling", -mood_loss}}));
 }
 
 }  // namespace veltrano

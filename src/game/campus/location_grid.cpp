@@ -123,7 +123,9 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
   NPCManager* roster = ctx_.roster();
   Global* global = ctx_.game.global();
   if (!roster || !global) return;
-  const char* trigger = event_name == "宿舍" ? "first_dorm" : event_name == "学院" ? "first_academy" : nullptr;
+  // Asked at every tile pressed: a view compares the lengths first.
+  const std::string_view pressed = event_name;
+  const char* trigger = pressed == "宿舍" ? "first_dorm" : pressed == "学院" ? "first_academy" : nullptr;
   if (trigger && !get_bool(global->npc_triggers_fired, trigger)) {
     // Marked before it runs, so a failed encounter is not tried again.
     global->npc_triggers_fired[trigger] = true;
@@ -132,7 +134,7 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
     if (get_bool(result, "success") && !message.empty()) message_box(ctx_.game, message);
     return;
   }
-  if (event_name == "闲逛") dispatcher_.stroll().handle_plaza_stroll();
+  if (pressed == "闲逛") dispatcher_.stroll().handle_plaza_stroll();
 }
 
 void LocationGrid::show_menu(const std::string& level, Tiles tiles) {

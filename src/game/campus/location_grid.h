@@ -2,9 +2,11 @@
 // The location grid of the main screen: the menus, the way down and back
 // up through them, the tiles of the menu shown, and what a pressed tile
 // does (open a menu, go back, or run an action).
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/campus/action_dispatcher.h"
@@ -20,8 +22,13 @@ struct CampusMenus {
   using Tiles = std::shared_ptr<const std::vector<Tile>>;
   Value location_event = Value::object();
   Tiles root;
-  // By place: the school's buildings and every place's actions.
-  std::map<std::string, Tiles, std::less<>> places;
+  // By place: the school's buildings and every place's actions. Every
+  // tile pressed is looked up here, so by hash.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Tiles, NameHash, std::equal_to<>> places;
 
   static std::shared_ptr<const CampusMenus> of(Value location_event);
 };

@@ -340,7 +340,8 @@ void MainScreen::on_portrait_pressed() {
   TipsManager* tips = game_.tips_manager();
   if (!tips) return;
   // Closing the panel only frees it: the main screen stays as it was.
-  if (auto panel = std::dynamic_pointer_cast<RoleAttr>(tips->open_named(RoleAttr::NAME, Value{{"hide_portrait", true}})))
+  static const Value WITHOUT_PORTRAIT{{"hide_portrait", true}};  // opened every week by the simulated players
+  if (auto panel = std::dynamic_pointer_cast<RoleAttr>(tips->open_named(RoleAttr::NAME, WITHOUT_PORTRAIT)))
     panel->close_callback = [] {};
 }
 

@@ -41,7 +41,7 @@ void PlazaStroll::plain_stroll() {
   ctx_.change_resource("feeling", mood);
   ctx_.global().set_other_attr("tired", std::max(0LL, ctx_.resource("tired") - rest));
   ctx_.result_popup("闲逛", "你随意逛了逛，没有发生什么特别的事情，回复了少量状态。", "中",
-                    Value{{"feeling", mood}, {"tired", -rest}});
+                    changes_of({{"feeling", mood}, {"tired", -rest}}));
   ctx_.redraw();
 }
 

@@ -1,6 +1,7 @@
 #include "game/people/npc_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "game/people/personality.h"
@@ -82,10 +83,11 @@ const std::vector<std::string>& field_openings() {
 
 void NPCData::set_attribute_at(std::size_t index, long long value) {
   attrs_[index] = value;
-  records_text_.clear();
   // A kept record takes the value too; a key it lacked is added at its end.
-  if (stored_layout_)
+  if (stored_layout_) {
     (is_basic_index(index) ? stored_layout_->basic : stored_layout_->skill)[std::string(ALL_ATTRS[index].key)] = value;
+    kept_.text.clear();
+  }
 }
 
 long long NPCData::attribute(std::string_view key) const {
@@ -115,8 +117,10 @@ std::optional<long long> NPCData::record_entry(Group group, std::string_view key
 
 void NPCData::set_face_part(std::size_t part, long long index) {
   face_[part] = std::max(0LL, index);
-  records_text_.clear();
-  if (stored_layout_) stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
+  if (stored_layout_) {
+    stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
+    kept_.text.clear();
+  }
 }
 
 Value NPCData::face_record(const Face& face) { return record_fields::numbers(FACE_PARTS, face); }
@@ -150,16 +154,44 @@ Value NPCData::to_value() const {
   return record;
 }
 
-int NPCData::append_text(std::string& out) const {
+int NPCData::append_roster_member(std::string& out) const {
+  if (!update_kept_text()) write_text();
+  out += kept_.text;
+  return kept_.nesting;
+}
+
+long long NPCData::number(std::size_t index) const {
+  return index < face_.size() ? face_[index] : attrs_[index - face_.size()];
+}
+
+bool NPCData::update_kept_text() const {
+  KeptText& k = kept_;
+  const bool fields_shown = !k.text.empty() && k.affection == affection && k.is_soul_mate == is_soul_mate &&
+                            k.is_known == is_known && k.gpa_bits == std::bit_cast<std::uint64_t>(gpa) && k.id == id &&
+                            k.name == name && k.gender == gender && k.specialty == specialty &&
+                            k.personality == personality;
+  // A stored layout's text is emptied by any change to its numbers.
+  if (!fields_shown || stored_layout_) return fields_shown;
+  for (std::size_t i = 0; i < NUMBER_COUNT; ++i) {
+    if (k.numbers[i] == number(i)) continue;
+    k.numbers[i] = number(i);
+    record_fields::rewrite_number(k.text, std::span(k.digits).subspan(i), k.numbers[i]);
+  }
+  return true;
+}
+
+void NPCData::write_text() const {
   const std::vector<std::string>& fields = field_openings();
+  std::string& out = kept_.text;
+  out = texts_.id.of(id);
+  out += ':';
   out += fields[ID];
   out += texts_.id.of(id);
   out += fields[NAME];
   out += texts_.name.of(name);
   out += fields[GENDER];
   out += texts_.gender.of(gender);
-  if (records_text_.empty()) records_nesting_ = append_records(records_text_);
-  out += records_text_;
+  kept_.nesting = append_records(out) + 1;
   out += fields[SPECIALTY];
   out += texts_.specialty.of(specialty);
   out += fields[AFFECTION];
@@ -173,7 +205,16 @@ int NPCData::append_text(std::string& out) const {
   out += fields[GPA];
   out += texts_.gpa.of(gpa);
   out += '}';
-  return records_nesting_ + 1;
+  kept_.id = id;
+  kept_.name = name;
+  kept_.gender = gender;
+  kept_.specialty = specialty;
+  kept_.personality = personality;
+  kept_.affection = affection;
+  kept_.is_soul_mate = is_soul_mate;
+  kept_.is_known = is_known;
+  kept_.gpa_bits = std::bit_cast<std::uint64_t>(gpa);
+  for (std::size_t i = 0; i < NUMBER_COUNT; ++i) kept_.numbers[i] = number(i);
 }
 
 int NPCData::append_records(std::string& out) const {
@@ -194,12 +235,14 @@ int NPCData::append_records(std::string& out) const {
     return nesting;
   }
   const std::span<const long long> attrs(attrs_);
+  const std::span<DigitsAt> face_digits = std::span(kept_.digits).first(FACE_PARTS.size());
+  const std::span<DigitsAt> attr_digits = std::span(kept_.digits).subspan(FACE_PARTS.size());
   out += fields[FACE];
-  append_numbers(out, FACE_NUMBERS, face_);
+  append_numbers(out, FACE_NUMBERS, face_, face_digits);
   out += fields[BASIC];
-  append_numbers(out, BASIC_NUMBERS, attrs.first(BASIC_KEYS.size()));
+  append_numbers(out, BASIC_NUMBERS, attrs.first(BASIC_KEYS.size()), attr_digits.first(BASIC_KEYS.size()));
   out += fields[SKILL];
-  append_numbers(out, SKILL_NUMBERS, attrs.subspan(BASIC_KEYS.size()));
+  append_numbers(out, SKILL_NUMBERS, attrs.subspan(BASIC_KEYS.size()), attr_digits.subspan(BASIC_KEYS.size()));
   return 1;
 }
 

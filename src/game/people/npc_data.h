@@ -7,6 +7,7 @@
 #include "game/state/attribute_keys.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,13 +61,13 @@ struct NPCData {
 
   // Every field under its own name, as the save stores it.
   Value to_value() const;
-  // The compact text of that record, as engine::append_json
-  // gives it, with the same return. The texts of the fields that
-  // rarely change (id, name, gender, specialty, personality, grade point,
-  // the face and the attributes) are kept from one call to the next.
-  int append_text(std::string& out) const;
-  // The id quoted, as the roster's key in the save.
-  const std::string& quoted_id() const { return texts_.id.of(id); }
+  // The student's member of the roster's text: the id quoted, a colon and
+  // the compact text of that record, as engine::append_json gives it, whose
+  // nesting it returns. The text is kept from one call to the next: a
+  // week's growth changes some attributes of every student between two
+  // saves, and only their digits are written again. A change to any other
+  // field writes the whole text again.
+  int append_roster_member(std::string& out) const;
   // A stored student kept under roster key `key`. A field of the wrong type
   // takes its default and is named in `problems`.
   static NPCData from_value(const Value& stored, const std::string& key, std::vector<std::string>& problems);
@@ -89,17 +90,38 @@ struct NPCData {
     record_fields::RealText gpa;
   };
 
+  // The face's six numbers, then the attributes', as the text has them.
+  static constexpr std::size_t NUMBER_COUNT = FACE_PARTS.size() + ATTR_COUNT;
+
+  // The student's roster member as it was last written, with what it was
+  // written from.
+  struct KeptText {
+    std::string text;  // empty until written, and after a change in a stored layout
+    int nesting = 1;
+    std::string id, name, gender, specialty, personality;
+    long long affection = 0;
+    bool is_soul_mate = false;
+    bool is_known = false;
+    std::uint64_t gpa_bits = 0;  // bit for bit: 0.0 and -0.0 are written differently
+    // The face's and the attributes' numbers as the text shows them, and
+    // where the digits of each stand in it; in the game's own layout only.
+    std::array<long long, NUMBER_COUNT> numbers{};
+    std::array<record_fields::DigitsAt, NUMBER_COUNT> digits{};
+  };
+  // True when the kept text shows every field as it is now, once the
+  // numbers that changed are written again in it.
+  bool update_kept_text() const;
+  long long number(std::size_t index) const;
+  void write_text() const;
   // The face's and the attribute records' members of the text, with their
-  // nesting: the attributes change once a week, the saves come more often.
+  // nesting.
   int append_records(std::string& out) const;
 
   Face face_{};
   std::array<long long, ATTR_COUNT> attrs_{};
   std::optional<StoredLayout> stored_layout_;
   mutable FieldTexts texts_;
-  // Made again after the face or an attribute changes; empty until then.
-  mutable std::string records_text_;
-  mutable int records_nesting_ = 1;
+  mutable KeptText kept_;
 };
 
 }  // namespace veltrano

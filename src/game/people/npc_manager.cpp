@@ -288,9 +288,7 @@ int NPCManager::append_save_text(std::string& out) const {
   out += '{';
   for (const NPCData& npc : npcs_) {
     if (&npc != &npcs_.front()) out += ',';
-    out += npc.quoted_id();
-    out += ':';
-    roster = std::max(roster, npc.append_text(out));
+    roster = std::max(roster, npc.append_roster_member(out));
   }
   out += '}';
   out += FIELDS[1];

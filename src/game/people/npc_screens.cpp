@@ -149,6 +149,11 @@ void NpcDetail::read_if_stale() const {
   }
 }
 
+bool NpcDetail::has_student() const {
+  const NPCManager* npcs = game_.npc_manager();
+  return npcs && npcs->get_npc(npc_id_);
+}
+
 const NpcCard& NpcDetail::student() const {
   read_if_stale();
   return card_;

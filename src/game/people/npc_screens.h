@@ -107,7 +107,8 @@ class NpcDetail : public engine::PopupModel {
   void on_confess_pressed();
   void on_back_pressed();
 
-  bool has_student() const { return !student().id.empty(); }
+  // Asked of the roster: a press needs nothing else the detail shows.
+  bool has_student() const;
   const NpcCard& student() const;
   const std::string& specialty_text() const;
   // "%s现在是你的灵魂伴侣", or "" when the student is not the soul mate.

@@ -4,6 +4,7 @@
 // the compact text the save is written in.
 #include "engine/value.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +21,19 @@ Value numbers(std::span<const std::string_view> keys, std::span<const long long>
 // What opens each member of a record of `keys`: `{"key":` for the first,
 // `,"key":` for the others. Made once for each kind of record.
 std::vector<std::string> member_openings(std::span<const std::string_view> keys);
-// The record `numbers` makes, given the openings of its keys.
-void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values);
+// Where the digits of a number stand in a text.
+struct DigitsAt {
+  std::size_t at = 0;
+  std::size_t size = 0;
+};
+// The record `numbers` makes, given the openings of its keys; `placed` gets
+// where the digits of each value went in `out`.
+void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values,
+                    std::span<DigitsAt> placed);
+// Writes `number` in place of the digits at `placed[0]` in `text`. The
+// digits of the numbers after it, `placed[1]` on, move with the text when
+// the new number is longer or shorter.
+void rewrite_number(std::string& text, std::span<DigitsAt> placed, long long number);
 
 // The text of a real, made again only when the real changes.
 class RealText {

@@ -252,6 +252,21 @@ TEST_F(NPCManagerTest, TheSavesTextAndTheRecordReadBackFromItMatchTheRecordBuilt
   EXPECT_TRUE(identical(save.npc_attrs(), npcs->get_save_data())) << "the same kinds of values";
   npcs->weekly_update();
   same_as_fresh("a week's growth");
+  // The kept text takes changed numbers in place; numbers of another width
+  // move what follows them, here in the face, in both records, and several
+  // in one student between two saves.
+  NPCData& first = *npcs->get_npc(npcs->npcs().front().id);
+  first.set_face_part(0, 10);
+  first.set_attribute_at(0, 9);
+  first.set_attribute_at(NPCData::ATTR_COUNT - 1, 1000);
+  same_as_fresh("numbers grown and shrunk by a digit");
+  first.set_face_part(NPCData::FACE_PARTS.size() - 1, 123);
+  first.set_attribute_at(0, -7);
+  first.set_attribute_at(BASIC_ATTRS.size(), 5);
+  first.set_attribute_at(NPCData::ATTR_COUNT - 1, 999);
+  same_as_fresh("numbers changed again, a sign among them");
+  for (int week = 0; week < 3; ++week) npcs->weekly_update();
+  same_as_fresh("three weeks' growth");
   NPCData& liked = known(60, 3);
   liked.name = "新名字";
   npcs->set_soul_mate(liked.id);
