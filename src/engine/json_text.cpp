@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +36,15 @@ int append_member_text(std::string& out, std::string_view key, const Value& valu
   append_text(out, key);
   out += ':';
   return append_json(out, value);
+}
+
+// How deeply containers nest in a value, as append_json counts it.
+int nesting_of(const Value& value) {
+  if (!value.is_structured()) return 0;
+  int inner = 0;
+  for (const Value& child : value)
+    if (child.is_structured()) inner = std::max(inner, nesting_of(child));
+  return inner + 1;
 }
 
 template <typename Number>
@@ -151,6 +161,11 @@ int append_json(std::string& out, const Value& value) {
   return 0;
 }
 
+std::uint64_t new_text_revision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 const std::string& QuotedText::of(const std::string& text) {
   if (json_.empty() || text_ != text) {
     text_ = text;
@@ -190,18 +205,31 @@ void MemberTexts::put(Value& object, std::string_view key, const Value& value) {
 void MemberTexts::put(Value& object, std::string_view key, std::string_view text, std::string_view json,
                       std::uint64_t revision) {
   auto [slot, kept] = this->slot(object, key);
-  if (!kept.text.empty() && kept.revision == revision && slot.is_string()) return;
+  if (holds_revision(kept, revision) && slot.is_string()) return;
   // Written over in place: a long text grows by a little between writes,
   // and its buffers are kept rather than made again.
   if (slot.is_string())
     slot.get_ref<std::string&>().assign(text);
   else
     slot = std::string(text);
+  keep_json(kept, key, json, 0, revision);
+}
+
+void MemberTexts::put_with_json(Value& object, std::string_view key, const Value& value, std::string_view json,
+                                std::uint64_t revision) {
+  auto [slot, kept] = this->slot(object, key);
+  if (holds_revision(kept, revision)) return;
+  assign_changes(slot, value);
+  keep_json(kept, key, json, nesting_of(value), revision);
+}
+
+void MemberTexts::keep_json(Member& kept, std::string_view key, std::string_view json, int nesting,
+                            std::uint64_t revision) {
   kept.text.clear();
   append_text(kept.text, key);
   kept.text += ':';
   kept.text += json;
-  kept.nesting = 0;
+  kept.nesting = nesting;
   kept.revision = revision;
 }
 

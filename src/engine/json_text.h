@@ -26,6 +26,12 @@ void append_escaped(std::string& out, std::string_view text);
 // quote, backslash or control character.
 bool is_plain_json_text(std::string_view text);
 
+// A revision no kept text of the process has had yet: the owner of a text
+// in JSON that it keeps up to date itself takes a new one at every change,
+// so that a writer that kept the text knows without comparing it whether it
+// changed. Games played on other threads draw from the same numbers.
+std::uint64_t new_text_revision();
+
 // A text quoted and escaped for JSON, made again only when the text changes:
 // a name written at every save is escaped once, not at every save.
 class QuotedText {
@@ -49,11 +55,14 @@ class MemberTexts {
   // parts that differ; an unchanged member keeps its text.
   void put(Value& object, std::string_view key, const Value& value);
   // A text member whose text in JSON (quoted and escaped) its owner keeps
-  // up to date itself, so that a long text is not escaped at every write.
-  // The owner gives a new revision (never 0) whenever the text changes, so
-  // that an unchanged text is not even compared.
+  // up to date itself, with a new revision (new_text_revision) at every
+  // change: an unchanged text is not even compared, and a changed one is
+  // not escaped again.
   void put(Value& object, std::string_view key, std::string_view text, std::string_view json,
            std::uint64_t revision);
+  // The same for a member of any kind whose owner keeps its text in JSON.
+  void put_with_json(Value& object, std::string_view key, const Value& value, std::string_view json,
+                     std::uint64_t revision);
   // The object's text, as append_json writes it, with the same return.
   int append(std::string& out, const Value& object);
 
@@ -72,6 +81,12 @@ class MemberTexts {
   // The member under `key` (appended as null when the object lacks it) and
   // what is kept for it.
   Slot slot(Value& object, std::string_view key);
+  // Whether the member holds its owner's text of this revision.
+  static bool holds_revision(const Member& kept, std::uint64_t revision) {
+    return !kept.text.empty() && kept.revision == revision;
+  }
+  static void keep_json(Member& kept, std::string_view key, std::string_view json, int nesting,
+                        std::uint64_t revision);
   // By the index of the member in the object.
   std::vector<Member> members_;
   std::size_t next_ = 0;  // the index after the member put last

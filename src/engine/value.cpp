@@ -125,20 +125,17 @@ bool assign_changes(Value& target, const Value& source) {
       // Members taken member by member while the keys are the same, and
       // new ones appended; any other change of the keys is copied whole
       // (the keys of an object cannot be written over).
-      const bool same_keys = x.size() <= y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const auto& m, const auto& n) {
-                               return m.first == n.first;
-                             });
-      if (!same_keys) {
-        target = source;
-        return true;
+      auto from = y.begin();
+      for (auto& [key, value] : x) {
+        if (from == y.end() || key != from->first) {
+          target = source;
+          return true;
+        }
+        changed = assign_changes(value, from->second) || changed;
+        ++from;
       }
-      for (std::size_t i = 0; i < x.size(); ++i)
-        changed = assign_changes((x.begin() + static_cast<std::ptrdiff_t>(i))->second,
-                                 (y.begin() + static_cast<std::ptrdiff_t>(i))->second) ||
-                  changed;
-      for (std::size_t i = x.size(); i < y.size(); ++i) {
-        const auto& [key, value] = *(y.begin() + static_cast<std::ptrdiff_t>(i));
-        x.emplace_back(key, value);
+      for (; from != y.end(); ++from) {
+        x.emplace_back(from->first, from->second);
         changed = true;
       }
       return changed;

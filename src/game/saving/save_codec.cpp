@@ -161,7 +161,8 @@ DecodedSave failure(std::string problem) { return DecodedSave{std::nullopt, std:
 EncodedSave SaveCodec::encode(const GameSave& save) {
   EncodedSave encoded;
   std::string& body = encoded.text;
-  body.reserve(64 * 1024);
+  // Room for a late run's save (about 66 KB) without growing on the way.
+  body.reserve(96 * 1024);
   body += "{\"player_basic_attrs\":";
   int inner = save.append_player_text(body);
   body += ",\"game_attrs\":";

@@ -1,6 +1,9 @@
 // Copying the live state of the run into the save record before a write.
 // Keys the copy does not know (those the random events and the life
 // philosophies write straight into the record) are never removed.
+#include <algorithm>
+#include <iterator>
+
 #include "game/core/game.h"
 #include "game/events/event_manager.h"
 #include "game/messages/tips_manager.h"
@@ -20,6 +23,17 @@ Value talent_choices_for_save(const Value& choices) {
     if (choice.is_object())
       out.push_back(Value{{"name", get_str(choice, "name", "")}, {"data", save_fields::dict(choice, "data")}});
   return out;
+}
+
+// Whether the offered talents are already in the form the save gives them,
+// as they are whenever the game made them: then they are put as they are.
+bool in_saved_form(const Value& choices) {
+  return choices.is_array() && std::all_of(choices.begin(), choices.end(), [](const Value& choice) {
+           if (!choice.is_object() || choice.size() != 2) return false;
+           const auto& name = *choice.get_ref<const Value::object_t&>().begin();
+           const auto& data = *std::next(choice.get_ref<const Value::object_t&>().begin());
+           return name.first == "name" && name.second.is_string() && data.first == "data" && data.second.is_object();
+         });
 }
 
 }  // namespace
@@ -44,7 +58,10 @@ void Global::sync_all_data_to_save() {
   player("attrs", attrs);
   player("other_attrs", other_attrs);
   player("talents", talents);
-  player("pending_talent_choices", talent_choices_for_save(pending_talent_choices));
+  if (in_saved_form(pending_talent_choices))
+    player("pending_talent_choices", pending_talent_choices);
+  else
+    player("pending_talent_choices", talent_choices_for_save(pending_talent_choices));
   player("jingyingdian", jingyingdian);
   player("attribute_purchase_counts", attribute_purchase_counts);
   player("diet_mode", diet_mode);
@@ -76,7 +93,7 @@ void Global::sync_all_data_to_save() {
   player("npc_triggers_fired", npc_triggers_fired);
   player("ui_tips_shown", ui_tips_shown);
   game_data.put_player_text("run_diary", diary.saved(), diary.saved_json(), diary.revision());
-  player("run_series", run_series.to_saved());
+  game_data.put_player_field("run_series", run_series.saved(), run_series.saved_json(), run_series.revision());
   if (const TipsManager* tips = game_.tips_manager()) {
     player("current_week_tips", tips->current_week_tips());
     player("has_unread_tips", tips->has_unread_tips());

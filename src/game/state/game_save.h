@@ -33,10 +33,13 @@ struct GameSave {
   // it changes, so it must change only this way.
   void put_player_field(std::string_view key, const Value& value) { player_texts_.put(player_basic_attrs, key, value); }
   void put_progress_field(std::string_view key, const Value& value) { progress_texts_.put(game_attrs, key, value); }
-  // A long text field given with its text in JSON and its revision, kept
-  // by its owner (see engine::MemberTexts).
+  // A field given with its text in JSON and its revision, both kept by its
+  // owner (see engine::MemberTexts): a long text, or a value of any kind.
   void put_player_text(std::string_view key, std::string_view text, std::string_view json, std::uint64_t revision) {
     player_texts_.put(player_basic_attrs, key, text, json, revision);
+  }
+  void put_player_field(std::string_view key, const Value& value, std::string_view json, std::uint64_t revision) {
+    player_texts_.put_with_json(player_basic_attrs, key, value, json, revision);
   }
   // The compact text of player_basic_attrs or game_attrs, as
   // engine::append_json writes it, with the same return.

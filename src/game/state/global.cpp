@@ -226,7 +226,8 @@ std::string Global::week_name(int week) {
       break;
     }
   }
-  return fmt::sprintf("%s 第%d周", term, week_in_term);
+  // Put together by hand: the diary's page names a week for each of its weeks.
+  return std::string(term) + " 第" + std::to_string(week_in_term) + "周";
 }
 
 std::string Global::term_name(int number) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 
 #include "engine/json_text.h"
@@ -140,13 +139,7 @@ void RunDiary::add(const DiaryEntry& entry) {
   kept.json_size = json_.size() - before;
   json_ += '"';
   if (kept_.size() > static_cast<std::size_t>(MAX_ENTRIES)) drop_oldest();
-  revision_ = next_revision();
-}
-
-std::uint64_t RunDiary::next_revision() {
-  // Diaries of games played on other threads draw from it too.
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
+  revision_ = engine::new_text_revision();
 }
 
 void RunDiary::drop_oldest() {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json_text.h"
 #include "engine/value.h"
 
 namespace veltrano {
@@ -55,9 +56,8 @@ class RunDiary {
   // What the save holds, and its text in JSON.
   std::string_view saved() const { return std::string_view(lines_).substr(lines_start_); }
   std::string_view saved_json() const { return std::string_view(json_).substr(json_start_); }
-  // A number no other state of any diary of the process has: a new one at
-  // every change, so that whoever wrote the text knows it is unchanged
-  // without comparing it. Copies share it, as they share the text.
+  // A new one at every change (engine::new_text_revision); copies share it,
+  // as they share the text.
   std::uint64_t revision() const { return revision_; }
   // A stored diary, read safely: a value that is not a text gives an empty
   // diary, a line that is no entry is dropped, and only the newest
@@ -80,8 +80,7 @@ class RunDiary {
   std::string json_ = "\"\"";
   std::size_t json_start_ = 0;  // where the kept text's opening quote is
   std::deque<Line> kept_;       // oldest first
-  std::uint64_t revision_ = next_revision();
-  static std::uint64_t next_revision();
+  std::uint64_t revision_ = engine::new_text_revision();
 };
 
 // The kind as the save writes it ("action") and as the diary shows it ("行动").

@@ -39,21 +39,28 @@ void RunSeries::record(const WeekPoint& point) {
   if (point.week < 1 || point.week > Global::LAST_WEEK) return;
   const auto at = std::lower_bound(points_.begin(), points_.end(), point.week,
                                    [](const WeekPoint& p, int week) { return p.week < week; });
-  if (at != points_.end() && at->week == point.week) *at = point;
+  revision_ = engine::new_text_revision();
+  if (at == points_.end()) {
+    points_.push_back(point);
+    append_saved(point);
+    return;
+  }
+  // A week ended again, or one that comes before others: written again.
+  if (at->week == point.week) *at = point;
   else points_.insert(at, point);
+  saved_ = Value::array();
+  json_ = "[]";
+  for (const WeekPoint& p : points_) append_saved(p);
 }
 
-Value RunSeries::to_saved() const {
-  Value out = Value::array();
-  out.get_ref<Value::array_t&>().reserve(points_.size() * NUMBERS_PER_WEEK);
-  for (const WeekPoint& p : points_) {
-    out.push_back(p.week);
-    out.push_back(p.money);
-    out.push_back(p.mood);
-    out.push_back(p.health);
-    out.push_back(p.fatigue);
+void RunSeries::append_saved(const WeekPoint& point) {
+  json_.pop_back();  // the closing bracket
+  for (const long long n : {static_cast<long long>(point.week), point.money, point.mood, point.health, point.fatigue}) {
+    if (!saved_.empty()) json_ += ',';
+    saved_.push_back(n);
+    engine::append_json(json_, saved_.back());
   }
-  return out;
+  json_ += ']';
 }
 
 RunSeries RunSeries::from_saved(const Value& stored, engine::Log& log) {

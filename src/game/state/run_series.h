@@ -3,10 +3,15 @@
 // week ended, one point a week, in week order. A week ended again (a restart
 // in the middle of a term summary replays its week end) keeps the newer
 // values. The save holds five whole numbers a week in one flat list:
-// week, money, mood, health, fatigue.
+// week, money, mood, health, fatigue. The list and its text in JSON are kept
+// beside the points and grow with them, so that a save neither builds nor
+// writes the whole list again when a week was added.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/json_text.h"
 #include "engine/value.h"
 
 namespace veltrano {
@@ -44,10 +49,14 @@ class RunSeries {
 
   // The point of a week in 1..Global::LAST_WEEK; other weeks are ignored.
   void record(const WeekPoint& point);
-  void clear() { points_.clear(); }
+  void clear() { *this = RunSeries(); }
   const std::vector<WeekPoint>& points() const { return points_; }
 
-  Value to_saved() const;
+  // What the save holds, its text in JSON, and the text's revision: a new
+  // one at every change (engine::new_text_revision).
+  const Value& saved() const { return saved_; }
+  std::string_view saved_json() const { return json_; }
+  std::uint64_t revision() const { return revision_; }
   // A stored series, read safely: a value that is not a list gives an empty
   // series, a week whose five numbers are not all finite whole numbers (or
   // whose week is out of range) is dropped, a short tail is dropped; each
@@ -55,7 +64,12 @@ class RunSeries {
   static RunSeries from_saved(const Value& stored, engine::Log& log);
 
  private:
+  // Appends a point's numbers to the list and its text.
+  void append_saved(const WeekPoint& point);
   std::vector<WeekPoint> points_;
+  Value saved_ = Value::array();
+  std::string json_ = "[]";
+  std::uint64_t revision_ = engine::new_text_revision();
 };
 
 // Records the run's values now as the current week's closing point.

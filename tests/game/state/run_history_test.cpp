@@ -2,9 +2,14 @@
 // form is read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/scratch_dir.h"
@@ -133,7 +138,41 @@ TEST(RunSeries, KeepsOneNewestPointAWeekInWeekOrder) {
   ASSERT_EQ(series.points().size(), 2u);
   EXPECT_EQ(series.points()[0].week, 1);
   EXPECT_EQ(series.points()[1].money, 333);
-  EXPECT_EQ(series.to_saved(), Value::array({1, 100, 10, 10, 10, 3, 333, 33, 33, 33}));
+  EXPECT_EQ(series.saved(), Value::array({1, 100, 10, 10, 10, 3, 333, 33, 33, 33}));
+}
+
+// The save writes the series' kept list and text in place of building and
+// writing them again: through every way a series changes they must be what
+// its points give, each change with a revision of its own.
+TEST(RunSeries, ItsKeptListAndTextAreAlwaysThoseOfItsPoints) {
+  const auto list_of = [](const RunSeries& s) {
+    Value out = Value::array();
+    for (const WeekPoint& p : s.points())
+      for (const long long n : {static_cast<long long>(p.week), p.money, p.mood, p.health, p.fatigue}) out.push_back(n);
+    return out;
+  };
+  RunSeries series;
+  std::vector<std::uint64_t> revisions{series.revision()};
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"a first week", [&] { series.record({3, 1000, 80, 100, 0}); }},
+      {"the next week", [&] { series.record({4, -50, 79, 99, 12}); }},
+      {"a week ended again", [&] { series.record({4, 7, 7, 7, 7}); }},
+      {"a week before the others", [&] { series.record({1, 5, 5, 5, 5}); }},
+      {"a week between", [&] {
+         series.record({9, 9, 9, 9, 9});
+         series.record({2, 2, 2, 2, 2});
+       }},
+      {"cleared", [&] { series.clear(); }},
+      {"a week after clearing", [&] { series.record({3, 3, 3, 3, 3}); }},
+  };
+  for (const auto& [what, step] : steps) {
+    SCOPED_TRACE(what);
+    step();
+    EXPECT_EQ(series.saved(), list_of(series));
+    EXPECT_EQ(series.saved_json(), list_of(series).dump());
+    EXPECT_EQ(std::count(revisions.begin(), revisions.end(), series.revision()), 0);
+    revisions.push_back(series.revision());
+  }
 }
 
 TEST(RunSeries, AStoredSeriesDropsTheWeeksItCannotTrust) {
