@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 packages=(
-  g++ cmake make ninja-build pkg-config ccache
+  g++ cmake make ninja-build pkg-config ccache lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-charts-dev libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -34,6 +34,11 @@ def characters(text_dirs):
     # Every printable ASCII character, so that numbers and Latin names never
     # fall back to another font, and every other character the texts use.
     chars = {chr(c) for c in range(0x20, 0x7F)}
+    # And the Latin-1 letters with Œ and œ, which fontconfig asks of a font
+    # that writes English: Qt then takes the fonts for Latin ones and opens
+    # one face per size for Chinese and Latin text alike, not one for each.
+    chars.update(chr(c) for c in range(0xA0, 0x100))
+    chars.update("\u0152\u0153")
     for root in text_dirs:
         for path in sorted(pathlib.Path(root).rglob("*")):
             if path.suffix in TEXT_SUFFIXES and path.is_file():

@@ -3,6 +3,7 @@
 // Simplified Chinese face, whatever the system's language.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -39,6 +40,8 @@ TEST(GameFonts, DrawEveryTextAsTheSystemFontDoes) {
   veltrano::test::app();
   if (!theme::load_game_fonts()) GTEST_SKIP() << "built without python3-fonttools: the game uses the system font";
   ASSERT_EQ(QFontInfo(theme::font(30, true)).family(), QStringLiteral("Veltrano Sans"));
+  // Taken for a Latin font, a size serves Chinese and Latin text with one face.
+  EXPECT_TRUE(QFontDatabase::writingSystems(QStringLiteral("Veltrano Sans")).contains(QFontDatabase::Latin));
 
   // Not in any of the game's texts, and drawn differently by the Japanese face.
   const QString missing = QStringLiteral("刃");
@@ -56,6 +59,7 @@ TEST(GameFonts, DrawEveryTextAsTheSystemFontDoes) {
       {QStringLiteral("Veltrano"), 96, true, 0.625},
       {QStringLiteral("新游戏 结局图鉴 退出游戏"), 30, true, 0.744},
       {QStringLiteral("第3周 ¥1,200「成就」，。！"), 26, false, 1.0},
+      {QStringLiteral("Zoë 与 Chloé"), 30, true, 0.744},
       {QStringLiteral("设置 ") + missing, 44, false, 0.75},
       {missing + QStringLiteral("骨"), 28, true, 0.625},
   };
