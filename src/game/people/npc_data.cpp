@@ -161,21 +161,29 @@ int NPCData::append_roster_member(std::string& out) const {
 }
 
 long long NPCData::number(std::size_t index) const {
-  return index < face_.size() ? face_[index] : attrs_[index - face_.size()];
+  if (index < face_.size()) return face_[index];
+  index -= face_.size();
+  return index < attrs_.size() ? attrs_[index] : affection;
 }
 
 bool NPCData::update_kept_text() const {
   KeptText& k = kept_;
-  const bool fields_shown = !k.text.empty() && k.affection == affection && k.is_soul_mate == is_soul_mate &&
-                            k.is_known == is_known && k.gpa_bits == std::bit_cast<std::uint64_t>(gpa) && k.id == id &&
-                            k.name == name && k.gender == gender && k.specialty == specialty &&
-                            k.personality == personality;
-  // A stored layout's text is emptied by any change to its numbers.
-  if (!fields_shown || stored_layout_) return fields_shown;
-  for (std::size_t i = 0; i < NUMBER_COUNT; ++i) {
+  if (k.text.empty() || k.is_soul_mate != is_soul_mate || k.is_known != is_known || k.id != id || k.name != name ||
+      k.gender != gender || k.specialty != specialty || k.personality != personality)
+    return false;
+  // A stored layout's text is emptied by any change to its records; the
+  // affection is the only number it places.
+  const std::size_t first = stored_layout_ ? NUMBER_COUNT - 1 : 0;
+  for (std::size_t i = first; i < NUMBER_COUNT; ++i) {
     if (k.numbers[i] == number(i)) continue;
     k.numbers[i] = number(i);
     record_fields::rewrite_number(k.text, std::span(k.digits).subspan(i), k.numbers[i]);
+  }
+  if (k.gpa_bits != std::bit_cast<std::uint64_t>(gpa)) {
+    const std::string& gpa_text = texts_.gpa.of(gpa);
+    k.text.replace(k.text.size() - 1 - k.gpa_size, k.gpa_size, gpa_text);
+    k.gpa_bits = std::bit_cast<std::uint64_t>(gpa);
+    k.gpa_size = gpa_text.size();
   }
   return true;
 }
@@ -195,7 +203,7 @@ void NPCData::write_text() const {
   out += fields[SPECIALTY];
   out += texts_.specialty.of(specialty);
   out += fields[AFFECTION];
-  engine::append_json(out, Value(affection));
+  record_fields::append_number(out, affection, kept_.digits.back());
   out += fields[SOUL_MATE];
   out += is_soul_mate ? "true" : "false";
   out += fields[PERSONALITY];
@@ -203,14 +211,15 @@ void NPCData::write_text() const {
   out += fields[KNOWN];
   out += is_known ? "true" : "false";
   out += fields[GPA];
-  out += texts_.gpa.of(gpa);
+  const std::string& gpa_text = texts_.gpa.of(gpa);
+  kept_.gpa_size = gpa_text.size();
+  out += gpa_text;
   out += '}';
   kept_.id = id;
   kept_.name = name;
   kept_.gender = gender;
   kept_.specialty = specialty;
   kept_.personality = personality;
-  kept_.affection = affection;
   kept_.is_soul_mate = is_soul_mate;
   kept_.is_known = is_known;
   kept_.gpa_bits = std::bit_cast<std::uint64_t>(gpa);

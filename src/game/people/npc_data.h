@@ -65,8 +65,9 @@ struct NPCData {
   // the compact text of that record, as engine::append_json gives it, whose
   // nesting it returns. The text is kept from one call to the next: a
   // week's growth changes some attributes of every student between two
-  // saves, and only their digits are written again. A change to any other
-  // field writes the whole text again.
+  // saves, and only their digits are written again, as are the affection's
+  // and the grade point's. A change to any other field writes the whole
+  // text again.
   int append_roster_member(std::string& out) const;
   // A stored student kept under roster key `key`. A field of the wrong type
   // takes its default and is named in `problems`.
@@ -90,8 +91,9 @@ struct NPCData {
     record_fields::RealText gpa;
   };
 
-  // The face's six numbers, then the attributes', as the text has them.
-  static constexpr std::size_t NUMBER_COUNT = FACE_PARTS.size() + ATTR_COUNT;
+  // The face's six numbers, the attributes' and the affection, in the
+  // order the text has them.
+  static constexpr std::size_t NUMBER_COUNT = FACE_PARTS.size() + ATTR_COUNT + 1;
 
   // The student's roster member as it was last written, with what it was
   // written from.
@@ -99,12 +101,14 @@ struct NPCData {
     std::string text;  // empty until written, and after a change in a stored layout
     int nesting = 1;
     std::string id, name, gender, specialty, personality;
-    long long affection = 0;
     bool is_soul_mate = false;
     bool is_known = false;
+    // The grade point ends the text, before the closing brace.
     std::uint64_t gpa_bits = 0;  // bit for bit: 0.0 and -0.0 are written differently
-    // The face's and the attributes' numbers as the text shows them, and
-    // where the digits of each stand in it; in the game's own layout only.
+    std::size_t gpa_size = 0;
+    // The numbers as the text shows them, and where the digits of each
+    // stand in it; the face's and the attributes' in the game's own layout
+    // only.
     std::array<long long, NUMBER_COUNT> numbers{};
     std::array<record_fields::DigitsAt, NUMBER_COUNT> digits{};
   };

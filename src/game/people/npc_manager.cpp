@@ -57,8 +57,11 @@ void NPCManager::generate_initial_npcs() {
   npcs_.clear();
   soul_mate_id_.clear();
   reset_weekly_records();
-  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::MALE);
-  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::FEMALE);
+  // The picture lists are looked up once for the whole roster.
+  const FaceChoices male = face_choices(NPCData::MALE);
+  const FaceChoices female = face_choices(NPCData::FEMALE);
+  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::MALE, &male);
+  for (int i = 0; i < STUDENTS_PER_GENDER; ++i) generate_npc(NPCData::FEMALE, &female);
   game_.log().infof("已生成%d名同学", static_cast<int>(npcs_.size()));
   roster_changed.emit();
 }
@@ -84,21 +87,30 @@ long long NPCManager::config(const char* key, long long dflt) const {
   return data ? to_int(data->get_config(key, dflt), dflt) : dflt;
 }
 
-void NPCManager::draw_face(NPCData& npc) {
+NPCManager::FaceChoices NPCManager::face_choices(const std::string& gender) const {
   DataManager* data = game_.data_manager();
   const bool from_catalogue = data && entry_count(data->get_all_lihui()) > 0;
   const GameData* lists = game_.game_data();
+  FaceChoices choices{};
   for (std::size_t i = 0; i < NPCData::FACE_PARTS.size(); ++i) {
     const std::string_view part = NPCData::FACE_PARTS[i];
     std::size_t count = 0;
-    if (from_catalogue) count = data->get_lihui_count(npc.gender, std::string(part));
-    else if (lists) count = lists->picture_list(npc.gender, part).size();
-    else count = GameData::builtin_picture_list(DataManager::lihui_list_name(npc.gender, part)).size();
-    npc.set_face_part(i, game_.rng().randi_range(0, static_cast<long long>(std::max<std::size_t>(count, 1)) - 1));
+    if (from_catalogue) count = data->get_lihui_count(gender, std::string(part));
+    else if (lists) count = lists->picture_list(gender, part).size();
+    else count = GameData::builtin_picture_list(DataManager::lihui_list_name(gender, part)).size();
+    choices[i] = std::max<std::size_t>(count, 1);
   }
+  return choices;
 }
 
-NPCData& NPCManager::generate_npc(const std::string& gender) {
+void NPCManager::draw_face(NPCData& npc, const FaceChoices& choices) {
+  for (std::size_t i = 0; i < NPCData::FACE_PARTS.size(); ++i)
+    npc.set_face_part(i, game_.rng().randi_range(0, static_cast<long long>(choices[i]) - 1));
+}
+
+NPCData& NPCManager::generate_npc(const std::string& gender) { return generate_npc(gender, nullptr); }
+
+NPCData& NPCManager::generate_npc(const std::string& gender, const FaceChoices* choices) {
   NPCData npc;
   npc.id = new_id();
   npc.gpa = draw_gpa();
@@ -111,7 +123,7 @@ NPCData& NPCManager::generate_npc(const std::string& gender) {
   const long long hi = config("npc_attr_max", 95);
   for (std::size_t i = 0; i < NPCData::ATTR_COUNT; ++i) npc.set_attribute_at(i, game_.rng().randi_range(lo, hi));
   npc.personality = std::string(PERSONALITIES[game_.rng().pick_index(PERSONALITIES.size())].name);
-  draw_face(npc);
+  draw_face(npc, choices ? *choices : face_choices(npc.gender));
 
   // Equal highest skills keep the first; the specialty never changes later.
   long long best = 0;

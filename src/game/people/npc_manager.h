@@ -8,6 +8,7 @@
 #include "engine/value.h"
 #include "game/people/npc_data.h"
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -93,9 +94,15 @@ class NPCManager {
   Signal<> roster_changed;
 
  private:
+  // How many pictures each portrait part of a gender has to draw from.
+  using FaceChoices = std::array<std::size_t, NPCData::FACE_PARTS.size()>;
+  FaceChoices face_choices(const std::string& gender) const;
+  // As the public one; `choices` are the face choices of `gender` when the
+  // caller looked them up already (null: looked up here).
+  NPCData& generate_npc(const std::string& gender, const FaceChoices* choices);
   std::string new_id();
   double draw_gpa();
-  void draw_face(NPCData& npc);
+  void draw_face(NPCData& npc, const FaceChoices& choices);
   long long config(const char* key, long long dflt) const;
   Value meet_new_students(const Value& entry, int count, const std::string& gender);
   Value plaza_new(const Value& entry);

@@ -105,6 +105,13 @@ void append_numbers(std::string& out, std::span<const std::string> openings, std
   out.resize(static_cast<std::size_t>(at - text));
 }
 
+void append_number(std::string& out, long long number, DigitsAt& placed) {
+  char digits[MOST_DIGITS];
+  const auto size = static_cast<std::size_t>(write_number(digits, number) - digits);
+  placed = {out.size(), size};
+  out.append(digits, size);
+}
+
 void rewrite_number(std::string& text, std::span<DigitsAt> placed, long long number) {
   char digits[MOST_DIGITS];
   const auto size = static_cast<std::size_t>(write_number(digits, number) - digits);

@@ -30,6 +30,8 @@ struct DigitsAt {
 // where the digits of each value went in `out`.
 void append_numbers(std::string& out, std::span<const std::string> openings, std::span<const long long> values,
                     std::span<DigitsAt> placed);
+// Appends `number`; `placed` gets where its digits went.
+void append_number(std::string& out, long long number, DigitsAt& placed);
 // Writes `number` in place of the digits at `placed[0]` in `text`. The
 // digits of the numbers after it, `placed[1]` on, move with the text when
 // the new number is longer or shorter.

@@ -267,6 +267,13 @@ TEST_F(NPCManagerTest, TheSavesTextAndTheRecordReadBackFromItMatchTheRecordBuilt
   same_as_fresh("numbers changed again, a sign among them");
   for (int week = 0; week < 3; ++week) npcs->weekly_update();
   same_as_fresh("three weeks' growth");
+  first.affection = 105;
+  first.gpa = 0.1 + 0.2;
+  same_as_fresh("the affection and the grade point alone");
+  first.affection = -3;
+  npcs->update_all_npcs_gpa();
+  first.set_attribute_at(0, 1234);
+  same_as_fresh("the term's grade points, with a number before them grown");
   NPCData& liked = known(60, 3);
   liked.name = "新名字";
   npcs->set_soul_mate(liked.id);
@@ -279,13 +286,16 @@ TEST_F(NPCManagerTest, TheSavesTextAndTheRecordReadBackFromItMatchTheRecordBuilt
   same_as_fresh("a name to escape, another personality, a long real");
   npcs->generate_npc("female");
   same_as_fresh("a new student");
+  const std::string odd_id = liked.id;  // the roster is made again on loading
   Value odd = npcs->get_save_data();
-  odd["npcs"][liked.id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};
-  odd["npcs"][liked.id]["gpa"] = "3.1";
+  odd["npcs"][odd_id]["basic_attrs"] = Value{{"tizhi", 3}, {"guanli", 70}};
+  odd["npcs"][odd_id]["gpa"] = "3.1";
   npcs->load_save_data(odd);
   same_as_fresh("a student stored in another layout");
   npcs->weekly_update();
   same_as_fresh("a student stored in another layout, grown");
+  npcs->get_npc(odd_id)->affection += 100;
+  same_as_fresh("a student stored in another layout, fonder");
 }
 
 // --- encounters -------------------------------------------------------------------
