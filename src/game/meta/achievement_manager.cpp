@@ -147,22 +147,11 @@ bool AchievementManager::check_condition(const Value& condition) const {
   return global && achievements::condition_holds(condition, run_facts(*global));
 }
 
-std::vector<bool> AchievementManager::unlocked_records() const {
-  std::vector<bool> unlocked(ids_.size(), false);
-  const Global* global = game_.global();
-  if (!global || !global->achievements.is_object()) return unlocked;
-  for (const auto& [id, state] : global->achievements.get_ref<const Value::object_t&>()) {
-    const auto record = index_.find(id);
-    if (record != index_.end()) unlocked[record->second] = get_bool(state, "unlocked", false);
-  }
-  return unlocked;
-}
-
 std::vector<AchievementManager::State> AchievementManager::record_states() const {
   std::vector<State> states(ids_.size());
   const Global* global = game_.global();
   if (!global || !global->achievements.is_object()) return states;
-  for (const auto& [id, state] : global->achievements.items()) {
+  for (const auto& [id, state] : global->achievements.get_ref<const Value::object_t&>()) {
     const auto record = index_.find(id);
     if (record == index_.end() || !state.is_object()) continue;
     states[record->second] = {get_bool(state, "unlocked", false), get_bool(state, "claimed", false)};
@@ -175,14 +164,14 @@ void AchievementManager::check_achievements() {
   if (!global) return;
   // Only the achievement being unlocked changes state during the pass, so
   // the states are read once at its start.
-  const std::vector<bool> unlocked = unlocked_records();
+  const std::vector<State> states = record_states();
   const achievements::RunFacts facts = run_facts(*global);
   if (failed_.size() != conditions_.size() || !identical(global->achievement_counters, failed_on_counters_)) {
     failed_on_counters_ = global->achievement_counters;
     failed_.assign(conditions_.size(), false);
   }
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    if (unlocked[i] || failed_[i]) continue;
+    if (states[i].unlocked || failed_[i]) continue;
     const bool holds = achievements::condition_holds(conditions_[i], facts);
     if (conditions_[i].kind == achievements::Condition::Kind::Counter) failed_[i] = !holds;
     if (holds) unlock_achievement(ids_[i]);

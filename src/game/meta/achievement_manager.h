@@ -107,8 +107,6 @@ class AchievementManager {
   void count(std::initializer_list<std::string> keys);
   Value* state_of(const std::string& id) const;
   void request_save();
-  // Whether each record is unlocked, read in one pass over the states kept.
-  std::vector<bool> unlocked_records() const;
   achievements::RunFacts run_facts(const Global& global) const;
   long long friends_at_least(long long threshold) const;
   bool all_shop_items_owned() const;
