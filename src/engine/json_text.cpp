@@ -200,6 +200,14 @@ MemberTexts::Slot MemberTexts::slot(Value& object, std::string_view key) {
 void MemberTexts::put(Value& object, std::string_view key, const Value& value) {
   auto [slot, kept] = this->slot(object, key);
   if (assign_changes(slot, value)) kept.text.clear();
+  kept.revision = 0;
+}
+
+void MemberTexts::put(Value& object, std::string_view key, const Value& value, std::uint64_t revision) {
+  auto [slot, kept] = this->slot(object, key);
+  if (kept.revision == revision) return;
+  if (assign_changes(slot, value)) kept.text.clear();
+  kept.revision = revision;
 }
 
 void MemberTexts::put(Value& object, std::string_view key, std::string_view text, std::string_view json,

@@ -54,6 +54,10 @@ class MemberTexts {
   // Makes the member under `key` identical to `value`, writing only the
   // parts that differ; an unchanged member keeps its text.
   void put(Value& object, std::string_view key, const Value& value);
+  // The same for a member whose owner takes a new revision at every change
+  // (new_text_revision): a member put at this revision before is not even
+  // compared.
+  void put(Value& object, std::string_view key, const Value& value, std::uint64_t revision);
   // A text member whose text in JSON (quoted and escaped) its owner keeps
   // up to date itself, with a new revision (new_text_revision) at every
   // change: an unchanged text is not even compared, and a changed one is
@@ -72,7 +76,7 @@ class MemberTexts {
     std::string key;
     std::string text;  // "key":value; empty until written, and after a change
     int nesting = 0;
-    std::uint64_t revision = 0;  // of a text put with its JSON
+    std::uint64_t revision = 0;  // the owner's, of the value or text put last; 0 for none
   };
   struct Slot {
     Value& value;

@@ -89,7 +89,7 @@ Value* InternshipManager::record() const {
     game_.log().error("实习数据格式错误，已重置");
     global->internship_data = Global::new_internship_data();
   }
-  return &global->internship_data;
+  return &global->internship_data.edit();
 }
 
 Value& InternshipManager::list_in(Value& rec, const char* key) const {

@@ -210,7 +210,7 @@ void EndingManager::add_to_persistent_list(Value& list, const std::string& name)
 bool EndingManager::unlock_ending(const std::string& ending_name) {
   Global* global = game_.global();
   if (ending_name.empty() || !global || contains_name(global->unlocked_endings, ending_name)) return false;
-  add_to_persistent_list(global->unlocked_endings, ending_name);
+  add_to_persistent_list(global->unlocked_endings.edit(), ending_name);
   return true;
 }
 
@@ -230,7 +230,7 @@ void EndingManager::watch_ending_ad(const std::string& ending_name) {
     else
       global->create_new_save();
   }
-  add_to_persistent_list(global->ad_watched_endings, ending_name);
+  add_to_persistent_list(global->ad_watched_endings.edit(), ending_name);
 }
 
 bool EndingManager::is_ending_ad_watched(const std::string& ending_name) const {

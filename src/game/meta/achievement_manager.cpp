@@ -151,7 +151,7 @@ std::vector<AchievementManager::State> AchievementManager::record_states() const
   std::vector<State> states(ids_.size());
   const Global* global = game_.global();
   if (!global || !global->achievements.is_object()) return states;
-  for (const auto& [id, state] : global->achievements.get_ref<const Value::object_t&>()) {
+  for (const auto& [id, state] : global->achievements->get_ref<const Value::object_t&>()) {
     const auto record = index_.find(id);
     if (record == index_.end() || !state.is_object()) continue;
     states[record->second] = {get_bool(state, "unlocked", false), get_bool(state, "claimed", false)};
@@ -237,7 +237,7 @@ int AchievementManager::claim_all() {
   Global* global = game_.global();
   if (!global || !global->achievements.is_object()) return 0;
   int claimed = 0;
-  for (auto& [id, state] : global->achievements.items()) {
+  for (auto& [id, state] : global->achievements.edit().items()) {
     if (!state.is_object() || !get_bool(state, "unlocked", false) || get_bool(state, "claimed", false)) continue;
     state["claimed"] = true;
     ++claimed;

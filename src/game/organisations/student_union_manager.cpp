@@ -29,12 +29,12 @@ Value* StudentUnionManager::record() {
   Global* global = game_.global();
   if (!global) return nullptr;
   if (!global->student_union_data.is_object()) global->student_union_data = Global::new_student_union_data();
-  return &global->student_union_data;
+  return &global->student_union_data.edit();
 }
 
 const Value& StudentUnionManager::read() const {
   const Global* global = game_.global();
-  return global ? global->student_union_data : empty_object();
+  return global ? global->student_union_data.get() : empty_object();
 }
 
 long long StudentUnionManager::reputation() const {

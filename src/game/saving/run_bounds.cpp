@@ -57,8 +57,8 @@ void apply(Game& game, Global& g) {
   g.gaokao_score = std::max<long long>(g.gaokao_score, 0);
   g.failed_courses_count = std::max(g.failed_courses_count, 0);
   g.consecutive_sickness_weeks = std::clamp(g.consecutive_sickness_weeks, 0, TimeManager::TOTAL_WEEKS);
-  never_negative(g.attribute_purchase_counts);
-  never_negative(g.achievement_counters);
+  never_negative(g.attribute_purchase_counts.edit());
+  never_negative(g.achievement_counters.edit());
 }
 
 }  // namespace veltrano::run_bounds

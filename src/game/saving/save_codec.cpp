@@ -3,7 +3,14 @@
 #include "engine/json_text.h"
 
 #include <fmt/format.h>
+// On x86 the library picks the widest vector unit the machine has (AVX2
+// sums a save in a third of the time of the baseline SSE2); the sum is the
+// same either way.
+#if defined(__x86_64__) || defined(__i386__)
+#include <xxh_x86dispatch.h>
+#else
 #include <xxhash.h>
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -40,13 +40,14 @@ bool in_saved_form(const Value& choices) {
 
 void Global::sync_all_data_to_save() {
   if (current_week <= 0) current_week = 1;
-  final_ending = save_fields::sanitize_final_ending(final_ending);
+  if (Value ending = save_fields::sanitize_final_ending(final_ending); !identical(ending, final_ending))
+    final_ending = std::move(ending);
   if (!final_ending.empty()) run_finished = true;
 
   if (!game_data.player_basic_attrs.is_object()) game_data.player_basic_attrs = Value::object();
   // Most of the run does not change between two saves: an unchanged field
   // is neither copied nor written again.
-  const auto player = [this](std::string_view key, const Value& value) { game_data.put_player_field(key, value); };
+  const auto player = [this](std::string_view key, const auto& value) { game_data.put_player_field(key, value); };
   player("player_name", player_name);
   player("player_sex", player_sex);
   player("privacy_policy_accepted", privacy_policy_accepted);
@@ -100,7 +101,7 @@ void Global::sync_all_data_to_save() {
   }
 
   if (!game_data.game_attrs.is_object()) game_data.game_attrs = Value::object();
-  const auto progress = [this](std::string_view key, const Value& value) { game_data.put_progress_field(key, value); };
+  const auto progress = [this](std::string_view key, const auto& value) { game_data.put_progress_field(key, value); };
   progress("cloth_max", cloth_max);
   progress("cloth_ind", cloth_ind);
   progress("current_week", current_week);

@@ -5,6 +5,7 @@
 // other students in npc_attrs.
 #include "engine/json_text.h"
 #include "engine/value.h"
+#include "game/state/tracked_value.h"
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,14 @@ struct GameSave {
   // it changes, so it must change only this way.
   void put_player_field(std::string_view key, const Value& value) { player_texts_.put(player_basic_attrs, key, value); }
   void put_progress_field(std::string_view key, const Value& value) { progress_texts_.put(game_attrs, key, value); }
+  // The same for a record that tells when it changed: unchanged since the
+  // last copy, it is not even compared.
+  void put_player_field(std::string_view key, const TrackedValue& field) {
+    player_texts_.put(player_basic_attrs, key, field.get(), field.revision());
+  }
+  void put_progress_field(std::string_view key, const TrackedValue& field) {
+    progress_texts_.put(game_attrs, key, field.get(), field.revision());
+  }
   // A field given with its text in JSON and its revision, both kept by its
   // owner (see engine::MemberTexts): a long text, or a value of any kind.
   void put_player_text(std::string_view key, std::string_view text, std::string_view json, std::uint64_t revision) {

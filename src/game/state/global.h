@@ -8,6 +8,7 @@
 #include "game/state/run_diary.h"
 #include "game/state/run_series.h"
 #include "game/state/save_deferred.h"
+#include "game/state/tracked_value.h"
 
 #include <memory>
 #include <optional>
@@ -132,62 +133,65 @@ class Global {
   int failed_saves() const { return failed_saves_; }
 
   // --- state ---------------------------------------------------------------
+  // The records the save copies are TrackedValues, so that a save skips the
+  // unchanged ones: they read like a Value, and are written through edit(),
+  // operator[] or an assignment (see tracked_value.h).
   GameSave game_data;
   bool suppress_auto_save = false;
   bool privacy_policy_accepted = false;
   std::string player_name = "默认名字";
   std::string player_sex = "男";
   std::string game_type = "未记录";
-  Value outfits = Value{{"cloth", 0}, {"eyebrush", 0}, {"hair", 0}, {"eyes", 0}, {"nose", 0}, {"mouth", 0}};
-  Value cloth_max = Value::array();
-  Value cloth_ind = Value{"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
-  Value attrs = Value::object();
-  Value other_attrs = Value::object();
-  Value universitiy = Value{{"university", "默认大学"}, {"category", ""}};
-  Value talents = Value::object();
-  Value pending_talent_choices = Value::array();
+  TrackedValue outfits = Value{{"cloth", 0}, {"eyebrush", 0}, {"hair", 0}, {"eyes", 0}, {"nose", 0}, {"mouth", 0}};
+  TrackedValue cloth_max = Value::array();
+  TrackedValue cloth_ind = Value{"cloth", "eyebrush", "eyes", "hair", "mouth", "nose"};
+  TrackedValue attrs = Value::object();
+  TrackedValue other_attrs = Value::object();
+  TrackedValue universitiy = Value{{"university", "默认大学"}, {"category", ""}};
+  TrackedValue talents = Value::object();
+  TrackedValue pending_talent_choices = Value::array();
   long long family = 1000;
   long long family_health_max = 100;
   long long family_feeling_max = 100;
   long long jingyingdian = 0;
   Value current_jyd = Value{{"talent", 0}, {"family", 0}, {"exim", 0}};
-  Value attribute_purchase_counts = Value{{"energy", 0}, {"money", 0}, {"reputation", 0}};
+  TrackedValue attribute_purchase_counts = Value{{"energy", 0}, {"money", 0}, {"reputation", 0}};
   long long foodpay = 0;
   int current_week = 1;
   std::string diet_mode = "均衡饮食";
   Value turn_date = new_turn_date();
   Value term_date = Value{{"is_join_activity", false}};
-  Value course_selection = Value{{"current_semester", 1},
+  TrackedValue course_selection = Value{{"current_semester", 1},
                                  {"selected_courses", Value::array()},
                                  {"total_credits", 0},
                                  {"passed_courses", Value::array()}};
-  Value course_estimated_scores = Value::object();
-  Value transcript_history = Value::array();
-  Value ranking_students = Value::array();
+  TrackedValue course_estimated_scores = Value::object();
+  TrackedValue transcript_history = Value::array();
+  TrackedValue ranking_students = Value::array();
   long long total_credits = 0;
   int consecutive_sickness_weeks = 0;
-  Value initial_attrs_snapshot = Value::object();
-  Value initial_other_attrs_snapshot = Value::object();
-  Value last_term_attrs_snapshot = Value::object();
-  Value last_term_other_attrs_snapshot = Value::object();
+  TrackedValue initial_attrs_snapshot = Value::object();
+  TrackedValue initial_other_attrs_snapshot = Value::object();
+  TrackedValue last_term_attrs_snapshot = Value::object();
+  TrackedValue last_term_other_attrs_snapshot = Value::object();
   long long last_term_total_credits = 0;
-  Value final_ending = Value::object();
+  TrackedValue final_ending = Value::object();
   long long gaokao_score = 0;
   std::string internship_job;
   int failed_courses_count = 0;
-  Value unlocked_endings = Value::array();
-  Value ad_watched_endings = Value::array();
+  TrackedValue unlocked_endings = Value::array();
+  TrackedValue ad_watched_endings = Value::array();
   std::string joined_club;
-  Value student_union_data = new_student_union_data();
-  Value hosted_activities_history = Value::array();
-  Value internship_data = new_internship_data();
+  TrackedValue student_union_data = new_student_union_data();
+  TrackedValue hosted_activities_history = Value::array();
+  TrackedValue internship_data = new_internship_data();
   Value npcs = Value::object();
   std::string current_viewing_npc_id;
-  Value npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
-  Value ui_tips_shown = Value{{"first_main_scene", false}};
-  Value achievement_counters = new_achievement_counters();
-  Value achievements = Value::object();
-  Value purchased_items = Value::array();
+  TrackedValue npc_triggers_fired = Value{{"first_dorm", false}, {"first_academy", false}};
+  TrackedValue ui_tips_shown = Value{{"first_main_scene", false}};
+  TrackedValue achievement_counters = new_achievement_counters();
+  TrackedValue achievements = Value::object();
+  TrackedValue purchased_items = Value::array();
   bool run_finished = false;
   RunDiary diary;
   RunSeries run_series;

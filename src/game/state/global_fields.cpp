@@ -8,7 +8,7 @@ namespace veltrano {
 
 namespace {
 
-using Member = std::variant<Value Global::*, long long Global::*, int Global::*, std::string Global::*, bool Global::*>;
+using Member = std::variant<Value Global::*, TrackedValue Global::*, long long Global::*, int Global::*, std::string Global::*, bool Global::*>;
 
 struct Field {
   const char* name;
@@ -81,14 +81,21 @@ const Field* find_field(const std::string& name) {
 }
 
 Value read(const Global& g, const Member& m) {
-  return std::visit([&](auto member) { return Value(g.*member); }, m);
+  return std::visit(
+      [&](auto member) {
+        if constexpr (std::is_same_v<decltype(member), TrackedValue Global::*>)
+          return (g.*member).get();
+        else
+          return Value(g.*member);
+      },
+      m);
 }
 
 bool write(Global& g, const Member& m, const Value& v) {
   return std::visit(
       [&](auto member) -> bool {
         using T = std::remove_reference_t<decltype(g.*member)>;
-        if constexpr (std::is_same_v<T, Value>) {
+        if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, TrackedValue>) {
           g.*member = v;
         } else if constexpr (std::is_same_v<T, bool>) {
           if (!v.is_boolean()) return false;

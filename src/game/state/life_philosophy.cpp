@@ -117,7 +117,7 @@ void LifePhilosophyManager::check_broad_interests_trigger(Game& game) {
   int high = 0;
   for (const auto& [key, value] : global->attrs.items()) high += to_int(value) >= BROAD_INTERESTS_LEVEL ? 1 : 0;
   if (high < BROAD_INTERESTS_ATTRIBUTES) return;
-  for (auto& [key, value] : global->attrs.items()) value = std::max(0LL, to_int(value) + BROAD_INTERESTS_BONUS);
+  for (auto& [key, value] : global->attrs.edit().items()) value = std::max(0LL, to_int(value) + BROAD_INTERESTS_BONUS);
   record[BROAD_INTERESTS_FLAG] = true;
   float_tip(game, fmt::sprintf("爱好广泛生效：所有属性 +%d", BROAD_INTERESTS_BONUS));
 }

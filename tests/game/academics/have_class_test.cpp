@@ -167,7 +167,7 @@ TEST_F(HaveClassTest, LimitsCutTheChangesButTheLineShowsWhatWasDrawn) {
     SCOPED_TRACE(c.course);
     global->attrs = c.attrs;
     global->other_attrs = Value{{"energy", 7}, {"health", 100}, {"is_sick", 0}};
-    global->other_attrs.update(c.other);
+    global->other_attrs.edit().update(c.other);
     HaveClass screen(game);
     game.rng().script_reals(GOOD);
     game.rng().script_ints({7, 2, 20, 6, 4});

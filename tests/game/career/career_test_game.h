@@ -56,7 +56,7 @@ class CareerTestGame {
     global->attrs = Value::object();
     for (const AttrName& a : ALL_ATTRS) global->attrs[std::string(a.key)] = value;
   }
-  Value& record() { return global->internship_data; }
+  Value& record() { return global->internship_data.edit(); }
 
   // Floating tips shown so far, in order (lets the float queue run).
   std::vector<std::string> floats() {

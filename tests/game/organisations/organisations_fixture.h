@@ -29,7 +29,7 @@ class OrganisationsTest : public CampusGameTest {
     time->current_week = week;
     time->update_time_display();
   }
-  Value& union_data() { return global->student_union_data; }
+  Value& union_data() { return global->student_union_data.edit(); }
 
   struct Student {
     const char* id;

@@ -83,11 +83,21 @@ TEST(SaveCodec, TextsThatAreNoSaveRecordAreRefused) {
   }
 }
 
+// The same record summed with XXH3 by the library's plain code, before the
+// save took the vector code the machine offers: the sum must not depend on it.
+constexpr std::string_view XXH3_SUMMED_SAVE =
+    R"({"player_basic_attrs":{"player_name":"林小雨","ui_tips_shown":{"first_main_scene":true},"run_finished":false},)"
+    R"("game_attrs":{"current_week":12},"npc_attrs":{},"save_version":"1.0.0","save_timestamp":1767225600.25,)"
+    R"("checksum_xxh3":"43056c482ec83522"})";
+
 TEST(SaveCodec, SavesOfOlderBuildsStillVerifyAndLoad) {
-  const DecodedSave decoded = SaveCodec::decode(FNV_SUMMED_SAVE);
-  ASSERT_TRUE(decoded.save) << decoded.problem;
-  EXPECT_EQ(decoded.save->player_basic_attrs["player_name"], "林小雨");
-  EXPECT_EQ(decoded.save->game_attrs["current_week"], 12);
+  for (std::string_view text : {FNV_SUMMED_SAVE, XXH3_SUMMED_SAVE}) {
+    const DecodedSave decoded = SaveCodec::decode(text);
+    ASSERT_TRUE(decoded.save) << decoded.problem;
+    EXPECT_EQ(decoded.save->player_basic_attrs["player_name"], "林小雨");
+    EXPECT_EQ(decoded.save->game_attrs["current_week"], 12);
+    EXPECT_EQ(SaveCodec::encode(*decoded.save).text, XXH3_SUMMED_SAVE);
+  }
 }
 
 // Older builds verify only a member named "checksum" and accept a record

@@ -110,7 +110,7 @@ TEST(AppearanceEditor, SexAndLookChangeOnTheFaceTabAndLeaveNameAndAttributes) {
   Value looks = Value::array();
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(s.press(AppearanceEditor::RANDOM));
-    looks.push_back(s.global().outfits);
+    looks.push_back(s.global().outfits.get());
   }
   EXPECT_NE(looks[0], looks[7]);
   EXPECT_EQ(s.global().player_name, name);
