@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Veltrano");
   QApplication::setOrganizationName("Veltrano");
   const StartOptions start = parse_command_line(app);
+  // Qt splits the larger fills of a frame over its pool of threads, by
+  // default one per core, and the first frame would start a dozen of them for
+  // the strips beside the stage. Two helpers draw a frame of this window as
+  // fast (bench_first_paint), and start in a fraction of the time and memory.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   marks.mark("application");
 
   veltrano::GameOptions options;
