@@ -115,9 +115,12 @@ void TermSummary::work_out_scores() {
 
 void TermSummary::work_out_ranking() {
   // The class is the roster, met or not; without one, twenty students drawn
-  // for the term.
+  // for the term. Either way the students are ranked by grade point, keeping
+  // their own order among equals.
   if (const NPCManager* npcs = game_.npc_manager()) {
-    const std::vector<const NPCData*> roster = npcs->get_all_npcs_sorted();
+    // The roster is ranked as it is, so no name is moved while sorting.
+    std::vector<const NPCData*> roster = npcs->get_all_npcs_sorted();
+    std::stable_sort(roster.begin(), roster.end(), [](const NPCData* a, const NPCData* b) { return a->gpa > b->gpa; });
     ranking_.reserve(roster.size() + 1);
     for (const NPCData* npc : roster) ranking_.push_back({npc->name, npc->gpa, false});
   } else {
@@ -127,18 +130,17 @@ void TermSummary::work_out_ranking() {
       student += MADE_UP_GIVEN_NAMES[rng.pick_index(MADE_UP_GIVEN_NAMES.size())];
       ranking_.push_back({student, ranking_students::generate_random_gpa(rng), false});
     }
+    std::stable_sort(ranking_.begin(), ranking_.end(),
+                     [](const RankingEntry& a, const RankingEntry& b) { return a.gpa > b.gpa; });
   }
   const Global* global = game_.global();
-  // The player comes after the students with an equal grade point (the sort
-  // keeps the order of equals), except that a perfect grade point always
-  // leads the class.
-  ranking_.push_back({global ? global->player_name : "", player_gpa_, true});
-  std::stable_sort(ranking_.begin(), ranking_.end(),
-                   [](const RankingEntry& a, const RankingEntry& b) { return a.gpa > b.gpa; });
-  if (player_gpa_ >= TOP_GPA) {
-    const auto player = std::find_if(ranking_.begin(), ranking_.end(), [](const RankingEntry& e) { return e.is_player; });
-    std::rotate(ranking_.begin(), player, player + 1);
-  }
+  // The player comes after the students with an equal grade point, except
+  // that a perfect grade point always leads the class.
+  const auto place = player_gpa_ >= TOP_GPA
+                         ? ranking_.begin()
+                         : std::upper_bound(ranking_.begin(), ranking_.end(), player_gpa_,
+                                            [](double gpa, const RankingEntry& e) { return gpa > e.gpa; });
+  ranking_.insert(place, {global ? global->player_name : "", player_gpa_, true});
 }
 
 void TermSummary::work_out_changes() {

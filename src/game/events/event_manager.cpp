@@ -128,7 +128,9 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
   change_resource("energy", -price.energy);
 
   const std::string grade = event_name == "游玩" ? "好" : calculate_event_result();
-  Applied applied = apply_grade(event_name, grade, extra);
+  // The grade's record is looked up once, for its changes and its popup.
+  const Value* record = grade_record(event_name, grade);
+  Applied applied = apply_grade(event_name, grade, record, extra);
   for (const auto& [key, amount] : extra.items()) {
     Value& shown = applied.changes[key];
     shown = is_number(shown) ? Value(to_int(shown) + to_int(amount)) : amount;
@@ -137,7 +139,7 @@ std::optional<std::string> EventManager::process_generic_event(const std::string
   // The diary and the popup share the change line.
   const std::string line = build_attribute_text(game_, applied.changes);
   note_in_diary(game_, DiaryKind::Action, event_name, line, grade);
-  show_event_result(event_name, grade, applied.changes, line, applied.text);
+  if (record) show_grade_result(*record, grade, applied.changes, line, applied.text);
   return grade;
 }
 
@@ -184,7 +186,12 @@ std::string EventManager::pick_outcome_text(const Value& grade) {
 
 Value EventManager::apply_event_effects(const std::string& event_name, const std::string& result,
                                         const Value& extra_changes) {
-  return apply_grade(event_name, result, extra_changes).changes;
+  return apply_grade(event_name, result, grade_record(event_name, result), extra_changes).changes;
+}
+
+const Value* EventManager::grade_record(const std::string& event_name, const std::string& result) const {
+  const Value* grades = member(events_data(), event_name);
+  return grades ? member(*grades, result) : nullptr;
 }
 
 EventManager::Applied EventManager::ride_amusement_park() {
@@ -204,9 +211,10 @@ EventManager::Applied EventManager::ride_amusement_park() {
 }
 
 EventManager::Applied EventManager::apply_grade(const std::string& event_name, const std::string& result,
-                                                const Value& extra_changes) {
+                                                const Value* record, const Value& extra_changes) {
   if (!game_.global()) return {};
-  Applied applied = event_name == "游玩" ? ride_amusement_park() : apply_table_grade(event_name, result, extra_changes);
+  Applied applied =
+      event_name == "游玩" ? ride_amusement_park() : apply_table_grade(event_name, result, record, extra_changes);
   // The attributes changed: goals on them, and the one-time bonus of a
   // broad mind, are checked again.
   if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
@@ -215,18 +223,16 @@ EventManager::Applied EventManager::apply_grade(const std::string& event_name, c
 }
 
 EventManager::Applied EventManager::apply_table_grade(const std::string& event_name, const std::string& result,
-                                                      const Value& extra_changes) {
+                                                      const Value* record, const Value& extra_changes) {
   Global* global = game_.global();
-  if (!has_event(event_name)) {
-    game_.log().error("EventManager: 未找到事件配置 - " + event_name);
+  if (!record) {
+    if (!has_event(event_name))
+      game_.log().error("EventManager: 未找到事件配置 - " + event_name);
+    else
+      game_.log().error("EventManager: 未找到结果配置 - " + event_name + ":" + result);
     return {};
   }
-  const Value& grades = events_data()[event_name];
-  if (!has(grades, result)) {
-    game_.log().error("EventManager: 未找到结果配置 - " + event_name + ":" + result);
-    return {};
-  }
-  const Value& attributes = get(grades[result], "attributes");
+  const Value& attributes = get(*record, "attributes");
 
   engine::Rng& rng = game_.rng();
   auto draw = [&](const ByGrade& table) {
@@ -314,10 +320,8 @@ EventManager::Applied EventManager::apply_table_grade(const std::string& event_n
   return applied;
 }
 
-void EventManager::show_event_result(const std::string& event_name, const std::string& result,
-                                     const Value& actual_attributes, const std::string& actual_line,
-                                     const std::string& text_override) {
-  const Value& grade = get(get(events_data(), event_name), result);
+void EventManager::show_grade_result(const Value& grade, const std::string& result, const Value& actual_attributes,
+                                     const std::string& actual_line, const std::string& text_override) {
   if (!grade.is_object()) return;
   std::string message = text_override.empty() ? pick_outcome_text(grade) : text_override;
   const bool has_actual = actual_attributes.is_object() && !actual_attributes.empty();

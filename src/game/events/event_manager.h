@@ -29,12 +29,6 @@ class EventManager {
   // Applies one grade's changes; returns what was changed, key -> amount.
   Value apply_event_effects(const std::string& event_name, const std::string& result,
                             const Value& extra_changes = Value::object());
-  // The result popup: the grade's text (or `text_override`), then the change
-  // line of the actual changes (`actual_line`, already worked out by the
-  // caller), or of the table's when none were made. A grade with variants in
-  // "texts" shows one of its texts at random.
-  void show_event_result(const std::string& event_name, const std::string& result, const Value& actual_attributes,
-                         const std::string& actual_line, const std::string& text_override = "");
   bool has_event(const std::string& event_name) const;
   // One of a grade's "text" and "texts", drawn from the run's random source.
   std::string pick_outcome_text(const Value& grade);
@@ -74,8 +68,19 @@ class EventManager {
     Value changes = Value::object();
     std::string text;  // replaces the grade's text in the popup when set
   };
-  Applied apply_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
-  Applied apply_table_grade(const std::string& event_name, const std::string& result, const Value& extra_changes);
+  // The table's record of one grade of an event, null when it has none.
+  const Value* grade_record(const std::string& event_name, const std::string& result) const;
+  // `record` is the grade's record in the table, null when it has none.
+  Applied apply_grade(const std::string& event_name, const std::string& result, const Value* record,
+                      const Value& extra_changes);
+  Applied apply_table_grade(const std::string& event_name, const std::string& result, const Value* record,
+                            const Value& extra_changes);
+  // The result popup: the grade's text (or `text_override`), then the change
+  // line of the actual changes (`actual_line`, already worked out by the
+  // caller), or of the table's when none were made. A grade with variants in
+  // "texts" shows one of its texts at random.
+  void show_grade_result(const Value& grade, const std::string& result, const Value& actual_attributes,
+                         const std::string& actual_line, const std::string& text_override);
   void count_for_achievements(const std::string& event_name);
   Applied ride_amusement_park();
   void change_resource(const std::string& key, long long delta);

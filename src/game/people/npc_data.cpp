@@ -83,6 +83,7 @@ const std::vector<std::string>& field_openings() {
 
 void NPCData::set_attribute_at(std::size_t index, long long value) {
   attrs_[index] = value;
+  kept_.numbers_set |= NumberMask{1} << (FACE_PARTS.size() + index);
   // A kept record takes the value too; a key it lacked is added at its end.
   if (stored_layout_) {
     (is_basic_index(index) ? stored_layout_->basic : stored_layout_->skill)[std::string(ALL_ATTRS[index].key)] = value;
@@ -117,6 +118,7 @@ std::optional<long long> NPCData::record_entry(Group group, std::string_view key
 
 void NPCData::set_face_part(std::size_t part, long long index) {
   face_[part] = std::max(0LL, index);
+  kept_.numbers_set |= NumberMask{1} << part;
   if (stored_layout_) {
     stored_layout_->face[std::string(FACE_PARTS[part])] = face_[part];
     kept_.text.clear();
@@ -161,9 +163,7 @@ int NPCData::append_roster_member(std::string& out) const {
 }
 
 long long NPCData::number(std::size_t index) const {
-  if (index < face_.size()) return face_[index];
-  index -= face_.size();
-  return index < attrs_.size() ? attrs_[index] : affection;
+  return index < face_.size() ? face_[index] : attrs_[index - face_.size()];
 }
 
 bool NPCData::update_kept_text() const {
@@ -171,13 +171,16 @@ bool NPCData::update_kept_text() const {
   if (k.text.empty() || k.is_soul_mate != is_soul_mate || k.is_known != is_known || k.id != id || k.name != name ||
       k.gender != gender || k.specialty != specialty || k.personality != personality)
     return false;
-  // A stored layout's text is emptied by any change to its records; the
-  // affection is the only number it places.
-  const std::size_t first = stored_layout_ ? NUMBER_COUNT - 1 : 0;
-  for (std::size_t i = first; i < NUMBER_COUNT; ++i) {
-    if (k.numbers[i] == number(i)) continue;
-    k.numbers[i] = number(i);
-    record_fields::rewrite_number(k.text, std::span(k.digits).subspan(i), k.numbers[i]);
+  // A stored layout's text is emptied by any change to its records, so no
+  // number of them is set here.
+  for (NumberMask set = k.numbers_set; set != 0; set &= set - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(set));
+    record_fields::rewrite_number(k.text, std::span(k.digits).subspan(i), number(i));
+  }
+  k.numbers_set = 0;
+  if (k.affection != affection) {
+    k.affection = affection;
+    record_fields::rewrite_number(k.text, std::span(k.digits).subspan(AFFECTION_NUMBER), affection);
   }
   if (k.gpa_bits != std::bit_cast<std::uint64_t>(gpa)) {
     const std::string& gpa_text = texts_.gpa.of(gpa);
@@ -223,7 +226,8 @@ void NPCData::write_text() const {
   kept_.is_soul_mate = is_soul_mate;
   kept_.is_known = is_known;
   kept_.gpa_bits = std::bit_cast<std::uint64_t>(gpa);
-  for (std::size_t i = 0; i < NUMBER_COUNT; ++i) kept_.numbers[i] = number(i);
+  kept_.affection = affection;
+  kept_.numbers_set = 0;
 }
 
 int NPCData::append_records(std::string& out) const {

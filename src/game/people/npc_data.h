@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,11 @@ struct NPCData {
   // The face's six numbers, the attributes' and the affection, in the
   // order the text has them.
   static constexpr std::size_t NUMBER_COUNT = FACE_PARTS.size() + ATTR_COUNT + 1;
+  static constexpr std::size_t AFFECTION_NUMBER = NUMBER_COUNT - 1;
+  // One bit for each number of the face and the attributes, by its place
+  // in the text.
+  using NumberMask = std::uint32_t;
+  static_assert(AFFECTION_NUMBER <= std::numeric_limits<NumberMask>::digits);
 
   // The student's roster member as it was last written, with what it was
   // written from.
@@ -106,10 +112,13 @@ struct NPCData {
     // The grade point ends the text, before the closing brace.
     std::uint64_t gpa_bits = 0;  // bit for bit: 0.0 and -0.0 are written differently
     std::size_t gpa_size = 0;
-    // The numbers as the text shows them, and where the digits of each
-    // stand in it; the face's and the attributes' in the game's own layout
-    // only.
-    std::array<long long, NUMBER_COUNT> numbers{};
+    long long affection = 0;
+    // The face's and the attributes' numbers set since the text was written
+    // (the game's own layout only): a week's growth sets some of them, and
+    // only those are written again.
+    NumberMask numbers_set = 0;
+    // Where the digits of each number stand in the text; the face's and the
+    // attributes' in the game's own layout only.
     std::array<record_fields::DigitsAt, NUMBER_COUNT> digits{};
   };
   // True when the kept text shows every field as it is now, once the

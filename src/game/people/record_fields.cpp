@@ -42,44 +42,43 @@ namespace {
 constexpr std::size_t MOST_DIGITS = std::numeric_limits<long long>::digits10 + 2;  // with a sign
 
 // The digits of the numbers below a thousand, which nearly every face part
-// and attribute is, made once: copied from here they cost a fraction of
-// formatting them, and every save writes some hundreds of them.
+// and attribute is, made when the game is built: copied from here they cost
+// a fraction of formatting them, and every save writes some hundreds of
+// them.
 class SmallNumbers {
  public:
   static constexpr long long COUNT = 1000;
-  SmallNumbers() {
-    for (long long n = 0; n < COUNT; ++n) {
-      Entry& entry = entries_[static_cast<std::size_t>(n)];
-      entry.size = static_cast<std::uint8_t>(std::to_chars(entry.digits, entry.digits + WIDEST, n).ptr - entry.digits);
-    }
-  }
-  static const SmallNumbers& table() {
-    static const SmallNumbers TABLE;
-    return TABLE;
-  }
-  // Writes `n` (0 <= n < COUNT) at `at`, which has room for MOST_DIGITS;
-  // returns the end of its digits. The whole entry is copied, which is
-  // cheaper than copying its length.
-  char* write(char* at, long long n) const {
-    const Entry& entry = entries_[static_cast<std::size_t>(n)];
-    std::memcpy(at, entry.digits, WIDEST);
-    return at + entry.size;
-  }
-
- private:
   static constexpr std::size_t WIDEST = 3;
   struct Entry {
     char digits[WIDEST];
     std::uint8_t size;
   };
+
+  constexpr SmallNumbers() {
+    for (std::size_t n = 0; n < COUNT; ++n) {
+      Entry& entry = entries_[n];
+      entry.size = n < 10 ? 1 : n < 100 ? 2 : 3;
+      for (std::size_t rest = n, i = entry.size; i > 0; rest /= 10)
+        entry.digits[--i] = static_cast<char>('0' + rest % 10);
+    }
+  }
+  static bool holds(long long n) { return n >= 0 && n < COUNT; }
+  // `n` must be held.
+  const Entry& operator[](long long n) const { return entries_[static_cast<std::size_t>(n)]; }
+
+ private:
   std::array<Entry, COUNT> entries_{};
 };
+constexpr SmallNumbers SMALL_NUMBERS;
 
 // Writes `number` at `at`, which has room for MOST_DIGITS; returns the end
 // of its digits.
 char* write_number(char* at, long long number) {
-  if (number >= 0 && number < SmallNumbers::COUNT) return SmallNumbers::table().write(at, number);
-  return std::to_chars(at, at + MOST_DIGITS, number).ptr;
+  if (!SmallNumbers::holds(number)) return std::to_chars(at, at + MOST_DIGITS, number).ptr;
+  // The whole entry is copied, which is cheaper than copying its length.
+  const SmallNumbers::Entry& entry = SMALL_NUMBERS[number];
+  std::memcpy(at, entry.digits, SmallNumbers::WIDEST);
+  return at + entry.size;
 }
 
 }  // namespace
@@ -112,17 +111,36 @@ void append_number(std::string& out, long long number, DigitsAt& placed) {
   out.append(digits, size);
 }
 
-void rewrite_number(std::string& text, std::span<DigitsAt> placed, long long number) {
+namespace {
+
+// The number at placed[0] written anew with another width, moving what
+// follows it. Kept out of rewrite_number, whose common case then saves no
+// registers for it.
+[[gnu::noinline]] void replace_number(std::string& text, std::span<DigitsAt> placed, long long number) {
   char digits[MOST_DIGITS];
   const auto size = static_cast<std::size_t>(write_number(digits, number) - digits);
   DigitsAt& old = placed.front();
-  if (size == old.size) {
-    std::copy(digits, digits + size, text.begin() + static_cast<std::ptrdiff_t>(old.at));
-    return;
-  }
   text.replace(old.at, old.size, digits, size);
   for (DigitsAt& later : placed.subspan(1)) later.at = later.at + size - old.size;
   old.size = size;
+}
+
+}  // namespace
+
+void rewrite_number(std::string& text, std::span<DigitsAt> placed, long long number) {
+  const DigitsAt& old = placed.front();
+  // A week's growth changes some hundreds of small numbers of the roster,
+  // nearly all keeping their width: their digits are put one by one, where
+  // a copy of any length would be a call to the library.
+  if (!SmallNumbers::holds(number) || SMALL_NUMBERS[number].size != old.size)
+    return replace_number(text, placed, number);
+  const char* const digits = SMALL_NUMBERS[number].digits;
+  char* const at = text.data() + old.at;
+  switch (old.size) {
+    case 3: at[2] = digits[2]; [[fallthrough]];
+    case 2: at[1] = digits[1]; [[fallthrough]];
+    default: at[0] = digits[0];
+  }
 }
 
 const std::string& RealText::of(double real) {
