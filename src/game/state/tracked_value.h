@@ -97,4 +97,10 @@ class TrackedValue {
   mutable bool changed_ = false;
 };
 
+// Makes a Value of a TrackedValue when the library's own converting
+// constructor is chosen over the conversion to const Value& (Value v{field},
+// a member of Value{{"key", field}}): a copy of the value it holds, never a
+// list of its elements.
+inline void to_json(Value& out, const TrackedValue& field) { out = field.get(); }
+
 }  // namespace veltrano
