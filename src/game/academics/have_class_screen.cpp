@@ -74,6 +74,7 @@ HaveClass::HaveClass(Game& game, std::string mode)
   }
   courses_ = selected_courses(*global);
   if (const DataManager* data = game_.data_manager()) {
+    entries_.reserve(courses_.size());
     for (const std::string& course : courses_) {
       const Value& config = data->get_course_by_name(course);
       entries_.push_back(entry_of(config));
@@ -102,6 +103,7 @@ void HaveClass::build_rows() {
   if (!global || !game_.data_manager() || entries_.size() != courses_.size()) return;
   CourseScores scores(*global);
   scores.list(courses_);
+  rows_.reserve(courses_.size());
   for (std::size_t i = 0; i < courses_.size(); ++i) {
     const std::string& course = courses_[i];
     if (entries_[i].config->empty()) {

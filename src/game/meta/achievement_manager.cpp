@@ -39,19 +39,21 @@ std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const
 }
 
 void AchievementManager::load_achievements() {
+  table_.reset();
   achievements_data_.clear();
   ids_.clear();
   by_number_.clear();
   conditions_.clear();
   failed_.clear();
   index_.clear();
-  const std::shared_ptr<const Value> table = parse_achievements_file();
+  std::shared_ptr<const Value> table = parse_achievements_file();
   if (!table) return;
   if (!table->is_array()) {
     game_.log().error("Failed to parse achievements.json");
     return;
   }
-  for (const Value& record : *table) {
+  table_ = std::move(table);
+  for (const Value& record : *table_) {
     const std::string id = id_of(record);
     const Value& condition = get(record, "condition");
     std::optional<achievements::Condition> read = achievements::read_condition(condition);
@@ -63,7 +65,7 @@ void AchievementManager::load_achievements() {
       game_.log().errorf("成就%s的条件无效，已跳过: %s", id, achievements::condition_problem(condition));
     } else {
       index_[id] = achievements_data_.size();
-      achievements_data_.push_back(record);
+      achievements_data_.push_back(&record);
       ids_.push_back(id);
       conditions_.push_back(std::move(*read));
     }
@@ -78,7 +80,7 @@ void AchievementManager::load_achievements() {
 
 const Value* AchievementManager::find(const std::string& id) const {
   const auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &achievements_data_[it->second];
+  return it == index_.end() ? nullptr : achievements_data_[it->second];
 }
 
 Value* AchievementManager::state_of(const std::string& id) const {
@@ -147,14 +149,39 @@ bool AchievementManager::check_condition(const Value& condition) const {
   return global && achievements::condition_holds(condition, run_facts(*global));
 }
 
+namespace {
+
+// The flags of a kept state, each false unless it is true. A state holds
+// "unlocked", "claimed" and "date": their lengths tell them apart.
+AchievementManager::State read_state(const Value& state) {
+  AchievementManager::State read;
+  for (const auto& [key, flag] : state.get_ref<const Value::object_t&>()) {
+    if (!flag.is_boolean()) continue;
+    if (key == std::string_view("unlocked")) read.unlocked = flag.get<bool>();
+    else if (key == std::string_view("claimed")) read.claimed = flag.get<bool>();
+  }
+  return read;
+}
+
+}  // namespace
+
 std::vector<AchievementManager::State> AchievementManager::record_states() const {
   std::vector<State> states(ids_.size());
   const Global* global = game_.global();
   if (!global || !global->achievements.is_object()) return states;
-  for (const auto& [id, state] : global->achievements->get_ref<const Value::object_t&>()) {
-    const auto record = index_.find(id);
-    if (record == index_.end() || !state.is_object()) continue;
-    states[record->second] = {get_bool(state, "unlocked", false), get_bool(state, "claimed", false)};
+  const Value::object_t& kept = global->achievements->get_ref<const Value::object_t&>();
+  // Every check reads the states, which change little between checks: the
+  // record each was found for last time is tried first, and the index is
+  // asked only when that record's id is another.
+  record_of_state_.resize(kept.size(), ids_.size());
+  std::size_t place = 0;
+  for (const auto& [id, state] : kept) {
+    std::size_t& record = record_of_state_[place++];
+    if (record >= ids_.size() || ids_[record] != id) {
+      const auto found = index_.find(id);
+      record = found == index_.end() ? ids_.size() : found->second;
+    }
+    if (record < ids_.size() && state.is_object()) states[record] = read_state(state);
   }
   return states;
 }
