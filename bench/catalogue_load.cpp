@@ -1,5 +1,6 @@
 // Start-up cost of the content catalogue: every data file of the shipped
-// game read and parsed, as the game does once before its first screen.
+// game read, as the game does once before its first screen, and then each
+// table parsed where it is first asked for.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 namespace {
 
+// What the services' start pays: every file read, no table parsed yet.
 void BM_LoadShippedCatalogue(benchmark::State& state) {
   veltrano::Game game(veltrano::GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
   for (auto _ : state) {
@@ -20,6 +22,20 @@ void BM_LoadShippedCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// The whole catalogue: the load, then every table asked for once.
+void BM_ReadEveryTable(benchmark::State& state) {
+  veltrano::Game game(veltrano::GameOptions{VELTRANO_TEST_ASSETS, std::filesystem::temp_directory_path(), 1});
+  for (auto _ : state) {
+    auto data = std::make_unique<veltrano::DataManager>(game);
+    data->load_all_data();
+    benchmark::DoNotOptimize(data->get_data_stats());
+    benchmark::DoNotOptimize(data->get_all_endings().size() + data->npc_config->size() + data->dating_events->size() +
+                             data->npc_triggers->size() + data->locations_data->size());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReadEveryTable)->Unit(benchmark::kMillisecond);
 
 // The portrait lists the appearance editor asks for when it opens: twelve
 // lists merged from lihui.json and the picture folders, on a fresh load.

@@ -101,9 +101,9 @@ RunResult play_run(const SimOptions& options, std::uint64_t seed, std::shared_pt
                                                          : "未加入";
   if (const AchievementManager* achievements = game.achievement_manager()) {
     result.achievements_total = static_cast<int>(achievements->achievements_data().size());
-    for (const Value& record : achievements->achievements_data()) {
-      const std::string id = AchievementManager::id_of(record);
-      if (unlocked_now.count(id) || achievements->check_condition(get(record, "condition"))) result.achievements.push_back(id);
+    for (const Value* record : achievements->achievements_data()) {
+      const std::string id = AchievementManager::id_of(*record);
+      if (unlocked_now.count(id) || achievements->check_condition(get(*record, "condition"))) result.achievements.push_back(id);
     }
   }
   return result;

@@ -69,13 +69,45 @@ def rename(font, style):
             setattr(top, field, value)
 
 
-def make_face(style, source, chars, out):
+def lay_first(font, text):
+    # The glyphs of the first screen's texts are laid side by side at the
+    # front of the outlines, so that the first frame reads a few pages of the
+    # font instead of pages from all over it. Every glyph keeps its outline.
+    cmap = font.getBestCmap()
+    order = font.getGlyphOrder()
+    first = [cmap[ord(c)] for c in dict.fromkeys(text) if ord(c) in cmap and cmap[ord(c)] != order[0]]
+    chosen = set(first)
+    new_order = [order[0]] + first + [g for g in order[1:] if g not in chosen]
+    for tag in font.keys():
+        font[tag]  # every table read while the glyph ids are the old ones
+    top = font["CFF "].cff.topDictIndex[0]
+    # Each outline read once with its own private dictionary, looked up by
+    # its old id, before the ids change.
+    font_dicts = {name: top.FDSelect[gid] for gid, name in enumerate(order)}
+    for name in order:
+        top.CharStrings[name]
+    font.setGlyphOrder(new_order)
+    top.charset = new_order
+    top.FDSelect.gidArray = [font_dicts[name] for name in new_order]
+
+
+def first_screen_text(text_dirs):
+    # The main menu's texts, the first a start shows.
+    for root in text_dirs:
+        menu = pathlib.Path(root) / "game" / "start" / "main_menu.cpp"
+        if menu.is_file():
+            return "".join(c for c in menu.read_text(encoding="utf-8") if ord(c) > 0x7F)
+    return ""
+
+
+def make_face(style, source, chars, first, out):
     font = simplified_chinese_face(TTCollection(str(source)))
     options = subset.Options()  # outlines, hints and metrics as they are
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=chars)
     subsetter.subset(font)
     rename(font, style)
+    lay_first(font, first)
     partial = out.with_suffix(".part")
     font.save(str(partial))
     partial.replace(out)
@@ -87,16 +119,18 @@ def main(argv):
     out_dir = pathlib.Path(argv[1])
     out_dir.mkdir(parents=True, exist_ok=True)
     chars = characters(argv[2:])
+    first = first_screen_text(argv[2:])
     stamp = out_dir / "characters.txt"
     outputs = {style: out_dir / f"VeltranoSans-{style}.otf" for style in SOURCES}
-    if stamp.exists() and stamp.read_text(encoding="utf-8") == chars and all(p.exists() for p in outputs.values()):
+    made_for = chars + "\n" + first
+    if stamp.exists() and stamp.read_text(encoding="utf-8") == made_for and all(p.exists() for p in outputs.values()):
         for path in (*outputs.values(), stamp):
             path.touch()
         return
     for style, source in SOURCES.items():
-        make_face(style, source, chars, outputs[style])
+        make_face(style, source, chars, first, outputs[style])
     shutil.copyfile(LICENCE, out_dir / "LICENCE-fonts.txt")
-    stamp.write_text(chars, encoding="utf-8")
+    stamp.write_text(made_for, encoding="utf-8")
 
 
 if __name__ == "__main__":

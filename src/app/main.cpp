@@ -4,9 +4,11 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 #include <iostream>
 
 #include "app/startup_marks.h"
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Veltrano");
   QApplication::setOrganizationName("Veltrano");
   const StartOptions start = parse_command_line(app);
+  // Qt splits the larger fills of a frame over its pool of threads, by
+  // default one per core, and the first frame would start a dozen of them for
+  // the strips beside the stage. Two helpers draw a frame of this window as
+  // fast (bench_first_paint), and start in a fraction of the time and memory.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   marks.mark("application");
 
   veltrano::GameOptions options;
@@ -113,16 +120,20 @@ int main(int argc, char** argv) {
   veltrano::Game game(options);
   game.set_ad_plugin(&ad_plugin);
   game.log().add_sink(veltrano::engine::stderr_sink(/*errors_only=*/true));
-  marks.mark("game");
-  veltrano::ui::theme::load_game_fonts();
   // The player's text size and look, before any view is built.
   const veltrano::display::Display display = veltrano::display::read(game);
+  veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
+  game.set_audio(&audio);
+  marks.mark("game");
+  // The services, the catalogue read first, are built on a thread of their
+  // own while the fonts and the theme are set up, which need nothing of the
+  // game: this thread does not touch the game again until they are done.
+  std::future<void> services = std::async(std::launch::async, [&game] { veltrano::install_standard_services(game); });
+  veltrano::ui::theme::load_game_fonts();
   veltrano::ui::theme::configure({display.text_size, display.high_contrast});
   veltrano::ui::theme::apply(app);
   marks.mark("theme");
-  veltrano::ui::QtAudioOut audio(game.resources().root(), game.log());
-  game.set_audio(&audio);
-  veltrano::install_standard_services(game);
+  services.get();
   marks.mark("services");
 
   // Declared after the game so that its screens and popups go first.

@@ -14,15 +14,19 @@ class Signal {
   using Connection = std::size_t;
 
   Connection connect(Slot slot) {
+    // Most models' signals are never listened to without a window: their
+    // listener list is made by the first connection.
+    if (!slots_) slots_ = std::make_shared<std::vector<Entry>>();
     slots_->push_back({next_id_, std::move(slot)});
     return next_id_++;
   }
   // The entry goes at once: a long-lived signal (the game's redraw) would
   // otherwise copy every listener it ever had at each emission.
   void disconnect(Connection id) {
-    std::erase_if(*slots_, [id](const Entry& entry) { return entry.id == id; });
+    if (slots_) std::erase_if(*slots_, [id](const Entry& entry) { return entry.id == id; });
   }
   void emit(Args... args) const {
+    if (!slots_ || slots_->empty()) return;
     // Iterate over a snapshot so connecting during emission is safe.
     auto snapshot = *slots_;
     for (auto& entry : snapshot) {
@@ -32,6 +36,7 @@ class Signal {
     }
   }
   std::size_t size() const {
+    if (!slots_) return 0;
     std::size_t n = 0;
     for (auto& e : *slots_) n += e.slot ? 1 : 0;
     return n;
@@ -47,7 +52,7 @@ class Signal {
       if (e.id == id) return static_cast<bool>(e.slot);
     return false;
   }
-  std::shared_ptr<std::vector<Entry>> slots_ = std::make_shared<std::vector<Entry>>();
+  std::shared_ptr<std::vector<Entry>> slots_;
   Connection next_id_ = 1;
 };
 

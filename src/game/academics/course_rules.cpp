@@ -11,8 +11,9 @@ namespace {
 std::vector<std::string> names_in(const Value& list) {
   std::vector<std::string> out;
   if (!list.is_array()) return out;
+  out.reserve(list.size());
   for (const Value& entry : list)
-    if (entry.is_string()) out.push_back(entry.get<std::string>());
+    if (entry.is_string()) out.push_back(entry.get_ref<const std::string&>());
   return out;
 }
 
@@ -50,9 +51,12 @@ std::vector<std::string> offered_courses(const Value& all_courses, const Value& 
   const long long term = get_int(course_selection, "current_semester", 1);
   const std::vector<std::string> taken = names_in(get(course_selection, "passed_courses"));
   for (const Value& course : all_courses) {
-    const std::string name = get_str(course, "course_name");
-    if (name.empty() || get_int(course, "appear_semester", 1) > term || contains(taken, name)) continue;
-    offered.push_back(name);
+    // Only the names offered are copied.
+    const Value& name = get(course, "course_name");
+    if (!name.is_string()) continue;
+    const std::string& shown = name.get_ref<const std::string&>();
+    if (shown.empty() || get_int(course, "appear_semester", 1) > term || contains(taken, shown)) continue;
+    offered.push_back(shown);
   }
   return offered;
 }

@@ -74,18 +74,26 @@ HaveClass::HaveClass(Game& game, std::string mode)
   }
   courses_ = selected_courses(*global);
   if (const DataManager* data = game_.data_manager()) {
+    entries_.reserve(courses_.size());
     for (const std::string& course : courses_) {
       const Value& config = data->get_course_by_name(course);
-      entries_.push_back({&config, config.empty() ? "" : course_attr_line(config)});
+      entries_.push_back(entry_of(config));
     }
   }
   build_rows();
 }
 
-const Value& HaveClass::config_of(const std::string& course_name) const {
+HaveClass::CourseEntry HaveClass::entry_of(const Value& config) {
+  if (config.empty()) return {&config, "", "", ""};
+  return {&config, course_attr_line(config), get_str(config, "increase_attr_type"),
+          get_str(config, "decrease_attr_type")};
+}
+
+const HaveClass::CourseEntry& HaveClass::entry_for(const std::string& course_name) {
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (courses_[i] == course_name) return *entries_[i].config;
-  return game_.data_manager()->get_course_by_name(course_name);
+    if (courses_[i] == course_name) return entries_[i];
+  unlisted_ = entry_of(game_.data_manager()->get_course_by_name(course_name));
+  return unlisted_;
 }
 
 void HaveClass::build_rows() {
@@ -95,6 +103,7 @@ void HaveClass::build_rows() {
   if (!global || !game_.data_manager() || entries_.size() != courses_.size()) return;
   CourseScores scores(*global);
   scores.list(courses_);
+  rows_.reserve(courses_.size());
   for (std::size_t i = 0; i < courses_.size(); ++i) {
     const std::string& course = courses_[i];
     if (entries_[i].config->empty()) {
@@ -145,7 +154,8 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   const DataManager* data = game_.data_manager();
   if (!global || !data) return;
   const std::string grade = global->calculate_event_result_with_state();
-  Value changes = process_attribute_changes(config_of(course_name), grade);
+  const CourseEntry& course = entry_for(course_name);
+  Value changes = process_attribute_changes(course.raised, course.lowered, grade);
   update_estimated_score(course_name, grade);
   changes[FATIGUE] = add_fatigue();
   changes[MOOD] = -lower_mood();
@@ -154,15 +164,14 @@ void HaveClass::execute_course_event(const std::string& course_name) {
   if (AchievementManager* achievements = game_.achievement_manager()) achievements->on_stat_changed();
 }
 
-Value HaveClass::process_attribute_changes(const Value& course_config, const std::string& event_result) {
+Value HaveClass::process_attribute_changes(const std::string& raise_name, const std::string& lower_name,
+                                           const std::string& event_result) {
   const LessonAmounts& lesson = lesson_for(event_result);
   const long long raised = draw(game_, lesson.raised);
   const long long lowered = draw(game_, lesson.lowered);
   Value changes = Value::object();
   // The two attributes, then fatigue and mood: the record grows once.
   changes.get_ref<Value::object_t&>().reserve(LESSON_CHANGES);
-  const std::string raise_name = get_str(course_config, "increase_attr_type");
-  const std::string lower_name = get_str(course_config, "decrease_attr_type");
   if (!raise_name.empty()) {
     apply_attribute_change(raise_name, raised);
     changes[raise_name] = raised;

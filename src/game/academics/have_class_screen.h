@@ -50,8 +50,11 @@ class HaveClass : public engine::PopupModel {
   // One lesson: the grade, the attribute changes, the score, fatigue and
   // mood, then the result popup.
   void execute_course_event(const std::string& course_name);
-  // The attribute part of a lesson; Chinese attribute name -> change drawn.
-  Value process_attribute_changes(const Value& course_config, const std::string& event_result);
+  // The attribute part of a lesson: raises the attribute `raised` names and
+  // lowers the one `lowered` names ("" for none); Chinese attribute name ->
+  // change drawn.
+  Value process_attribute_changes(const std::string& raised, const std::string& lowered,
+                                  const std::string& event_result);
   // Adds to the attribute a Chinese name stands for, within its bounds;
   // a name the student has no attribute for changes nothing.
   void apply_attribute_change(const std::string& attr_name, long long value);
@@ -61,8 +64,6 @@ class HaveClass : public engine::PopupModel {
  private:
   void build_rows();
   void refresh_rating(Row& row);
-  // The catalogue's entry of a course; an empty object for one it lacks.
-  const Value& config_of(const std::string& course_name) const;
   long long add_fatigue();
   long long lower_mood();
 
@@ -76,9 +77,15 @@ class HaveClass : public engine::PopupModel {
   struct CourseEntry {
     const Value* config;  // the catalogue's entry; an empty object for a course it lacks
     std::string attr_line;
+    // The Chinese names of the attributes a lesson raises and lowers.
+    std::string raised, lowered;
   };
+  static CourseEntry entry_of(const Value& config);
+  // The entry of a listed course; one read from the catalogue for another.
+  const CourseEntry& entry_for(const std::string& course_name);
   std::vector<std::string> courses_;
   std::vector<CourseEntry> entries_;  // one per course of courses_
+  CourseEntry unlisted_{};
   std::vector<Row> rows_;
 };
 

@@ -25,6 +25,30 @@ long long course_credit(const Game& game, const std::string& course_name) {
   return DEFAULT_CREDIT;
 }
 
+namespace {
+
+// The records are built member by member: a braced list builds a small
+// array for each member before the record itself.
+Value course_record(const std::string& name, long long score, long long credit) {
+  Value record = Value::object();
+  record.get_ref<Value::object_t&>().reserve(3);
+  append_member(record, "name", name);
+  append_member(record, "score", score);
+  append_member(record, "credit", credit);
+  return record;
+}
+
+Value term_record(std::string semester, Value courses, double gpa) {
+  Value record = Value::object();
+  record.get_ref<Value::object_t&>().reserve(3);
+  append_member(record, "semester", std::move(semester));
+  append_member(record, "courses", std::move(courses));
+  append_member(record, "gpa", gpa);
+  return record;
+}
+
+}  // namespace
+
 long long estimated_score(const Global& global, const std::string& course_name) {
   return get_int(global.course_estimated_scores, course_name, 0);
 }
@@ -36,19 +60,19 @@ void record_current_semester_transcript(Game& game) {
   if (courses.empty()) return;
 
   Value entries = Value::array();
+  entries.get_ref<Value::array_t&>().reserve(courses.size());
   long long sum = 0;
   for (const std::string& name : courses) {
     const long long score = estimated_score(*global, name);
     sum += score;
     if (score < PASS_SCORE) ++global->failed_courses_count;
-    entries.push_back(Value{{"name", name}, {"score", score}, {"credit", course_credit(game, name)}});
+    entries.push_back(course_record(name, score, course_credit(game, name)));
   }
   const TimeManager* time = game.time_manager();
   const double average = static_cast<double>(sum) / static_cast<double>(courses.size());
   if (!global->transcript_history.is_array()) global->transcript_history = Value::array();
-  global->transcript_history.push_back(Value{{"semester", time ? time->get_semester_name() : "未知学期"},
-                                             {"courses", std::move(entries)},
-                                             {"gpa", gpa_of(average)}});
+  global->transcript_history.push_back(
+      term_record(time ? time->get_semester_name() : "未知学期", std::move(entries), gpa_of(average)));
 }
 
 Totals totals(const Value& history) {

@@ -93,13 +93,20 @@ void CareerAutoplay::attend_classes(LocationGrid& grid) {
   for (int lesson = 0; lesson < LESSONS_PER_WEEK; ++lesson) {
     auto* screen = top_popup_named(game_, HaveClass::NAME);
     if (!screen || global.other_int("energy") < 1) break;
-    CourseScores scores(global);
-    const std::string weakest = *std::min_element(courses.begin(), courses.end(), [&](auto& a, auto& b) {
-      return scores.score(a) < scores.score(b);
-    });
-    if (scores.score(weakest) >= CourseScores::CLASS_CAP) break;  // every course mastered
+    // The weakest course, the first of equals, each score read once.
+    const CourseScores scores(global);
+    const std::string* weakest = nullptr;
+    long long lowest = 0;
+    for (const std::string& course : courses) {
+      const long long score = scores.score(course);
+      if (!weakest || score < lowest) {
+        weakest = &course;
+        lowest = score;
+      }
+    }
+    if (!weakest || lowest >= CourseScores::CLASS_CAP) break;  // every course mastered
     const long long energy = global.other_int("energy");
-    screen->press("course:" + weakest);
+    screen->press("course:" + *weakest);
     if (global.other_int("energy") < energy && top_popup_named(game_, EventTip::NAME)) ++tally_.lessons;
     close_results();
   }

@@ -35,7 +35,7 @@ constexpr const char* FIRED_MESSAGE =
 bool year_in_range(int year) { return year >= 1 && year <= TimeManager::TOTAL_YEARS; }
 bool term_in_range(int term) { return term >= 1 && term <= TimeManager::TERMS_PER_YEAR; }
 
-std::string popup_flag_key(int week) { return fmt::sprintf("week_%d_popup_shown", week); }
+std::string popup_flag_key(int week) { return fmt::format("week_{}_popup_shown", week); }
 
 // The catalogue's record of an attribute, or null when it has none (or there
 // is no catalogue): a missing record means the attribute has no bounds.
@@ -202,8 +202,8 @@ void TimeManager::mark_weekly_popup_shown() {
 std::string TimeManager::generate_weekly_start_message() const {
   const char* year = year_in_range(current_year) ? YEAR_NAMES[current_year - 1] : "未知年级";
   const char* term = term_in_range(current_term) ? TERM_LONG_NAMES[current_term - 1] : "未知学期";
-  return fmt::sprintf("当前%s%s，%s，去除饮食开支，获得零花钱%d元，身体状态根据饮食方式发生了细微变化", year, term,
-                      fmt::sprintf("第%d周", week_in_term), weekly_allowance());
+  return fmt::format("当前{}{}，第{}周，去除饮食开支，获得零花钱{}元，身体状态根据饮食方式发生了细微变化", year, term,
+                     week_in_term, weekly_allowance());
 }
 
 // --- allowance, diet, club ------------------------------------------------------

@@ -14,12 +14,15 @@ namespace veltrano {
 namespace {
 
 // One tile per name; "离开" has the leave style.
-CampusMenus::Tiles make_tiles(const std::string& level, const std::vector<std::string>& names) {
-  std::vector<Tile> tiles;
+CampusMenus::Menu make_menu(std::string_view level, const std::vector<std::string>& names) {
+  CampusMenus::Menu menu{level, {}, {}};
   for (const std::string& name : names)
-    tiles.push_back(make_tile(name, name == LEAVE ? std::string(STYLE_LEAVE) : level));
-  return std::make_shared<const std::vector<Tile>>(std::move(tiles));
+    menu.tiles.push_back(make_tile(name, std::string(name == LEAVE ? STYLE_LEAVE : level)));
+  return menu;
 }
+
+// What a menu shows before the catalogue's menus are read: nothing.
+const CampusMenus::Menu NO_MENU{STYLE_ROOT, {}, {}};
 
 }  // namespace
 
@@ -28,35 +31,45 @@ std::shared_ptr<const CampusMenus> CampusMenus::of(Value location_event) {
   menus->location_event = std::move(location_event);
   std::vector<std::string> top{LocationGrid::SCHOOL};
   for (const Value& place : get(menus->location_event, "校外")) top.push_back(to_text(place));
-  menus->root = make_tiles(std::string(STYLE_ROOT), top);
+  menus->root = make_menu(STYLE_ROOT, top);
   for (const auto& [place, entries] : menus->location_event.items()) {
     std::vector<std::string> names{std::string(LEAVE)};
     for (const Value& entry : entries) names.push_back(to_text(entry));
-    const std::string_view level = place == LocationGrid::SCHOOL ? STYLE_LOCATION : STYLE_ACTION;
-    menus->places[place] = make_tiles(std::string(level), names);
+    menus->places[place] = make_menu(place == LocationGrid::SCHOOL ? STYLE_LOCATION : STYLE_ACTION, names);
   }
+  // Every tile named after a place opens that place's menu; the places'
+  // menus stay where they are, so a tile can point at them.
+  auto link = [&places = menus->places](Menu& menu) {
+    for (const Tile& tile : menu.tiles) {
+      const auto place = tile.name == LEAVE ? places.end() : places.find(tile.name);
+      menu.opens.push_back(place == places.end() ? nullptr : &place->second);
+    }
+  };
+  link(menus->root);
+  for (auto& [place, menu] : menus->places) link(menu);
   return menus;
 }
 
 LocationGrid::LocationGrid(Game& game, SharedCampusMenus shared)
-    : ctx_(game), dispatcher_(ctx_), shared_(std::move(shared)) {}
+    : ctx_(game), dispatcher_(ctx_), shared_(std::move(shared)), menu_(&NO_MENU) {}
 
 std::vector<std::string> LocationGrid::controls() const {
   std::vector<std::string> names;
-  for (const Tile& tile : *tiles_) names.push_back(tile.name);
+  for (const Tile& tile : tiles()) names.push_back(tile.name);
   return names;
 }
 
 bool LocationGrid::press(const std::string& control) {
-  const bool shown = std::any_of(tiles_->begin(), tiles_->end(), [&](const Tile& t) { return t.name == control; });
-  if (!shown) return false;
-  on_event_action(control);
+  const std::vector<Tile>& shown = tiles();
+  const auto tile = std::find_if(shown.begin(), shown.end(), [&](const Tile& t) { return t.name == control; });
+  if (tile == shown.end()) return false;
+  on_tile_pressed(control, menu_->opens[static_cast<std::size_t>(tile - shown.begin())]);
   return true;
 }
 
 Value LocationGrid::describe() const {
   Value tiles = Value::array();
-  for (const Tile& tile : *tiles_)
+  for (const Tile& tile : this->tiles())
     tiles.push_back(Value{{"name", tile.name},
                           {"style", tile.style},
                           {"picture", tile.picture},
@@ -66,6 +79,9 @@ Value LocationGrid::describe() const {
 }
 
 void LocationGrid::load_locations_and_events() {
+  // The menu shown belongs to the menus read before: nothing is shown until
+  // a menu of the new ones is.
+  menu_ = &NO_MENU;
   if (shared_ && *shared_) {
     menus_ = *shared_;
     return;
@@ -75,9 +91,9 @@ void LocationGrid::load_locations_and_events() {
 }
 
 void LocationGrid::show_initial_locations() {
-  location_stack_ = {ROOT};
+  location_stack_.assign(1, ROOT);
   current_location_ = ROOT;
-  show_menu(std::string(STYLE_ROOT), menus_->root);
+  show_menu(menus_->root);
 }
 
 void LocationGrid::show_location_event(const std::string& location_type, bool push_to_stack) {
@@ -89,10 +105,10 @@ void LocationGrid::show_location_event(const std::string& location_type, bool pu
   open_place(location_type, menu->second, push_to_stack);
 }
 
-void LocationGrid::open_place(const std::string& place, const Tiles& tiles, bool push_to_stack) {
+void LocationGrid::open_place(const std::string& place, const Menu& menu, bool push_to_stack) {
   if (push_to_stack) location_stack_.push_back(place);
   current_location_ = place;
-  show_menu(std::string(place == SCHOOL ? STYLE_LOCATION : STYLE_ACTION), tiles);
+  show_menu(menu);
 }
 
 void LocationGrid::on_leave_pressed() {
@@ -102,12 +118,11 @@ void LocationGrid::on_leave_pressed() {
   show_location_event(location_stack_.back(), false);
 }
 
-void LocationGrid::on_event_action(const std::string& event_name) {
-  const auto place = menus_->places.find(event_name);
-  if (event_name == LEAVE) on_leave_pressed();
-  else if (place != menus_->places.end()) open_place(event_name, place->second, true);
-  else handle_action_event(event_name);
-  handle_npc_triggers(event_name);
+void LocationGrid::on_tile_pressed(const std::string& name, const Menu* opens) {
+  if (name == LEAVE) on_leave_pressed();
+  else if (opens) open_place(name, *opens, true);
+  else handle_action_event(name);
+  handle_npc_triggers(name);
 }
 
 void LocationGrid::handle_action_event(const std::string& action_name) {
@@ -137,9 +152,9 @@ void LocationGrid::handle_npc_triggers(const std::string& event_name) {
   if (pressed == "闲逛") dispatcher_.stroll().handle_plaza_stroll();
 }
 
-void LocationGrid::show_menu(const std::string& level, Tiles tiles) {
-  level_ = level;
-  tiles_ = std::move(tiles);
+void LocationGrid::show_menu(const Menu& menu) {
+  level_ = menu.level;
+  menu_ = &menu;
   ++generation_;
   changed.emit();
 }

@@ -17,18 +17,28 @@
 namespace veltrano {
 
 // The menus as read from the catalogue, each menu's tiles made once: a menu
-// looks the same every time it opens.
+// looks the same every time it opens. Never copied: its menus point at each
+// other.
 struct CampusMenus {
-  using Tiles = std::shared_ptr<const std::vector<Tile>>;
+  CampusMenus() = default;
+  CampusMenus(const CampusMenus&) = delete;
+  CampusMenus& operator=(const CampusMenus&) = delete;
+
+  struct Menu {
+    std::string_view level;  // the tiles' style: STYLE_ROOT, STYLE_LOCATION or STYLE_ACTION
+    std::vector<Tile> tiles;
+    // By tile: the menu of the place it opens, null for an action and for
+    // the way back. Looked up once here, not at every press.
+    std::vector<const Menu*> opens;
+  };
   Value location_event = Value::object();
-  Tiles root;
-  // By place: the school's buildings and every place's actions. Every
-  // tile pressed is looked up here, so by hash.
+  Menu root;
+  // By place: the school's buildings and every place's actions.
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
-  std::unordered_map<std::string, Tiles, NameHash, std::equal_to<>> places;
+  std::unordered_map<std::string, Menu, NameHash, std::equal_to<>> places;
 
   static std::shared_ptr<const CampusMenus> of(Value location_event);
 };
@@ -54,13 +64,11 @@ class LocationGrid : public LocationMenus {
   void show_initial_locations() override;
   void show_location_event(const std::string& location_type, bool push_to_stack = true);
   void on_leave_pressed();
-  // Every pressed tile comes here.
-  void on_event_action(const std::string& event_name);
   void handle_action_event(const std::string& action_name);
   std::string get_current_place() const;
   void handle_npc_triggers(const std::string& event_name);
 
-  const std::vector<Tile>& tiles() const { return *tiles_; }
+  const std::vector<Tile>& tiles() const { return menu_->tiles; }
   const std::string& level() const { return level_; }
   // Grows with every init, so a view knows to play the appear animation.
   int generation() const { return generation_; }
@@ -73,18 +81,22 @@ class LocationGrid : public LocationMenus {
   ActionDispatcher& dispatcher() { return dispatcher_; }
 
  private:
-  using Tiles = CampusMenus::Tiles;
-  void open_place(const std::string& place, const Tiles& tiles, bool push_to_stack);
-  void show_menu(const std::string& level, Tiles tiles);
+  using Menu = CampusMenus::Menu;
+  // Every pressed tile comes here, with the menu it opens (null for an
+  // action and the way back).
+  void on_tile_pressed(const std::string& name, const Menu* opens);
+  void open_place(const std::string& place, const Menu& menu, bool push_to_stack);
+  void show_menu(const Menu& menu);
 
   CampusContext ctx_;
   ActionDispatcher dispatcher_;
   SharedCampusMenus shared_;
   std::shared_ptr<const CampusMenus> menus_ = CampusMenus::of(Value::object());
+  // The menu shown: one of menus_, or an empty one before any is shown.
+  const Menu* menu_;
   std::vector<std::string> location_stack_;
   std::string current_location_;
   std::string level_;
-  Tiles tiles_ = std::make_shared<const std::vector<Tile>>();
   int generation_ = 0;
 };
 

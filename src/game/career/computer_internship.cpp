@@ -60,7 +60,12 @@ ComputerInternship::JobTile ComputerInternship::make_tile(const Value& job) cons
     for (const auto& [key, value] : requirements.items())
       tile.requirements.push_back(fmt::sprintf("%s ≥ %d", attribute_label(key), to_int(value)));
 
-  const std::string id = get_str(job, "id");
+  mark_status(tile);
+  return tile;
+}
+
+void ComputerInternship::mark_status(JobTile& tile) const {
+  const std::string id = get_str(tile.job, "id");
   const Value& record = game_.global()->internship_data;
   const Value& applications = get(record, "applications");
   const bool applied = std::any_of(applications.begin(), applications.end(),
@@ -68,14 +73,15 @@ ComputerInternship::JobTile ComputerInternship::make_tile(const Value& job) cons
   const bool employed = get_str(get(record, "current_job"), "id") == id;
   tile.button = applied ? APPLIED_TEXT : employed ? EMPLOYED_TEXT : APPLY_TEXT;
   tile.can_apply = !applied && !employed;
-  return tile;
 }
 
 void ComputerInternship::on_apply_pressed(std::size_t index) {
   InternshipManager* market = game_.internship_manager();
   if (!market || index >= tiles_.size() || !tiles_[index].can_apply) return;
   if (market->apply_for_job(tiles_[index].job)) float_tip(game_, APPLIED_TIP);
-  rebuild();
+  // Applying leaves the day's jobs as they are: only the buttons change.
+  for (JobTile& tile : tiles_) mark_status(tile);
+  changed.emit();
 }
 
 std::vector<std::string> ComputerInternship::controls() const {

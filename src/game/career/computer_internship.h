@@ -51,6 +51,8 @@ class ComputerInternship : public engine::PopupModel {
 
  private:
   JobTile make_tile(const Value& job) const;
+  // The tile's button: applied, employed or open to an application.
+  void mark_status(JobTile& tile) const;
 
   Game& game_;
   std::vector<JobTile> tiles_;

@@ -120,8 +120,8 @@ void DataManager::load_all_data() {
   for (const auto& f : FILES)
     if (load_json_file(f.file, f.field)) ++loaded;
 
-  if (talents_data->empty()) generate_default_talents();
-  if (families_data->empty()) generate_default_families();
+  talents_data.fill_when_empty(default_talents);
+  families_data.fill_when_empty(default_families);
 
   is_loaded = true;
   game_.log().infof("数据加载完成: %d/%d 个文件", loaded, static_cast<int>(std::size(FILES)));
@@ -135,54 +135,62 @@ bool DataManager::load_json_file(const std::string& filename, const std::string&
     return false;
   }
   const std::string path = std::string(DATA_PATH) + filename;
-  std::shared_ptr<const Value> table = game_.content_cache().find(path);
-  if (!table) {
-    std::optional<Value> parsed = read_catalogue_file(path);
-    if (!parsed) return false;
-    table = game_.content_cache().keep(path, std::move(*parsed));
+  CatalogueTable& table = this->*(target->table);
+  if (std::shared_ptr<const Value> parsed = game_.content_cache().find(path)) {
+    table.share(std::move(parsed));
+  } else {
+    // The text is read now, so the table holds the file as it is at the
+    // load; most tables are not needed before the first screen, and are
+    // parsed when first asked for.
+    std::optional<std::string> text = read_catalogue_text(path);
+    if (!text) return false;
+    table.share_later(parse_later(path, std::move(*text), table.shared()));
   }
-  store(*target, std::move(table));
+  if (target->table == &DataManager::courses_data_) course_index_.reset();
+  if (target->table == &DataManager::names_data_) name_table_.reset();
   return true;
 }
 
-void DataManager::store(const CatalogueFile& target, std::shared_ptr<const Value> table) {
-  (this->*(target.table)).share(std::move(table));
-  if (target.table == &DataManager::courses_data_) index_courses();
-  if (target.table == &DataManager::names_data_) name_table_ = NameTable(names_data_);
-}
-
-std::optional<Value> DataManager::read_catalogue_file(const std::string& path) const {
+std::optional<std::string> DataManager::read_catalogue_text(const std::string& path) const {
   const auto& files = game_.resources();
   if (!files.exists(path)) {
     game_.log().errorf("数据文件不存在: %s", path);
     return std::nullopt;
   }
-  const engine::TextFile file = files.read_text(path, engine::input_limits::MAX_CONTENT_FILE_BYTES);
+  engine::TextFile file = files.read_text(path, engine::input_limits::MAX_CONTENT_FILE_BYTES);
   if (!file.text) {
     game_.log().errorf(file.too_large ? "数据文件过大: %s" : "无法打开数据文件: %s", path);
     return std::nullopt;
   }
-  const std::string& text = *file.text;
-  // Refused before parsing, so that copying or printing a value can never
-  // exhaust the stack, and so that no content value is too deep to be saved.
-  if (engine::input_limits::nesting_exceeds(text)) {
-    game_.log().errorf("JSON解析失败: %s, 错误: %s", path,
-                       fmt::format("嵌套超过{}层", engine::input_limits::MAX_NESTING));
-    return std::nullopt;
-  }
-  try {
-    return Value::parse(text);
-  } catch (const Value::exception& e) {
-    // The library prefixes its messages with "[json.exception.<kind>.<id>] ".
-    std::string_view message = e.what();
-    if (const auto close = message.find("] "); !message.empty() && message[0] == '[' && close != std::string_view::npos)
-      message.remove_prefix(close + 2);
-    game_.log().errorf("JSON解析失败: %s, 错误: %s", path, std::string(message));
-    return std::nullopt;
-  }
+  return std::move(file.text);
 }
 
-void DataManager::generate_default_talents() {
+CatalogueTable::Reader DataManager::parse_later(std::string path, std::string text,
+                                                std::shared_ptr<const Value> before) const {
+  return [&game = game_, path = std::move(path), text = std::move(text), before = std::move(before)] {
+    // Another game of the process may have parsed the same file meanwhile.
+    if (std::shared_ptr<const Value> parsed = game.content_cache().find(path)) return parsed;
+    // Refused before parsing, so that copying or printing a value can never
+    // exhaust the stack, and so that no content value is too deep to be saved.
+    if (engine::input_limits::nesting_exceeds(text)) {
+      game.log().errorf("JSON解析失败: %s, 错误: %s", path,
+                        fmt::format("嵌套超过{}层", engine::input_limits::MAX_NESTING));
+      return before;
+    }
+    try {
+      return game.content_cache().keep(path, Value::parse(text));
+    } catch (const Value::exception& e) {
+      // The library prefixes its messages with "[json.exception.<kind>.<id>] ".
+      std::string_view message = e.what();
+      if (const auto close = message.find("] "); !message.empty() && message[0] == '[' && close != std::string_view::npos)
+        message.remove_prefix(close + 2);
+      game.log().errorf("JSON解析失败: %s, 错误: %s", path, std::string(message));
+      return before;
+    }
+  };
+}
+
+Value DataManager::default_talents() {
   Value talents = Value::object();
   talents["眉清目秀"] = Value{{"id", "talent_001"},
                               {"desc", "你长得眉清目秀，见到你的人都觉得你很好相处。魅力小幅提升。"},
@@ -196,10 +204,10 @@ void DataManager::generate_default_talents() {
                               {"type", "加属性"},
                               {"attribute", "体质"},
                               {"value", 10}};
-  talents_data = std::move(talents);
+  return talents;
 }
 
-void DataManager::generate_default_families() {
+Value DataManager::default_families() {
   Value families = Value::object();
   families["贫困家庭"] = Value{{"id", "family_001"},
                                     {"desc", "家境贫困，心情上限低，健康上限低，每月生活费低。"},
@@ -219,7 +227,7 @@ void DataManager::generate_default_families() {
                                     {"money", 1500},
                                     {"health_limit", 10},
                                     {"mood_limit", 10}};
-  families_data = std::move(families);
+  return families;
 }
 
 bool DataManager::validate_data() {
@@ -377,29 +385,37 @@ Value DataManager::get_courses_by_semester(int semester) const {
 }
 
 const Value& DataManager::get_course_by_name(const std::string& course_name) const {
-  const auto it = course_index_.find(course_name);
-  return it == course_index_.end() ? empty_object() : courses_data_.value()[it->second];
+  const auto& index = course_index();
+  const auto it = index.find(course_name);
+  return it == index.end() ? empty_object() : courses_data_.value()[it->second];
 }
 
 void DataManager::set_courses_data(Value courses) {
   courses_data_ = std::move(courses);
-  index_courses();
+  course_index_.reset();
 }
 
-void DataManager::index_courses() {
-  course_index_.clear();
+const std::map<std::string, std::size_t, std::less<>>& DataManager::course_index() const {
+  if (course_index_) return *course_index_;
+  auto& index = course_index_.emplace();
   const Value& courses = courses_data_;
-  if (!courses.is_array()) return;
+  if (!courses.is_array()) return index;
   for (std::size_t i = 0; i < courses.size(); ++i) {
     const Value& name = get(courses[i], "course_name");
     // A name listed twice finds its first course.
-    if (name.is_string()) course_index_.try_emplace(name.get<std::string>(), i);
+    if (name.is_string()) index.try_emplace(name.get<std::string>(), i);
   }
+  return index;
 }
 
 void DataManager::set_names_data(Value names) {
   names_data_ = std::move(names);
-  name_table_ = NameTable(names_data_);
+  name_table_.reset();
+}
+
+NameTable& DataManager::name_table() {
+  if (!name_table_) name_table_.emplace(names_data_);
+  return *name_table_;
 }
 
 // --- names -------------------------------------------------------------------
@@ -436,7 +452,7 @@ Value DataManager::get_names_count() const {
 }
 
 std::string DataManager::get_random_surname() {
-  const NamePool& surnames = name_table_.surnames();
+  const NamePool& surnames = name_table().surnames();
   if (surnames.empty()) return "李";
   const long long i = std::max(surnames.draw(game_.rng()), 0LL);
   const std::string& surname = surnames.texts[static_cast<std::size_t>(i)];
@@ -444,7 +460,7 @@ std::string DataManager::get_random_surname() {
 }
 
 std::string DataManager::get_random_given_name_character(const std::string& gender) {
-  const NamePool& names = name_table_.given_names(gender).all;
+  const NamePool& names = name_table().given_names(gender).all;
   if (names.empty()) return "伟";
   const long long i = std::max(names.draw(game_.rng()), 0LL);
   const std::string& character = names.texts[static_cast<std::size_t>(i)];
@@ -453,7 +469,7 @@ std::string DataManager::get_random_given_name_character(const std::string& gend
 
 std::string DataManager::generate_random_name(const std::string& gender) {
   const std::string surname = get_random_surname();
-  const GivenNamePools& names = name_table_.given_names(gender);
+  const GivenNamePools& names = name_table().given_names(gender);
   if (names.all.empty()) return surname + "伟";
 
   // With both kinds at hand a complete given name wins 70 times in 100.

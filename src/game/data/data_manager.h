@@ -110,15 +110,18 @@ class DataManager {
   static const CatalogueFile FILES[];
 
   static const CatalogueFile* catalogue_file(const std::string& field);
-  // The parsed file, or nothing with the reason logged.
-  std::optional<Value> read_catalogue_file(const std::string& path) const;
-  void store(const CatalogueFile& target, std::shared_ptr<const Value> table);
-  void index_courses();
+  // The file's text, or nothing with the reason logged.
+  std::optional<std::string> read_catalogue_text(const std::string& path) const;
+  // Parses the text at the table's first use; a text that cannot be parsed
+  // leaves the table as it was before.
+  CatalogueTable::Reader parse_later(std::string path, std::string text, std::shared_ptr<const Value> before) const;
+  const std::map<std::string, std::size_t, std::less<>>& course_index() const;
+  NameTable& name_table();
   const std::vector<std::string>& lihui_paths(const std::string& gender, const std::string& part);
   const std::vector<std::string>& scanned_lihui_paths(const std::string& gender, const std::string& part);
   std::vector<std::string> scan_lihui_dir(const std::string& gender, const std::string& part) const;
-  void generate_default_talents();
-  void generate_default_families();
+  static Value default_talents();
+  static Value default_families();
 
   Game& game_;
   // The names and courses change only through their setters, which keep
@@ -127,9 +130,10 @@ class DataManager {
   CatalogueTable names_data_{Value::object()};
   CatalogueTable courses_data_{Value::array()};
   CatalogueTable endings_data_{Value::object()};
-  NameTable name_table_;
+  // Both are made from their table when first asked for after it changed.
+  std::optional<NameTable> name_table_;
   // The first course of each name, by its position in the table.
-  std::map<std::string, std::size_t, std::less<>> course_index_;
+  mutable std::optional<std::map<std::string, std::size_t, std::less<>>> course_index_;
   std::map<std::string, std::vector<std::string>> lihui_result_cache_;
   std::map<std::string, std::vector<std::string>> lihui_scan_cache_;
 };

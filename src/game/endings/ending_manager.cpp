@@ -1,6 +1,8 @@
 #include "game/endings/ending_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/input_limits.h"
@@ -15,7 +17,14 @@ namespace veltrano {
 
 namespace {
 
-constexpr int ATTRIBUTE_SLOTS = 4;
+// The ending's attribute requirements: a Chinese attribute name and its
+// minimum per slot.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ATTRIBUTE_SLOTS{{
+    {"attribute_1", "min_attr_1"},
+    {"attribute_2", "min_attr_2"},
+    {"attribute_3", "min_attr_3"},
+    {"attribute_4", "min_attr_4"},
+}};
 
 Value builtin_default_ending() { return endings::builtin_ending(endings::UNKNOWN_ENDING, "游戏配置错误，请联系开发者。"); }
 
@@ -87,46 +96,59 @@ long long EndingManager::get_player_attribute_value(const std::string& attr_name
   return get_int(player_attrs, key, 0);
 }
 
+EndingManager::Standing EndingManager::standing(const Global& global, InternshipOverride internship) const {
+  Standing out;
+  if (internship == InternshipOverride::Applies) out.internship_ending = endings::internship_ending_name(game_);
+  out.reputation = global.other_int("reputation", 0);
+  out.union_position = endings::union_position_value(global);
+  out.category = get_str(global.universitiy, "category", "");
+  out.school_level = endings::school_level(out.category);
+  out.credits_short = global.total_credits < Global::GRADUATION_CREDITS &&
+                      !LifePhilosophyManager::is_active(game_, "follow_heart");
+  out.has_partner = endings::find_soul_mate(game_).has_value();
+  return out;
+}
+
 bool EndingManager::check_ending_requirement(const Value& ending, InternshipOverride internship) const {
   const Global* global = game_.global();
-  if (!global) return false;
+  return global && meets(ending, *global, standing(*global, internship));
+}
 
-  if (internship == InternshipOverride::Applies) {
-    const std::string internship_ending = endings::internship_ending_name(game_);
-    if (!internship_ending.empty() && internship_ending == get_str(ending, "name", "")) return true;
+bool EndingManager::meets(const Value& ending, const Global& global, const Standing& player) const {
+  if (!player.internship_ending.empty()) {
+    const Value& name = get(ending, "name");
+    if (name.is_string() && name.get_ref<const std::string&>() == player.internship_ending) return true;
   }
 
-  for (int slot = 1; slot <= ATTRIBUTE_SLOTS; ++slot) {
-    const std::string attribute = get_str(ending, "attribute_" + std::to_string(slot), "");
-    if (attribute.empty()) continue;
-    const long long minimum = get_int(ending, "min_attr_" + std::to_string(slot), 0);
-    if (get_player_attribute_value(attribute, global->attrs) < minimum) return false;
+  for (const auto& [attribute_key, minimum_key] : ATTRIBUTE_SLOTS) {
+    const Value& attribute = get(ending, attribute_key);
+    if (!attribute.is_string() || attribute.get_ref<const std::string&>().empty()) continue;
+    const long long minimum = get_int(ending, minimum_key, 0);
+    if (get_player_attribute_value(attribute.get_ref<const std::string&>(), global.attrs) < minimum) return false;
   }
 
   const long long min_reputation = get_int(ending, "min_reputation", 0);
-  if (min_reputation > 0 && global->other_int("reputation", 0) < min_reputation) return false;
+  if (min_reputation > 0 && player.reputation < min_reputation) return false;
 
   const long long min_position = int_with_fallback(ending, "min_school_position", "min_position");
-  if (min_position > 0 && endings::union_position_value(*global) < min_position) return false;
+  if (min_position > 0 && player.union_position < min_position) return false;
 
-  const std::string category = get_str(global->universitiy, "category", "");
   const long long min_level = get_int(ending, "min_school_level", 0);
   if (min_level > 0) {
-    if (endings::school_level(category) < min_level) return false;
+    if (player.school_level < min_level) return false;
   } else {
-    const std::string required = get_str(ending, "required_category", "");
-    if (!required.empty() && category != required) return false;
+    const Value& required = get(ending, "required_category");
+    if (required.is_string() && !required.get_ref<const std::string&>().empty() &&
+        player.category != required.get_ref<const std::string&>())
+      return false;
   }
 
-  if (endings::requires_graduation(ending) && global->total_credits < Global::GRADUATION_CREDITS &&
-      !LifePhilosophyManager::is_active(game_, "follow_heart"))
-    return false;
+  if (endings::requires_graduation(ending) && player.credits_short) return false;
 
-  const bool has_partner = endings::find_soul_mate(game_).has_value();
-  if (get_bool(ending, "require_partner", false) && !has_partner) return false;
+  if (get_bool(ending, "require_partner", false) && !player.has_partner) return false;
   const std::string love_status = get_str(ending, "love_status_requirement", "any");
-  if (love_status == "has_partner" && !has_partner) return false;
-  if (love_status == "single" && has_partner) return false;
+  if (love_status == "has_partner" && !player.has_partner) return false;
+  if (love_status == "single" && player.has_partner) return false;
 
   const Value& life_views = get(ending, "life_view_requirements");
   if (life_views.is_array()) {
@@ -152,10 +174,14 @@ long long EndingManager::get_salary_average(const Value& ending) {
 }
 
 const Value* EndingManager::best_qualified_ending(InternshipOverride internship) const {
+  const Global* global = game_.global();
+  if (!global) return nullptr;
+  // The player's side of the requirements is the same for every ending.
+  const Standing player = standing(*global, internship);
   const Value* best = nullptr;
   long long best_salary = 0;
   for (const Value& ending : endings_data) {
-    if (!check_ending_requirement(ending, internship)) continue;
+    if (!meets(ending, *global, player)) continue;
     const long long salary = get_salary_average(ending);
     if (!best || salary > best_salary || (salary == best_salary && rank_of(ending) > rank_of(*best))) {
       best = &ending;
@@ -253,8 +279,11 @@ Value EndingManager::get_all_endings_sorted() const {
 
 Value EndingManager::get_all_possible_endings() const {
   std::vector<Value> possible;
+  const Global* global = game_.global();
+  if (!global) return Value(std::move(possible));
+  const Standing player = standing(*global, InternshipOverride::Applies);
   for (const Value& ending : endings_data)
-    if (check_ending_requirement(ending)) possible.push_back(ending);
+    if (meets(ending, *global, player)) possible.push_back(ending);
   std::stable_sort(possible.begin(), possible.end(),
                    [](const Value& a, const Value& b) { return rank_of(a) > rank_of(b); });
   return Value(std::move(possible));

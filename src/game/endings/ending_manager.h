@@ -11,6 +11,7 @@
 namespace veltrano {
 
 class Game;
+class Global;
 
 class EndingManager {
  public:
@@ -69,6 +70,19 @@ class EndingManager {
  private:
   // The file as parsed, or null (and the reason logged) when it cannot be read.
   std::shared_ptr<const Value> parse_endings_file() const;
+  // What the requirements ask of the player, read once for all endings.
+  struct Standing {
+    std::string internship_ending;  // the job's ending while it applies, else ""
+    long long reputation = 0;
+    long long union_position = 0;
+    std::string category;
+    long long school_level = 0;
+    // Short of the credits to graduate, and not excused from them.
+    bool credits_short = false;
+    bool has_partner = false;
+  };
+  Standing standing(const Global& global, InternshipOverride internship) const;
+  bool meets(const Value& ending, const Global& global, const Standing& player) const;
   // The best qualified ending, or null when none qualifies.
   const Value* best_qualified_ending(InternshipOverride internship) const;
   void add_to_persistent_list(Value& list, const std::string& name);

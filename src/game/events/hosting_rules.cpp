@@ -35,15 +35,17 @@ std::size_t scale_column(const std::string& scale) {
 }  // namespace
 
 Value EventManager::new_hosting_event() {
-  return Value{{"type", ""},
-               {"scale", ""},
-               {"budget", HOSTING_MIN_BUDGET},
-               {"headcount", HOSTING_MIN_HEADCOUNT},
-               {"stage", static_cast<int>(HostingStage::NONE)},
-               {"progress", 0.0},
-               {"invited_npcs", Value::array()},
-               {"refused_npcs", Value::array()},
-               {"start_week", 0}};
+  // Built once: every new event starts from a copy.
+  static const Value fresh{{"type", ""},
+                           {"scale", ""},
+                           {"budget", HOSTING_MIN_BUDGET},
+                           {"headcount", HOSTING_MIN_HEADCOUNT},
+                           {"stage", static_cast<int>(HostingStage::NONE)},
+                           {"progress", 0.0},
+                           {"invited_npcs", Value::array()},
+                           {"refused_npcs", Value::array()},
+                           {"start_week", 0}};
+  return fresh;
 }
 
 HostingStage EventManager::hosting_stage() const {

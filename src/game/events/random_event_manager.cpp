@@ -41,7 +41,13 @@ bool contains(const Value& list, const std::string& id) {
 
 RandomEventManager::RandomEventManager(Game& game) : game_(game), events_config_(random_events_config()) {
   for (const auto& [id, event] : events_config_.items())
-    by_action_[get_str(event, "trigger_action")].push_back({id, &event});
+    by_action_[get_str(event, "trigger_action")].push_back(entry_of(id, event));
+}
+
+RandomEventManager::Entry RandomEventManager::entry_of(const std::string& id, const Value& event) {
+  Entry entry{id, &event, get_bool(event, "once_only"), &get(event, "trigger_check"), {}};
+  for (const Value& option : get(event, "options")) entry.option_money.push_back(get_option_required_money(option));
+  return entry;
 }
 
 Value& RandomEventManager::sync_triggered_events() {
@@ -86,13 +92,14 @@ bool RandomEventManager::affordable(const Value& option) const {
   return need <= 0 || game_.global()->other_int("money") >= need;
 }
 
-bool RandomEventManager::is_candidate(const std::string& event_id, const Value& event, const Value& happened) const {
-  if (get_bool(event, "once_only") && contains(happened, event_id)) return false;
-  if (!check_attributes(get(event, "trigger_check"))) return false;
+bool RandomEventManager::is_candidate(const Entry& entry, const Value& happened) const {
+  if (entry.once_only && contains(happened, entry.id)) return false;
+  if (!check_attributes(*entry.trigger_check)) return false;
   // An event whose options the player can afford neither of is not offered:
   // its popup would have no way out.
-  const Value& options = get(event, "options");
-  return std::any_of(options.begin(), options.end(), [&](const Value& option) { return affordable(option); });
+  const long long money = game_.global()->other_int("money");
+  return std::any_of(entry.option_money.begin(), entry.option_money.end(),
+                     [money](long long need) { return need <= 0 || money >= need; });
 }
 
 bool RandomEventManager::try_trigger_event(const std::string& action_name) {
@@ -103,11 +110,12 @@ bool RandomEventManager::try_trigger_event(const std::string& action_name) {
   if (raised == by_action_.end()) return false;
   std::vector<const Entry*> candidates;
   for (const Entry& entry : raised->second)
-    if (is_candidate(entry.id, *entry.event, happened)) candidates.push_back(&entry);
+    if (is_candidate(entry, happened)) candidates.push_back(&entry);
   if (candidates.empty()) return false;
 
-  const std::string chosen = candidates[game_.rng().pick_index(candidates.size())]->id;
-  const Value& event = events_config_[chosen];
+  const Entry& picked = *candidates[game_.rng().pick_index(candidates.size())];
+  const std::string& chosen = picked.id;
+  const Value& event = *picked.event;
   if (game_.rng().randf() >= get_real(event, "probability", 0.1)) return false;
   const long long cost = get_int(event, "cost_energy", 1);
   if (global->other_int("energy") < cost) return false;

@@ -35,12 +35,18 @@ class RandomEventManager {
   Value& sync_triggered_events();
 
  private:
+  // What every action asks of an event it may raise, read from the table
+  // once.
   struct Entry {
     std::string id;
     const Value* event;
+    bool once_only;
+    const Value* trigger_check;
+    std::vector<long long> option_money;  // the money each option needs
   };
+  static Entry entry_of(const std::string& id, const Value& event);
   // Whether the event, raised by the action at hand, may happen now.
-  bool is_candidate(const std::string& event_id, const Value& event, const Value& happened) const;
+  bool is_candidate(const Entry& entry, const Value& happened) const;
   bool affordable(const Value& option) const;
   long long player_value(const std::string& key) const;
 

@@ -23,8 +23,12 @@ Value event(const char* action, const char* title, Value trigger_check, const ch
                {"options", Value::array({std::move(a), std::move(b)})}};
 }
 
+// The table's size: a growing table copies every event it already holds.
+constexpr std::size_t EVENT_COUNT = 18;
+
 Value build_table() {
   Value t = Value::object();
+  t.get_ref<Value::object_t&>().reserve(EVENT_COUNT);
   t["class_sleep"] = event(
       "上课", "打瞌睡", {{"tired", 80}}, "老师讲的课非常枯燥，听着听着打起了瞌睡。",
       option("洗把脸", {{"tizhi", 150}},

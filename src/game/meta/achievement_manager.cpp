@@ -39,19 +39,21 @@ std::shared_ptr<const Value> AchievementManager::parse_achievements_file() const
 }
 
 void AchievementManager::load_achievements() {
+  table_.reset();
   achievements_data_.clear();
   ids_.clear();
   by_number_.clear();
   conditions_.clear();
   failed_.clear();
   index_.clear();
-  const std::shared_ptr<const Value> table = parse_achievements_file();
+  std::shared_ptr<const Value> table = parse_achievements_file();
   if (!table) return;
   if (!table->is_array()) {
     game_.log().error("Failed to parse achievements.json");
     return;
   }
-  for (const Value& record : *table) {
+  table_ = std::move(table);
+  for (const Value& record : *table_) {
     const std::string id = id_of(record);
     const Value& condition = get(record, "condition");
     std::optional<achievements::Condition> read = achievements::read_condition(condition);
@@ -63,7 +65,7 @@ void AchievementManager::load_achievements() {
       game_.log().errorf("成就%s的条件无效，已跳过: %s", id, achievements::condition_problem(condition));
     } else {
       index_[id] = achievements_data_.size();
-      achievements_data_.push_back(record);
+      achievements_data_.push_back(&record);
       ids_.push_back(id);
       conditions_.push_back(std::move(*read));
     }
@@ -78,7 +80,7 @@ void AchievementManager::load_achievements() {
 
 const Value* AchievementManager::find(const std::string& id) const {
   const auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &achievements_data_[it->second];
+  return it == index_.end() ? nullptr : achievements_data_[it->second];
 }
 
 Value* AchievementManager::state_of(const std::string& id) const {

@@ -39,8 +39,8 @@ class AchievementManager {
   explicit AchievementManager(Game& game);
 
   void load_achievements();
-  // The valid records of the file, in file order.
-  const std::vector<Value>& achievements_data() const { return achievements_data_; }
+  // The valid records of the file, in file order, in the table as parsed.
+  const std::vector<const Value*>& achievements_data() const { return achievements_data_; }
   // The id of each of those records, as id_of gives it.
   const std::vector<std::string>& ids() const { return ids_; }
   // The indices of those records ordered by id as a number.
@@ -113,7 +113,8 @@ class AchievementManager {
   std::string now_text() const;
 
   Game& game_;
-  std::vector<Value> achievements_data_;
+  std::shared_ptr<const Value> table_;  // as parsed, shared with other games
+  std::vector<const Value*> achievements_data_;
   std::vector<std::string> ids_;
   std::vector<std::size_t> by_number_;
   std::vector<achievements::Condition> conditions_;  // of each record

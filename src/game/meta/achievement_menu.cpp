@@ -16,14 +16,14 @@ AchievementMenu::AchievementMenu(Game& game) : game_(game) { rebuild(); }
 void AchievementMenu::rebuild() {
   items_.clear();
   if (const AchievementManager* achievements = game_.achievement_manager()) {
-    const std::vector<Value>& records = achievements->achievements_data();
+    const std::vector<const Value*>& records = achievements->achievements_data();
     const std::vector<AchievementManager::State> states = achievements->record_states();
     // Unlocked first; within each group by id as a number.
     std::vector<std::size_t> order = achievements->by_number();
     std::stable_partition(order.begin(), order.end(), [&states](std::size_t i) { return states[i].unlocked; });
     items_.reserve(order.size());
     for (const std::size_t i : order)
-      items_.push_back({achievements->ids()[i], get_str(records[i], "name"), states[i].unlocked, states[i].claimed});
+      items_.push_back({achievements->ids()[i], get_str(*records[i], "name"), states[i].unlocked, states[i].claimed});
   }
   changed.emit();
 }

@@ -5,24 +5,27 @@
 
 namespace veltrano {
 
-RunDiaryPopup::RunDiaryPopup(Game& game) {
-  const Global* global = game.global();
-  if (!global) return;
+const std::vector<RunDiaryPopup::Week>& RunDiaryPopup::weeks() const {
+  if (weeks_) return *weeks_;
+  std::vector<Week>& weeks = weeks_.emplace();
+  const Global* global = game_.global();
+  if (!global) return weeks;
   std::vector<DiaryEntry> entries = global->diary.entries();
   int week = 0;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (weeks_.empty() || it->week != week) {
+    if (weeks.empty() || it->week != week) {
       week = it->week;
-      weeks_.push_back(Week{Global::week_name(week), {}});
+      weeks.push_back(Week{Global::week_name(week), {}});
     }
-    weeks_.back().entries.push_back(std::move(*it));
+    weeks.back().entries.push_back(std::move(*it));
   }
+  return weeks;
 }
 
 std::string RunDiaryPopup::text() const {
   std::string out = TITLE;
-  if (weeks_.empty()) return out + "\n" + EMPTY_TEXT;
-  for (const Week& w : weeks_) {
+  if (weeks().empty()) return out + "\n" + EMPTY_TEXT;
+  for (const Week& w : weeks()) {
     out += "\n" + w.heading;
     for (const DiaryEntry& entry : w.entries) out += "\n" + diary_line(entry);
   }
@@ -36,14 +39,14 @@ bool RunDiaryPopup::press(const std::string& control) {
 }
 
 Value RunDiaryPopup::describe() const {
-  Value weeks = Value::array();
-  for (const Week& w : weeks_) {
+  Value listed = Value::array();
+  for (const Week& w : weeks()) {
     Value lines = Value::array();
     for (const DiaryEntry& entry : w.entries) lines.push_back(diary_line(entry));
-    weeks.push_back(Value{{"week", w.heading}, {"entries", std::move(lines)}});
+    listed.push_back(Value{{"week", w.heading}, {"entries", std::move(lines)}});
   }
-  Value out{{"kind", NAME}, {"text", TITLE}, {"weeks", std::move(weeks)}};
-  if (weeks_.empty()) out["empty"] = EMPTY_TEXT;
+  Value out{{"kind", NAME}, {"text", TITLE}, {"weeks", std::move(listed)}};
+  if (weeks().empty()) out["empty"] = EMPTY_TEXT;
   return out;
 }
 

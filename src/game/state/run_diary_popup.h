@@ -1,6 +1,7 @@
 #pragma once
 // The popup "大学日志": the run's diary, newest first, under the week each
 // entry happened in.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ class RunDiaryPopup : public engine::PopupModel {
     std::vector<DiaryEntry> entries;  // newest first
   };
 
-  // Opening reads the diary as it is now.
-  explicit RunDiaryPopup(Game& game);
+  // The diary is read when the popup is first shown (its view, its text or
+  // its description ask for it), as it is then: a popup opened and closed
+  // unseen, as by the simulated players, reads nothing.
+  explicit RunDiaryPopup(Game& game) : game_(game) {}
 
   std::string name() const override { return NAME; }
   // The title, then each week's heading and its entries, a line each.
@@ -33,10 +36,11 @@ class RunDiaryPopup : public engine::PopupModel {
   Value describe() const override;
 
   // Newest week first.
-  const std::vector<Week>& weeks() const { return weeks_; }
+  const std::vector<Week>& weeks() const;
 
  private:
-  std::vector<Week> weeks_;
+  const Game& game_;
+  mutable std::optional<std::vector<Week>> weeks_;
 };
 
 // One entry as a line of text: "行动 · 运动（好） 体力-3，心情+2".

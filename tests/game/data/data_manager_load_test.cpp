@@ -66,8 +66,14 @@ TEST_F(LoadTest, UnreadableAndMalformedFilesAreReportedAndLeaveTheFieldEmpty) {
   dir.write_data("endings.json", std::string(300, '[') + std::string(300, ']'));
   dir.write_data("universities.json", "[{\"name\": \"甲大学\"}]");
   data->load_all_data();
+  EXPECT_TRUE(cap.has_error("无法打开数据文件: DATA/json/questions.json")) << "a file that cannot be read, at the load";
+  EXPECT_EQ(data->questions_data.value(), Value::array());
+  EXPECT_EQ(data->get_all_courses(), Value::array());
+  EXPECT_EQ(data->get_all_endings(), Value::object());
+  EXPECT_EQ(get_str(data->universities_data.value()[0], "name"), "甲大学");
+  EXPECT_EQ(loaded_signals, 1);
 
-  EXPECT_TRUE(cap.has_error("无法打开数据文件: DATA/json/questions.json"));
+  // A text that cannot be parsed is reported when its table is first read.
   bool courses_reported = false, endings_reported = false;
   for (const auto& e : cap.errors()) {
     const std::string courses = "JSON解析失败: DATA/json/courses.json, 错误: ";
@@ -77,11 +83,6 @@ TEST_F(LoadTest, UnreadableAndMalformedFilesAreReportedAndLeaveTheFieldEmpty) {
   }
   EXPECT_TRUE(courses_reported);
   EXPECT_TRUE(endings_reported) << "a file nested too deeply is refused like a malformed one";
-  EXPECT_EQ(data->questions_data.value(), Value::array());
-  EXPECT_EQ(data->get_all_courses(), Value::array());
-  EXPECT_EQ(data->get_all_endings(), Value::object());
-  EXPECT_EQ(get_str(data->universities_data.value()[0], "name"), "甲大学");
-  EXPECT_EQ(loaded_signals, 1);
 }
 
 TEST_F(LoadTest, EmptyTalentAndFamilyTablesGetExactlyTheDefaults) {
@@ -128,6 +129,20 @@ TEST_F(LoadTest, AReloadKeepsAFileThatBecameUnreadable) {
   EXPECT_EQ(data->get_random_surname(), "赵") << "and names are drawn from what was read";
   EXPECT_EQ(loaded_signals, 2);
   EXPECT_TRUE(loaded_flag_at_signal);
+}
+
+TEST_F(LoadTest, ATableReadAfterTheLoadHoldsTheFileAsItWasAtTheLoad) {
+  dir.write_data("game_config.json", R"({"start_money": {"value": 1000}})");
+  dir.write_data("courses.json", R"([{"course_name": "高等数学"}])");
+  data->load_all_data();
+  dir.write_data("game_config.json", R"({"start_money": {"value": 5}})");
+  EXPECT_EQ(data->get_config("start_money"), 1000);
+
+  // The courses were never read before this reload, whose file is broken.
+  dir.write_data("courses.json", "[{");
+  data->reload_data();
+  EXPECT_FALSE(data->get_course_by_name("高等数学").empty()) << "a file that no longer parses keeps the earlier table";
+  EXPECT_EQ(data->get_config("start_money"), 5);
 }
 
 TEST_F(LoadTest, AFileOfAnotherShapeIsStoredUnchanged) {
