@@ -128,7 +128,10 @@ int main(int argc, char** argv) {
   // The services, the catalogue read first, are built on a thread of their
   // own while the fonts and the theme are set up, which need nothing of the
   // game: this thread does not touch the game again until they are done.
-  std::future<void> services = std::async(std::launch::async, [&game] { veltrano::install_standard_services(game); });
+  std::future<void> services = std::async(std::launch::async, [&game] {
+    veltrano::install_standard_services(game);
+    veltrano::read_ahead_first_run(game);
+  });
   veltrano::ui::theme::load_game_fonts();
   veltrano::ui::theme::configure({display.text_size, display.high_contrast});
   veltrano::ui::theme::apply(app);

@@ -1,6 +1,7 @@
 #pragma once
 // A minimal signal: listeners connected in order, called in order. A listener
 // may disconnect itself (or others) while the signal is being emitted.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,12 +28,18 @@ class Signal {
   }
   void emit(Args... args) const {
     if (!slots_ || slots_->empty()) return;
-    // Iterate over a snapshot so connecting during emission is safe.
-    auto snapshot = *slots_;
-    for (auto& entry : snapshot) {
-      if (!entry.slot) continue;
-      if (!still_connected(entry.id)) continue;
-      entry.slot(args...);
+    // Listeners connected while this runs wait for the next emission: ids
+    // only grow, so they are those after the last one now.
+    const Connection last = slots_->back().id;
+    for (Connection done = 0;;) {
+      // The entries stay in id order whoever disconnects: the next listener
+      // is the first one after the one called last.
+      const auto next = std::upper_bound(slots_->begin(), slots_->end(), done,
+                                         [](Connection id, const Entry& e) { return id < e.id; });
+      if (next == slots_->end() || next->id > last) return;
+      done = next->id;
+      // Called from a copy: the listener may disconnect itself.
+      if (const Slot slot = next->slot) slot(args...);
     }
   }
   std::size_t size() const {
@@ -47,11 +54,6 @@ class Signal {
     Connection id;
     Slot slot;
   };
-  bool still_connected(Connection id) const {
-    for (auto& e : *slots_)
-      if (e.id == id) return static_cast<bool>(e.slot);
-    return false;
-  }
   std::shared_ptr<std::vector<Entry>> slots_;
   Connection next_id_ = 1;
 };

@@ -16,7 +16,9 @@ void answer_open_popups(Game& game, const PopupFilter& answers) {
     const auto top = host->topmost(answers);  // kept alive while it answers
     if (!top) return;
     engine::PopupModel& popup = *top;
-    if (auto* question = dynamic_cast<PopTips*>(&popup)) {
+    // Asked by name first: most popups are no question, and a failed cast
+    // walks the popup's whole class tree.
+    if (auto* question = popup.name() == PopTips::NAME ? dynamic_cast<PopTips*>(&popup) : nullptr) {
       question->press_yes();
       if (!question->is_closed()) question->press_no();
     } else if (const auto controls = popup.controls(); !controls.empty()) {

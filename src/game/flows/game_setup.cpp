@@ -26,6 +26,7 @@
 #include "game/meta/meta_models.h"
 #include "game/organisations/organisations_models.h"
 #include "game/organisations/student_union_manager.h"
+#include "game/people/npc_data.h"
 #include "game/people/npc_manager.h"
 #include "game/people/people_models.h"
 #include "game/start/start_models.h"
@@ -91,6 +92,18 @@ void start_services(Game& game) {
     if (Global* global = game.global()) global->load_game();
   });
   if (auto* time = game.time_manager()) time->start();
+}
+
+void read_ahead_first_run(Game& game) {
+  DataManager* data = game.data_manager();
+  if (!data) return;
+  // Any key reads the whole table: the settings and the attribute rules of
+  // every run, then the names and faces of a new run's students.
+  data->get_config("");
+  data->get_attribute_config("");
+  data->get_surnames();
+  for (const char* gender : {NPCData::MALE, NPCData::FEMALE})
+    for (std::string_view part : NPCData::FACE_PARTS) data->get_lihui_count(gender, std::string(part));
 }
 
 }  // namespace veltrano

@@ -149,14 +149,39 @@ bool AchievementManager::check_condition(const Value& condition) const {
   return global && achievements::condition_holds(condition, run_facts(*global));
 }
 
+namespace {
+
+// The flags of a kept state, each false unless it is true. A state holds
+// "unlocked", "claimed" and "date": their lengths tell them apart.
+AchievementManager::State read_state(const Value& state) {
+  AchievementManager::State read;
+  for (const auto& [key, flag] : state.get_ref<const Value::object_t&>()) {
+    if (!flag.is_boolean()) continue;
+    if (key == std::string_view("unlocked")) read.unlocked = flag.get<bool>();
+    else if (key == std::string_view("claimed")) read.claimed = flag.get<bool>();
+  }
+  return read;
+}
+
+}  // namespace
+
 std::vector<AchievementManager::State> AchievementManager::record_states() const {
   std::vector<State> states(ids_.size());
   const Global* global = game_.global();
   if (!global || !global->achievements.is_object()) return states;
-  for (const auto& [id, state] : global->achievements.get_ref<const Value::object_t&>()) {
-    const auto record = index_.find(id);
-    if (record == index_.end() || !state.is_object()) continue;
-    states[record->second] = {get_bool(state, "unlocked", false), get_bool(state, "claimed", false)};
+  const Value::object_t& kept = global->achievements.get_ref<const Value::object_t&>();
+  // Every check reads the states, which change little between checks: the
+  // record each was found for last time is tried first, and the index is
+  // asked only when that record's id is another.
+  record_of_state_.resize(kept.size(), ids_.size());
+  std::size_t place = 0;
+  for (const auto& [id, state] : kept) {
+    std::size_t& record = record_of_state_[place++];
+    if (record >= ids_.size() || ids_[record] != id) {
+      const auto found = index_.find(id);
+      record = found == index_.end() ? ids_.size() : found->second;
+    }
+    if (record < ids_.size() && state.is_object()) states[record] = read_state(state);
   }
   return states;
 }

@@ -125,6 +125,9 @@ class AchievementManager {
   Value failed_on_counters_;
   std::vector<bool> failed_;  // of each record, on those counters
   std::unordered_map<std::string, std::size_t> index_;
+  // The record of each kept state by its place among them, as found at the
+  // last reading; ids_.size() for none.
+  mutable std::vector<std::size_t> record_of_state_;
   mutable shop::Catalogue shop_;
   FriendCount friend_count_;
   UnlockNotifications notifications_;

@@ -63,6 +63,12 @@ TEST_F(AchievementManagerTest, StatesChangedOutsideTheHooksAreSeenByTheNextCheck
   achievements->on_stat_changed();
   EXPECT_TRUE(achievements->is_achievement_unlocked("4"));
   EXPECT_FALSE(achievements->is_achievement_claimed("4"));
+
+  // As many states as the last check read, under another id.
+  achievements->on_stat_changed();
+  global->achievements = Value{{"3", Value{{"unlocked", true}, {"claimed", false}}}};
+  achievements->on_stat_changed();
+  EXPECT_TRUE(achievements->is_achievement_unlocked("4")) << "the state kept in its place is another's";
 }
 
 TEST_F(AchievementManagerTest, SeveralUnlocksInOneCheckStackTheirNoticesAndEachGoesAfterThreeSeconds) {
