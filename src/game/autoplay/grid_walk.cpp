@@ -4,10 +4,14 @@
 
 namespace veltrano {
 
-void walk_to_action(LocationGrid& grid, std::span<const char* const> path, const char* action, ActionCounts& counts) {
+void walk_to(LocationGrid& grid, std::span<const char* const> path, const char* action) {
   grid.show_initial_locations();
   for (const char* step : path) grid.press(step);
   grid.press(action);
+}
+
+void walk_to_action(LocationGrid& grid, std::span<const char* const> path, const char* action, ActionCounts& counts) {
+  walk_to(grid, path, action);
   ++counts[action];
 }
 

@@ -13,6 +13,8 @@ class LocationGrid;
 
 using ActionCounts = std::map<std::string, int, std::less<>>;
 
+// The taps alone, for actions the balance report does not count.
+void walk_to(LocationGrid& grid, std::span<const char* const> path, const char* action);
 void walk_to_action(LocationGrid& grid, std::span<const char* const> path, const char* action, ActionCounts& counts);
 
 // Adds the counts of `more` to `into`.

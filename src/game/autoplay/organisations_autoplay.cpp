@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/autoplay/grid_walk.h"
 #include "game/autoplay/popup_answerer.h"
 #include "game/calendar/time_manager.h"
 #include "game/campus/location_grid.h"
@@ -56,7 +57,7 @@ void OrganisationsAutoplay::student_union(LocationGrid& grid) {
   StudentUnionManager* union_manager = game_.student_union_manager();
   if (!union_manager || union_manager->is_kicked_out() || !joins_union(style_)) return;
   if (!union_manager->is_joined() && !union_manager->can_join()) return;
-  act(grid, {"学校", "学院"}, "学生会");
+  walk_to(grid, std::array{"学校", "学院"}, "学生会");
   engine::PopupModel* office = top_popup_named(game_, StudentUnionManager::SCREEN);
   if (!office) return close_all();
   if (!union_manager->is_joined()) office->press("join");
@@ -97,12 +98,12 @@ void OrganisationsAutoplay::club(LocationGrid& grid) {
       return get_int(global.attrs, club.skill, 0) >= CLUB_SKILL_NEEDED;
     });
     if (eligible == CLUB_CONFIG.end() || global.other_int("money") < CLUB_FEE + RESERVE) return;
-    act(grid, {"社团"}, "我的社团");
+    walk_to(grid, std::array{"社团"}, "我的社团");
     if (engine::PopupModel* popup = top_popup_named(game_, MyClubPopup::NAME)) popup->press(std::string(eligible->name));
     return close_all();
   }
   if (global.other_int("energy") < SPARE_ENERGY) return;
-  act(grid, {"社团"}, "我的社团");
+  walk_to(grid, std::array{"社团"}, "我的社团");
   if (engine::PopupModel* popup = top_popup_named(game_, MyClubPopup::NAME)) {
     const long long energy = global.other_int("energy");
     popup->press("practice");
@@ -119,7 +120,7 @@ void OrganisationsAutoplay::club_competition(LocationGrid& grid) {
   const ClubCompetition& competition = competition_of_week(global.current_week);
   const double strength = calculate_opponent_strength_range(global.current_week);
   if (strength_label(strength, get_int(global.attrs, competition.skill, 0)) != "稍逊一筹") return;
-  act(grid, {"社团"}, "社团活动");
+  walk_to(grid, std::array{"社团"}, "社团活动");
   if (engine::PopupModel* popup = top_popup_named(game_, ClubActivityPopup::NAME); popup && popup->press("participate"))
     tally_.competitions += get_bool(global.turn_date, "is_club_activity") ? 1 : 0;
   close_all();
@@ -127,7 +128,7 @@ void OrganisationsAutoplay::club_competition(LocationGrid& grid) {
 
 void OrganisationsAutoplay::school_activity(LocationGrid& grid) {
   if (!SchoolActivityManager::is_activity_week(game_) || SchoolActivityManager::has_participated(game_)) return;
-  act(grid, {"学校", "活动中心"}, "参加活动");
+  walk_to(grid, std::array{"学校", "活动中心"}, "参加活动");
   if (auto* contest = dynamic_cast<CampusStar*>(top_popup_named(game_, CampusStar::NAME))) {
     const Global& global = *game_.global();
     const auto best = std::max_element(
@@ -152,7 +153,7 @@ void OrganisationsAutoplay::hosting(LocationGrid& grid) {
   EventManager* events = game_.event_manager();
   if (!events) return;
   if (events->hosting_stage() == HostingStage::FINISHED) {
-    act(grid, {"学校", "活动中心"}, "举办活动");
+    walk_to(grid, std::array{"学校", "活动中心"}, "举办活动");
     if (events->hosting_stage() == HostingStage::NONE) ++tally_.events_hosted;
     return close_all();
   }
@@ -164,7 +165,7 @@ void OrganisationsAutoplay::hosting(LocationGrid& grid) {
 void OrganisationsAutoplay::plan_event(LocationGrid& grid) {
   const Global& global = *game_.global();
   if (global.other_int("money") < EVENT_BUDGET + RESERVE) return;
-  act(grid, {"学校", "活动中心"}, "举办活动");
+  walk_to(grid, std::array{"学校", "活动中心"}, "举办活动");
   if (engine::PopupModel* empty = top_popup_named(game_, HostingEventEmpty::NAME)) empty->press("host");
   if (engine::PopupModel* setup = top_popup_named(game_, HostingEventSetup::NAME)) {
     const auto best = std::max_element(HOSTING_TYPES.begin(), HOSTING_TYPES.end(), [&](const auto& a, const auto& b) {
@@ -186,12 +187,6 @@ int OrganisationsAutoplay::week_in_term() const {
 
 bool OrganisationsAutoplay::hosted_this_year() const {
   return last_hosting_year_ == year_of(game_.global()->current_week);
-}
-
-void OrganisationsAutoplay::act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action) {
-  grid.show_initial_locations();
-  for (const char* step : path) grid.press(step);
-  grid.press(action);
 }
 
 void OrganisationsAutoplay::close_all() {

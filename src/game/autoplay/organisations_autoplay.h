@@ -64,7 +64,6 @@ class OrganisationsAutoplay {
   int week_in_term() const;
   // The skill the student is best in among `keys`.
   std::string best_skill(std::initializer_list<const char*> keys) const;
-  void act(LocationGrid& grid, std::initializer_list<const char*> path, const char* action);
   void close_all();
 
   Game& game_;

@@ -67,10 +67,18 @@ void NPCManager::generate_initial_npcs() {
 }
 
 std::string NPCManager::new_id() {
-  // The clock and a draw make a repeat unlikely; a repeat draws again.
+  // The clock and a draw make a repeat unlikely; a repeat draws again. The
+  // clock part moves on by at least a microsecond from one id to the next:
+  // students of equal affection are listed by id, so they keep the order
+  // they were made in, on a machine fast enough to make two in one tick of
+  // the clock too, and a seeded run plays the same whatever the clock says.
+  const long long now_us = std::llround(game_.platform().unix_time() * 1e6);
+  last_id_stamp_us_ = std::max(now_us, last_id_stamp_us_ + 1);
+  constexpr long long US_PER_SECOND = 1'000'000;
   std::string id;
   do {
-    id = fmt::sprintf("npc_%.6f_%d", game_.platform().unix_time(), game_.rng().randi_range(0, 9999));
+    id = fmt::sprintf("npc_%lld.%06lld_%d", last_id_stamp_us_ / US_PER_SECOND, last_id_stamp_us_ % US_PER_SECOND,
+                      game_.rng().randi_range(0, 9999));
   } while (get_npc(id));
   return id;
 }

@@ -122,6 +122,8 @@ class NPCManager {
   Value weekly_gift_records_ = Value::object();
   Value weekly_dating_records_ = Value::object();
   bool weekly_confession_used_ = false;
+  // The clock part of the last id made, in microseconds.
+  long long last_id_stamp_us_ = 0;
 };
 
 }  // namespace veltrano

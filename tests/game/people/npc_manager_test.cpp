@@ -53,14 +53,33 @@ TEST_F(NPCManagerTest, AFreshRosterHoldsTwentyFiveOfEachNobodyKnownAndNoSoulMate
 TEST_F(NPCManagerTest, ARepeatedIdIsDrawnAgainAndNeverReplacesAStudent) {
   testing::StillClock clock;
   game.set_platform(&clock);
-  const NPCData& first = npcs->generate_npc("male");
-  const std::string first_id = first.id;
+  const std::string first_id = npcs->generate_npc("male").id;
+  // A roster read from a save holds ids made at a time this one has not
+  // seen: the clock gives the same stamp again, and the draw repeats.
+  NPCManager reloaded(game);
+  reloaded.load_save_data(npcs->get_save_data());
   const long long drawn = std::stoll(first_id.substr(first_id.rfind('_') + 1));
   game.rng().script_ints({drawn, (drawn + 1) % 10000});
-  const NPCData& second = npcs->generate_npc("female");
+  const NPCData& second = reloaded.generate_npc("female");
   EXPECT_NE(second.id, first_id);
-  EXPECT_EQ(npcs->size(), 2u);
-  EXPECT_EQ(npcs->get_npc(first_id)->gender, "male");
+  EXPECT_EQ(reloaded.size(), 2u);
+  EXPECT_EQ(reloaded.get_npc(first_id)->gender, "male");
+}
+
+// Students of equal affection are listed by id. Two made within one tick of
+// the clock keep the order they were made in, whatever their draws.
+TEST_F(NPCManagerTest, StudentsMadeInOneTickOfTheClockKeepTheirOrder) {
+  testing::StillClock clock;
+  game.set_platform(&clock);
+  game.rng().script_ints({9});
+  const std::string first = npcs->generate_npc("male").id;
+  game.rng().script_ints({10});  // "_10" alone would sort before "_9"
+  const std::string second = npcs->generate_npc("male").id;
+  EXPECT_EQ(first, "npc_1767000000.500000_9");
+  EXPECT_EQ(second, "npc_1767000000.500001_10");
+  const std::vector<const NPCData*> listed = npcs->get_all_npcs_sorted();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]->id, first);
 }
 
 TEST_F(NPCManagerTest, TheGradePointDrawIsClampedAndNeverTakesTheLogOfZero) {
