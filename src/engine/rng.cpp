@@ -27,6 +27,13 @@ void MersenneTwister64::twist() {
   for (; k < STATE_SIZE - SHIFT; ++k) state_[k] = mixed(k, k + 1, k + SHIFT);
   for (; k < STATE_SIZE - 1; ++k) state_[k] = mixed(k, k + 1, k + SHIFT - STATE_SIZE);
   state_[k] = mixed(k, 0, k + SHIFT - STATE_SIZE);
+  for (k = 0; k < STATE_SIZE; ++k) {
+    result_type y = state_[k];
+    y ^= (y >> 29) & 0x5555555555555555ULL;
+    y ^= (y << 17) & 0x71d67fffeda60000ULL;
+    y ^= (y << 37) & 0xfff7eee000000000ULL;
+    draws_[k] = y ^ (y >> 43);
+  }
   next_ = 0;
 }
 

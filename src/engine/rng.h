@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -16,7 +15,9 @@ namespace veltrano::engine {
 // std::mt19937_64 draws from it. The standard library's twister chooses
 // between two values on a random bit with a jump, which the processor
 // guesses wrong every other time; here the choice is a mask, and a run's
-// hundred thousand draws cost a quarter of the time.
+// hundred thousand draws cost a quarter of the time. The draws are also
+// tempered all at once when the state is twisted, several side by side, so
+// that a draw is only read.
 class MersenneTwister64 {
  public:
   using result_type = std::uint64_t;
@@ -28,11 +29,7 @@ class MersenneTwister64 {
 
   result_type operator()() {
     if (next_ == STATE_SIZE) twist();
-    result_type y = state_[next_++];
-    y ^= (y >> 29) & 0x5555555555555555ULL;
-    y ^= (y << 17) & 0x71d67fffeda60000ULL;
-    y ^= (y << 37) & 0xfff7eee000000000ULL;
-    return y ^ (y >> 43);
+    return draws_[next_++];
   }
 
  private:
@@ -41,6 +38,7 @@ class MersenneTwister64 {
   void twist();
 
   std::array<result_type, STATE_SIZE> state_;
+  std::array<result_type, STATE_SIZE> draws_;  // the state tempered
   std::size_t next_ = STATE_SIZE;
 };
 
@@ -55,7 +53,9 @@ class Rng {
   long long randi_range(long long lo, long long hi) {
     if (lo > hi) std::swap(lo, hi);
     if (!ints_.empty()) return next_scripted_int(lo, hi);
-    return std::uniform_int_distribution<long long>(lo, hi)(gen_);
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
+    const std::uint64_t offset = span == ~std::uint64_t{0} ? gen_() : below(span + 1);
+    return static_cast<long long>(static_cast<std::uint64_t>(lo) + offset);
   }
   // A non-negative 32-bit whole number (as `randi()` of the rules).
   std::uint32_t randi();
@@ -82,6 +82,24 @@ class Rng {
 
  private:
   long long next_scripted_int(long long lo, long long hi);
+  // A whole number drawn uniformly from [0, count), count > 0, by Lemire's
+  // nearly divisionless method: the high half of a draw times `count`, drawn
+  // again in the rare case that would favour some numbers. It draws what
+  // std::uniform_int_distribution draws from a 64-bit generator in the
+  // library the game was first built with, so seeded runs stay as they were.
+  std::uint64_t below(std::uint64_t count) {
+    __extension__ using Wide = unsigned __int128;
+    Wide product = Wide{gen_()} * count;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < count) {
+      const std::uint64_t threshold = -count % count;
+      while (low < threshold) {
+        product = Wide{gen_()} * count;
+        low = static_cast<std::uint64_t>(product);
+      }
+    }
+    return static_cast<std::uint64_t>(product >> 64);
+  }
 
   MersenneTwister64 gen_;
   std::deque<double> reals_;

@@ -2,8 +2,10 @@
 
 #include <clocale>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/ini.h"
 #include "engine/rng.h"
@@ -66,6 +68,23 @@ TEST(RngTest, TwisterDrawsWhatTheStandardTwisterDraws) {
     standard.seed(seed + 7);
     ours.seed(seed + 7);
     for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed + 7 << ", draw " << i;
+  }
+}
+
+// The same for whole numbers in a range, which the game draws itself: small
+// ranges, negative ones, ranges so wide that draws are often made again,
+// and every whole number at once.
+TEST(RngTest, RangesDrawWhatTheStandardDistributionDraws) {
+  constexpr long long LOWEST = std::numeric_limits<long long>::min();
+  constexpr long long HIGHEST = std::numeric_limits<long long>::max();
+  const std::pair<long long, long long> ranges[] = {
+      {0, 1}, {1, 3}, {0, 15}, {30, 40}, {-5, 5}, {0, (1LL << 62) + 1}, {LOWEST, 0}, {LOWEST + 1, HIGHEST}, {LOWEST, HIGHEST}};
+  for (const auto& [lo, hi] : ranges) {
+    std::mt19937_64 standard(99);
+    std::uniform_int_distribution<long long> distribution(lo, hi);
+    Rng ours(99);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(ours.randi_range(lo, hi), distribution(standard)) << "[" << lo << ", " << hi << "], draw " << i;
   }
 }
 

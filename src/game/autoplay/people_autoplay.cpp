@@ -53,10 +53,15 @@ int PeopleAutoplay::visit(NpcRelationship& list) {
   const Global& global = *game_.global();
   int actions = 0;
   int dates = 0;
-  // The list is rebuilt whenever a detail closes: take the ids first.
+  // The list is rebuilt whenever a detail closes: take the ids of the
+  // students visited first.
+  constexpr std::size_t VISITED = DATES_PER_WEEK + 1;
   std::vector<std::string> ids;
-  for (const NpcCard& card : list.students()) ids.push_back(card.id);
-  for (std::size_t rank = 0; rank < ids.size() && rank < DATES_PER_WEEK + 1; ++rank) {
+  for (const NpcCard& card : list.students()) {
+    if (ids.size() == VISITED) break;
+    ids.push_back(card.id);
+  }
+  for (std::size_t rank = 0; rank < ids.size(); ++rank) {
     list.press(NpcRelationship::STUDENT_PREFIX + ids[rank]);
     auto detail = top_popup<NpcDetail>(game_);
     if (!detail) break;

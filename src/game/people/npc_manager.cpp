@@ -54,7 +54,7 @@ NPCManager::NPCManager(Game& game) : game_(game) {}
 // --- the roster ---------------------------------------------------------------
 
 void NPCManager::generate_initial_npcs() {
-  npcs_.clear();
+  clear_roster();
   soul_mate_id_.clear();
   reset_weekly_records();
   // The picture lists are looked up once for the whole roster.
@@ -142,13 +142,23 @@ NPCData& NPCManager::generate_npc(const std::string& gender, const FaceChoices* 
       best = value;
     }
   }
+  return add_to_roster(std::move(npc));
+}
+
+NPCData& NPCManager::add_to_roster(NPCData npc) {
+  places_.emplace(npc.id, npcs_.size());
   npcs_.push_back(std::move(npc));
   return npcs_.back();
 }
 
+void NPCManager::clear_roster() {
+  npcs_.clear();
+  places_.clear();
+}
+
 NPCData* NPCManager::get_npc(const std::string& npc_id) {
-  auto it = std::find_if(npcs_.begin(), npcs_.end(), [&](const NPCData& n) { return n.id == npc_id; });
-  return it == npcs_.end() ? nullptr : &*it;
+  const auto place = places_.find(npc_id);
+  return place == places_.end() ? nullptr : &npcs_[place->second];
 }
 
 const NPCData* NPCManager::get_npc(const std::string& npc_id) const {
@@ -326,7 +336,7 @@ int NPCManager::append_save_text(std::string& out) const {
 }
 
 void NPCManager::load_save_data(const Value& data) {
-  npcs_.clear();
+  clear_roster();
   soul_mate_id_.clear();
   reset_weekly_records();
   const Value& roster = get(data, "npcs");
@@ -340,7 +350,7 @@ void NPCManager::load_save_data(const Value& data) {
       std::vector<std::string> problems;
       NPCData npc = NPCData::from_value(stored, key, problems);
       for (const std::string& field : problems) game_.log().errorf("同学记录字段无效，已使用默认值: %s.%s", key, field);
-      npcs_.push_back(std::move(npc));
+      add_to_roster(std::move(npc));
     }
   }
   soul_mate_id_ = get_str(data, "soul_mate_id", "");

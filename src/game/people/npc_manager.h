@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -31,6 +32,7 @@ class NPCManager {
   // One new student of `gender` ("male"/"female"; "" picks either), added to
   // the roster.
   NPCData& generate_npc(const std::string& gender = "");
+  // A student's id is its roster key and stays as it was made or stored.
   NPCData* get_npc(const std::string& npc_id);
   const NPCData* get_npc(const std::string& npc_id) const;
   std::size_t size() const { return npcs_.size(); }
@@ -107,9 +109,15 @@ class NPCManager {
   Value meet_new_students(const Value& entry, int count, const std::string& gender);
   Value plaza_new(const Value& entry);
   Value plaza_meet(const Value& entry);
+  // The roster and the place of each student in it, changed together.
+  NPCData& add_to_roster(NPCData npc);
+  void clear_roster();
 
   Game& game_;
   std::deque<NPCData> npcs_;
+  // Every press on a student's screen looks the student up, by an id that
+  // differs from the others only in its last digits.
+  std::unordered_map<std::string, std::size_t> places_;
   std::string soul_mate_id_;
   Value weekly_gift_records_ = Value::object();
   Value weekly_dating_records_ = Value::object();
