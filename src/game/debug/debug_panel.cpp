@@ -83,8 +83,10 @@ void DebugPanel::add_energy() {
 }
 
 void DebugPanel::add_attributes() {
-  if (Global* global = game_.global())
-    for (auto& [key, value] : global->attrs.items()) value = get_int(global->attrs, key, 0) + 20;
+  if (Global* global = game_.global()) {
+    Value& attrs = global->attrs.edit();
+    for (auto& [key, value] : attrs.items()) value = get_int(attrs, key, 0) + 20;
+  }
   tell("全属性 +20");
   refresh_main_screen();
 }
